@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numbers>
 
@@ -98,6 +99,18 @@ const std::map<std::string, Motion> kMotions = {
      }},
 };
 
+// Replaces each "$name" that `values` has. Other names are left for the figures further in.
+std::string withValues(std::string text, const Item& values) {
+    for (size_t at = 0; (at = text.find('$', at)) != std::string::npos;) {
+        size_t end = at + 1;
+        while (std::isalnum(static_cast<unsigned char>(text[end]))) ++end;
+        const std::string value = values[text.substr(at + 1, end - at - 1)].textOr(text.substr(at, end - at));
+        text.replace(at, end - at, value);
+        at += value.size();
+    }
+    return text;
+}
+
 }  // namespace
 
 void Painter::define(const Item& figures) {
@@ -155,14 +168,7 @@ Item Painter::resolve(Item picture) const {
     }
     const Item values = picture["with"];
     picture.erase("with");
-    for (const Item& value : values.entries()) {
-        const std::string name = "$" + value.key;
-        picture.rewrite([&](std::string text) {
-            if (const size_t at = text.find(name); at != std::string::npos)
-                text.replace(at, name.size(), value.text());
-            return text;
-        });
-    }
+    if (values) picture.rewrite([&](const std::string& text) { return withValues(text, values); });
     return picture;
 }
 

@@ -60,6 +60,7 @@ void sweep(const fs::path& output, const std::vector<std::string>& receipts) {
                                      " and " + fs::path(receipt).stem().string());
         }
     }
+    fs::create_directories(output);
     std::vector<fs::path> stale;
     for (const auto& entry : fs::recursive_directory_iterator(output)) {
         if (entry.is_regular_file() && !makers.contains(entry.path())) stale.push_back(entry.path());
