@@ -1,0 +1,65 @@
+#include "engine/files/Zip.h"
+
+#include <minizip/unzip.h>
+#include <zlib.h>
+
+#include <memory>
+
+namespace engine::zip {
+namespace {
+
+// Content is gathered block by block, so a size that a damaged file claims is never allocated.
+constexpr size_t kBlock = 256 << 10;
+
+using Archive = std::unique_ptr<void, decltype(&unzClose)>;
+
+Archive openAt(const std::string& path, const std::string& entry) {
+    constexpr int kCaseSensitive = 1;
+    Archive archive(unzOpen(path.c_str()), unzClose);
+    if (archive && unzLocateFile(archive.get(), entry.c_str(), kCaseSensitive) != UNZ_OK) archive.reset();
+    return archive;
+}
+
+}  // namespace
+
+bool contains(const std::string& archive, const std::string& entry) {
+    return openAt(archive, entry) != nullptr;
+}
+
+std::optional<Bytes> read(const std::string& path, const std::string& entry) {
+    const Archive archive = openAt(path, entry);
+    unz_file_info info;
+    if (!archive ||
+        unzGetCurrentFileInfo(archive.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        info.uncompressed_size > files::kLargestFile || unzOpenCurrentFile(archive.get()) != UNZ_OK) {
+        return {};
+    }
+    Bytes content;
+    while (content.size() < info.uncompressed_size) {
+        const size_t done = content.size(), wanted = std::min<size_t>(kBlock, info.uncompressed_size - done);
+        content.resize(done + wanted);
+        if (unzReadCurrentFile(archive.get(), &content[done], wanted) != int(wanted)) return {};
+    }
+    if (unzCloseCurrentFile(archive.get()) != UNZ_OK) return {};
+    return content;
+}
+
+std::optional<Bytes> inflate(std::span<const uint8_t> packed) {
+    constexpr int kZlibOrGzip = MAX_WBITS + 32;
+    z_stream stream{.next_in = const_cast<Bytef*>(packed.data()), .avail_in = uInt(packed.size())};
+    if (inflateInit2(&stream, kZlibOrGzip) != Z_OK) return {};
+    Bytes content;
+    int status = Z_OK;
+    while (status == Z_OK && content.size() < files::kLargestFile) {
+        content.resize(stream.total_out + kBlock);
+        stream.next_out = &content[stream.total_out];
+        stream.avail_out = kBlock;
+        status = ::inflate(&stream, Z_NO_FLUSH);
+    }
+    content.resize(stream.total_out);
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END) return {};
+    return content;
+}
+
+}  // namespace engine::zip

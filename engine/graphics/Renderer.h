@@ -1,0 +1,58 @@
+// All of the engine's OpenGL ES 2. The host makes the context (with an 8-bit stencil) and keeps it current.
+#pragma once
+
+#include <array>
+#include <unordered_set>
+
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+class Renderer {
+public:
+    // Clears the surface to black and draws a list whose coordinates span `window`.
+    void drawToSurface(const DrawList& list, Size window, Size pixels);
+    // Draws over what the texture holds, one unit to a pixel. Its first row is the lowest.
+    void drawToTexture(const DrawList& list, Texture& target);
+    void clear(Texture& target, Colour premultiplied);
+
+    // Top row first.
+    Image readSurface(Size pixels);
+    // Counted from the lower left; transparent outside the texture.
+    Colour readPixel(Texture& target, int x, int y);
+
+    // Copies what was drawn into textures back to memory, in case the context is about to go.
+    void saveDrawnTextures();
+    // The context is a new one: everything is made again when it is next needed.
+    void contextLost();
+    // Deletes what the renderer has made in a context that lives on.
+    void release();
+    void forget(Texture& texture);
+
+private:
+    struct Program {
+        unsigned name = 0;
+        int scale = 0;
+        int threshold = 0;
+    };
+
+    void prepare();
+    void submit(const DrawList& list, Size units, Size pixels);
+    void applyClip(const DrawList::Clip& clip, Size units, Size pixels);
+    unsigned upload(Texture& texture);
+    void bindTarget(Texture& target, bool needsStencil);
+    void dropNames(Texture& texture);
+
+    std::array<Program, 4> programs_{};  // plain, grey, and each with an alpha threshold
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    Ref<Texture> white_;
+    std::unordered_set<Texture*> uploaded_;
+};
+
+inline Renderer& renderer() {
+    return processWide<Renderer>();
+}
+
+}  // namespace engine

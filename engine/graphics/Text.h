@@ -1,0 +1,27 @@
+// Sets text in a system font, falling back on other fonts for the characters that it lacks.
+#pragma once
+
+#include "engine/graphics/Image.h"
+
+namespace engine {
+
+enum class Align { Left, Centre, Right };
+enum class VerticalAlign { Top, Centre, Bottom };
+
+struct TextStyle {
+    std::string font;  // a family, or a name such as "Arial-BoldMT"
+    float size = 24;
+    Size box;  // a width wraps the text; a side of 0 fits it
+    Align align = Align::Centre;
+    VerticalAlign verticalAlign = VerticalAlign::Top;
+};
+
+Size measureText(const std::string& text, const TextStyle& style);
+// White on transparent, of the measured size.
+Image rasteriseText(const std::string& text, const TextStyle& style);
+
+// A malformed sequence gives U+FFFD.
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view text);
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// Text in a system font, anchored at its centre. Its colour is its tint.
+#pragma once
+
+#include "engine/graphics/Frame.h"
+#include "engine/graphics/Text.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Label : public Node {
+public:
+    Label(std::string text, TextStyle style, Colour colour = kWhite);
+
+    static Ref<Label> create(std::string text, std::string font, float size, Colour colour = kWhite);
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    const TextStyle& style() const { return style_; }
+    void setStyle(TextStyle style);
+    void setFontSize(float size);
+
+protected:
+    void paint(DrawList& list, const Transform& world, Colour colour) override;
+
+private:
+    void measure();
+
+    std::string text_;
+    TextStyle style_;
+    Ref<Frame> picture_;  // made when it is first drawn
+};
+
+}  // namespace engine

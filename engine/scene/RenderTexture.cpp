@@ -1,0 +1,33 @@
+#include "engine/scene/RenderTexture.h"
+
+#include "engine/graphics/Renderer.h"
+
+namespace engine {
+
+RenderTexture::RenderTexture(Size size)
+    : texture_(make<Texture>(std::ceil(size.width), std::ceil(size.height))) {
+    setTexture(texture_);
+    setFlippedY(true);
+}
+
+void RenderTexture::clear(Colour colour) {
+    renderer().clear(*texture_, colour.premultiplied());
+}
+
+void RenderTexture::draw(Node& node, const Transform& outer) {
+    list_.clear();
+    node.record(list_, outer);
+    renderer().drawToTexture(list_, *texture_);
+}
+
+Colour RenderTexture::pixel(int x, int y) const {
+    return renderer().readPixel(*texture_, x, y);
+}
+
+Colour pixelOf(Node& node, Vec2 point) {
+    const auto probe = make<RenderTexture>(Size{1, 1});
+    probe->draw(node, Transform::shift(-point));
+    return probe->pixel(0, 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+// Read by the sanitizers' run times at start-up.
+#define SANITIZER_HOOK extern "C" __attribute__((visibility("default"), used)) const char*
+
+// No file that the library reads justifies a larger allocation.
+SANITIZER_HOOK __asan_default_options() {
+    return "max_allocation_size_mb=300:handle_abort=1:quarantine_size_mb=96";
+}
+
+SANITIZER_HOOK __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+// What system libraries keep for the life of the process.
+SANITIZER_HOOK __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:_dri.so\nleak:libEGL_mesa\n";
+}
+
+SANITIZER_HOOK __lsan_default_options() {
+    return "print_suppressions=0";
+}
