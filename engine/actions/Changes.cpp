@@ -149,21 +149,28 @@ public:
     explicit Animate(Ref<Animation> animation)
         : Clonable(animation->delay * animation->frames.size()), animation_(std::move(animation)) {}
 
-    void start(Node&) override { shown_ = -1; }
+    void start(Node& node) override {
+        sprite_ = node.as<Sprite>();
+        shown_ = -1;
+    }
     Action reversed() const override {
         return animate(Frames(animation_->frames.rbegin(), animation_->frames.rend()), animation_->delay);
     }
 
 private:
-    // A frame is set once, when its time comes, so the later of two animations on a sprite wins.
-    void apply(Node& node, float share) override {
+    // A frame set from outside stays until the next one is due. One that another animation set does not, so
+    // the later of two animations wins.
+    void apply(Node&, float share) override {
         const int count = animation_->frames.size();
         const int index = std::min(count - 1, int(std::clamp(share, 0.0f, 1.0f) * count + 1e-4f));
-        if (std::exchange(shown_, index) == index) return;
-        if (auto* sprite = node.as<Sprite>()) sprite->setFrame(animation_->frames[index]);
+        const bool due = std::exchange(shown_, index) != index;
+        const Ref<Frame>& frame = animation_->frames[index];
+        if (sprite_ && (due || (sprite_->showsAnimatedFrame() && sprite_->frame() != frame)))
+            sprite_->setAnimatedFrame(frame);
     }
 
     Ref<Animation> animation_;
+    Sprite* sprite_ = nullptr;
     int shown_ = -1;
 };
 

@@ -53,6 +53,7 @@ std::optional<Clip> decodeClip(std::span<const uint8_t> file, Decode depth) {
 
     Clip clip{info.channels, info.samplerate, double(info.frames) / info.samplerate};
     if (depth == Decode::HeaderOnly) return clip;
+    sf_command(sound.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);  // a loud MP3 overshoots, and would wrap
     // The length in the header is not trusted with an allocation.
     for (size_t read = kBlock; read == kBlock;) {
         const size_t done = clip.samples.size();

@@ -174,6 +174,10 @@ void enterForeground() {
 }
 
 void end() {
+    // A second end would wait in the queue and strike the next launch.
+    const std::thread::id thread = life().thread;
+    const bool over = thread == std::thread::id() || (thread == std::this_thread::get_id() && life().ending);
+    if (over && life().posted.size() == 0) return;
     post([] { life().ending = true; });
 }
 

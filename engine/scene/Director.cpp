@@ -15,12 +15,12 @@ Director::Director() = default;
 Director::~Director() = default;
 
 void Director::runScene(Ref<Scene> scene, float crossFadeSeconds) {
-    if (!scene || scene == running_ || scene == next_) return;
+    if (!scene || scene == next_) return;
     if (next_) {
         next_->cleanUp();
         scheduler().keepToEndOfFrame(next_);
     }
-    next_ = std::move(scene);
+    next_ = scene == running_ ? nullptr : std::move(scene);
     nextFadeSeconds_ = crossFadeSeconds;
 }
 

@@ -17,10 +17,11 @@ void coverWindow(Node& node) {
 
 Layer::Layer() {
     coverWindow(*this);
+    firstSize_ = size();
 }
 
 bool Layer::init() {
-    setSize(windowSize());
+    if (size() == firstSize_) setSize(windowSize());
     return true;
 }
 

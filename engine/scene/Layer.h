@@ -21,7 +21,8 @@ public:
     void setTouchPriority(int priority);
 
 protected:
-    // Takes the window's size again, in case the design size has changed since the constructor.
+    // Takes the window's size again, in case the design size has changed since the constructor. A size
+    // that a subclass's constructor set is kept.
     bool init() override;
 
     // True claims the touch: only then do its moves and its end follow.
@@ -41,6 +42,7 @@ private:
     void detach() override { syncInput(); }
     void syncInput();
 
+    Size firstSize_;
     TouchOptions touchOptions_;
     bool touchEnabled_ = false;
     bool backKeyEnabled_ = false;

@@ -41,7 +41,7 @@ struct Placement {
 // A timer's callback, with or without the seconds since its last call.
 struct TimerCallback : std::function<void(float)> {
     TimerCallback(std::invocable<float> auto callback) : function(std::move(callback)) {}
-    TimerCallback(std::invocable auto callback) : function([callback](float) { callback(); }) {}
+    TimerCallback(std::invocable auto callback) : function([callback](float) mutable { callback(); }) {}
 };
 
 // What a removal does to the actions and timers of the subtree.

@@ -21,7 +21,7 @@ struct Timer {
     std::string key;
     double interval;
     bool repeats;
-    TimerCallback callback;
+    std::shared_ptr<TimerCallback> callback;  // shared, because it may replace itself while it runs
     uint64_t addedInStep;
     double phase = 0;  // carries what is left over, so that the rate is right on average
     double sinceLastCall = 0;
@@ -137,21 +137,19 @@ void Node::startTimerOnce(const std::string& key, float delay, TimerCallback cal
     setTimer(key, delay, false, std::move(callback));
 }
 
-// The old timer is replaced, not changed: its callback may be the one that is running.
 void Node::setTimer(const std::string& key, float seconds, bool repeats, TimerCallback callback) {
-    auto timer =
-        std::make_shared<Timer>(Timer{key, seconds, repeats, std::move(callback), scheduler().step_});
+    Timer timer{key, seconds, repeats, std::make_shared<TimerCallback>(std::move(callback)),
+                scheduler().step_};
+    scheduler().timing_.add(*this);
     const auto old = std::ranges::find(timers_, key, &Timer::key);
     if (old == timers_.end()) {
-        timers_.push_back(std::move(timer));
+        timers_.push_back(std::make_shared<Timer>(std::move(timer)));
+    } else if (repeats && (*old)->repeats) {
+        (*old)->interval = seconds;
+        (*old)->callback.swap(timer.callback);
     } else {
-        if (repeats && (*old)->repeats) {
-            timer->phase = (*old)->phase;
-            timer->sinceLastCall = (*old)->sinceLastCall;
-        }
-        std::exchange(*old, std::move(timer))->stopped = true;
+        std::swap(**old, timer);
     }
-    scheduler().timing_.add(*this);
 }
 
 bool Node::hasTimer(const std::string& key) const {
@@ -184,11 +182,11 @@ void Node::advanceTimers(double seconds, uint64_t step) {
         timer->phase += seconds;
         timer->sinceLastCall += seconds;
         if (timer->phase + kTimeTolerance < timer->interval) continue;
-        timer->phase = timer->interval > 0
-                           ? std::fmod(std::max(0.0, timer->phase - timer->interval), timer->interval)
-                           : 0;
+        const double leftOver = timer->phase - timer->interval;
+        timer->phase = leftOver < timer->interval ? leftOver : 0;
         if (!timer->repeats) stopTimer(timer->key);
-        timer->callback(float(std::exchange(timer->sinceLastCall, 0)));
+        const auto callback = timer->callback;
+        (*callback)(float(std::exchange(timer->sinceLastCall, 0)));
     }
     inHand.clear();
 }

@@ -26,6 +26,12 @@ Ref<Sprite> Sprite::fromTexture(Ref<Texture> texture) {
 void Sprite::setFrame(Ref<Frame> frame) {
     frame_ = std::move(frame);
     setSize(frame_ ? frame_->size() : Size{});
+    animated_ = false;
+}
+
+void Sprite::setAnimatedFrame(Ref<Frame> frame) {
+    setFrame(std::move(frame));
+    animated_ = true;
 }
 
 void Sprite::setFrame(const std::string& frameName) {
@@ -43,6 +49,7 @@ void Sprite::setTexture(Ref<Texture> texture) {
 void Sprite::setTextureRect(const Rect& rect) {
     if (frame_) frame_ = make<Frame>(frame_->name(), frame_->texture(), rect);
     setSize(rect.size());
+    animated_ = false;
 }
 
 const std::string& Sprite::frameName() const {

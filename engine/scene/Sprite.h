@@ -23,6 +23,10 @@ public:
     // Shows a rectangle of its whole texture, counted from the top; it may be empty or overshoot.
     void setTextureRect(const Rect& rect);
 
+    // For animations, which give way to a frame that was set by hand but not to each other's.
+    void setAnimatedFrame(Ref<Frame> frame);
+    bool showsAnimatedFrame() const { return animated_; }
+
     Frame* frame() const { return frame_; }
     // The frame's name, or the file's as it was given; empty for an empty sprite.
     const std::string& frameName() const;
@@ -47,6 +51,7 @@ private:
     bool flippedX_ = false;
     bool flippedY_ = false;
     bool grey_ = false;
+    bool animated_ = false;
 };
 
 // Adds a frame to a list, the lower left of its untrimmed picture at the transform's origin.
