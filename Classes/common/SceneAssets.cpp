@@ -1,0 +1,43 @@
+#include "common/SceneAssets.h"
+
+namespace game {
+
+void SceneAssets::sheet(const std::string& file, const std::string& texture) {
+    frameCache().loadSheet(file, texture);
+    hold(Kind::Sheet, file);
+}
+
+void SceneAssets::sound(const std::string& file) {
+    audio::preload(file);
+    hold(Kind::Sound, file);
+}
+
+void SceneAssets::armature(const std::string& exportFile) {
+    armatureCache().load(exportFile);
+    hold(Kind::Armature, exportFile);
+}
+
+void SceneAssets::animation(const std::string& name, Frames frames, float delay) {
+    animationCache().add(name, make<Animation>(std::move(frames), delay));
+    hold(Kind::Animation, name);
+}
+
+void SceneAssets::hold(Kind kind, const std::string& name) {
+    if (held_.emplace(kind, name).second) ++processWide<Holders>()[{kind, name}];
+}
+
+void SceneAssets::release() {
+    auto& holders = processWide<Holders>();
+    for (const Asset& asset : std::exchange(held_, {})) {
+        if (--holders[asset] > 0) continue;
+        holders.erase(asset);
+        const auto& [kind, name] = asset;
+        if (kind == Kind::Sheet) frameCache().removeSheet(name);
+        if (kind == Kind::Sound) audio::unload(name);
+        if (kind == Kind::Armature) armatureCache().remove(name);
+        if (kind == Kind::Animation) animationCache().remove(name);
+    }
+    textureCache().removeUnused();
+}
+
+}  // namespace game

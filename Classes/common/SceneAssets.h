@@ -1,0 +1,35 @@
+// What a screen has loaded, unloaded again when the screen goes. A screen is set up before the one it
+// replaces is destroyed, so what two of them hold stays until both have let go.
+#pragma once
+
+#include "Prelude.h"
+
+namespace game {
+
+class SceneAssets {
+public:
+    SceneAssets() = default;
+    SceneAssets(const SceneAssets&) = delete;
+    ~SceneAssets() { release(); }
+
+    void sheet(const std::string& file, const std::string& texture = "");
+    // Preloads an effect or a piece of music.
+    void sound(const std::string& file);
+    void armature(const std::string& exportFile);
+    // Puts it in the animation cache.
+    void animation(const std::string& name, Frames frames, float delay);
+
+    // Unloads everything now, and the textures that leaves unused.
+    void release();
+
+private:
+    enum class Kind { Sheet, Sound, Armature, Animation };
+    using Asset = std::pair<Kind, std::string>;
+    using Holders = std::map<Asset, int>;
+
+    void hold(Kind kind, const std::string& name);
+
+    std::set<Asset> held_;
+};
+
+}  // namespace game

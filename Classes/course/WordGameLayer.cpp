@@ -1,0 +1,94 @@
+#include "course/WordGameLayer.h"
+
+namespace game {
+namespace {
+
+constexpr float kWordSeconds = 1.5f;
+
+struct LogoPlace {
+    Vec2 main, second;
+};
+constexpr LogoPlace kLogoPlaces[] = {
+    {{1024, 1470}, {960, 1200}}, {{338, 140}, {260, 140}},    {{1024, 140}, {960, 140}},
+    {{1720, 280}, {1630, 280}},  {{1780, 90}, {1700, 90}},    {{400, 1455}, {320, 1200}},
+    {{1720, 110}, {1630, 100}},  {{1530, 1300}, {1100, 900}}, {{1780, 130}, {1700, 130}},
+};
+
+bool isMainDesign() {
+    return windowSize().height == kMainDesign.height;
+}
+
+}  // namespace
+
+Ref<Sprite> showOnBoard(Node& parent, Ref<Sprite> board, Ref<Sprite> picture, const Placement& placement,
+                        float seconds) {
+    board->add(picture, {.at = board->middle()});
+    board->run(sequence(wait(seconds), removeSelf()));
+    return parent.add(board, placement);
+}
+
+void WordGameLayer::loadWords(int level, int unit) {
+    wordFolder_ = PersonalApi::unitPath(level, unit, "");
+    wordDictionary_ = Value::load(fmt::format("{}images/l{}_unit{}Info.plist", wordFolder_, level, unit));
+    assets_.sheet(fmt::format("{}images/pub_l{}_unit{}.plist", wordFolder_, level, unit));
+    for (Word word : words()) {
+        assets_.sound(clipOf(word, "audio1"));
+        assets_.sound(clipOf(word, "audio2"));
+    }
+}
+
+bool WordGameLayer::hasWords(int least) const {
+    if (std::ssize(words()) >= least) return true;
+    debugLog("the game needs {} words, and the unit has {}", least, words().size());
+    return false;
+}
+
+Vec2 WordGameLayer::inEitherDesign(Vec2 main, Vec2 second, Pin pin) {
+    return isMainDesign() ? oldGetFitPosition(main, pin) : getFitPosition(second, pin);
+}
+
+void WordGameLayer::showWord(Word word, Vec2 position, float scale, bool secondAudio) {
+    const bool shown = showBoard(word, "word_img", {.at = position, .z = 9000, .scale = scale}, secondAudio);
+    if (shown && secondAudio) debugLog("==========={}", clipOf(word, "audio2"));
+}
+
+void WordGameLayer::showTwoLabelWord(Word word, Vec2 position, float scale, bool secondAudio) {
+    showBoard(word, "twoLabel", {.at = position, .z = 900, .scale = scale}, secondAudio);
+}
+
+bool WordGameLayer::showBoard(Word word, std::string_view pictureKey, const Placement& placement,
+                              bool secondAudio) {
+    if (!wordDictionary_.contains(word)) {
+        reportMissing("the word " + word);
+        return false;
+    }
+    showOnBoard(*this, Sprite::fromFrame(getWordBoardImgBy(word)), Sprite::fromFrame(entry(word, pictureKey)),
+                placement, kWordSeconds);
+    audio::playEffect(clipOf(word, secondAudio ? "audio2" : "audio1"));
+    return true;
+}
+
+void WordGameLayer::showTipBubble(Word word, Vec2 position, int z) {
+    if (!wordDictionary_.contains(word)) return reportMissing("the word " + word);
+    const auto bubble = add(Sprite::fromFrame("pub_Bubble.png"), {.at = position, .z = z});
+    bubble->add(Sprite::fromFrame(getObjImgBy(word)), {.at = {261, 164}, .scale = 0.8f});
+    bubble->run(sequence(wait(kWordSeconds), removeSelf()));
+    audio::playEffect(clipOf(word));
+}
+
+void WordGameLayer::addTivokLogo(Node& parent, int index, int z, bool white) {
+    if (logo) std::exchange(logo, nullptr)->removeFromParent();
+    if (index < 0 || index >= std::ssize(kLogoPlaces)) return;
+    const auto& [main, second] = kLogoPlaces[index];
+    logo = parent.add(
+        Sprite::fromFile(white ? "res/PublicImage/logo_white.png" : "res/PublicImage/logo_brown.png"),
+        {.at = inEitherDesign(main, second, Pin::Auto), .z = z, .scale = isMainDesign() ? 0.75f : 0.68f});
+}
+
+void WordGameLayer::scorePlus(int amount) {
+    debugLog("getScore == {}===========_score ====== {}", score, amount);
+    score += amount;
+    debugLog("getScore+后 === {}", score);
+}
+
+}  // namespace game

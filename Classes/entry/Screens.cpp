@@ -1,0 +1,95 @@
+#include "entry/Screens.h"
+
+#include "app/Catalogue.h"
+#include "app/GameApplication.h"
+#include "common/PersonalApi.h"
+#include "course/GameRewardLayer.h"
+#include "course/VXLoadingLayer.h"
+#include "course/VXMainMenuLayer.h"
+#include "course/VX_EveryDayLoadingLayer.h"
+
+namespace game {
+namespace {
+
+using enum Screen::Orientation;
+using enum Screen::Devices;
+using Daily = VX_EveryDayLoadingLayer::Kind;
+
+[[maybe_unused]] Screen unitGame(std::string name, int level, int unit) {
+    return {std::move(name), catalogue().unitGames.at({level, unit}), level, unit, StepKind::UnitGame};
+}
+
+Screen daily(std::string name, Daily kind, Screen::Orientation orientation) {
+    return {.name = std::move(name),
+            .open = [=] { return VX_EveryDayLoadingLayer::scene(1, "Issue 1", 0, kind); },
+            .orientation = orientation};
+}
+
+std::vector<Screen> listScreens() {
+    const Catalogue& games = catalogue();
+    std::vector<Screen> all;
+    const auto add = [&](Screen screen) { all.push_back(std::move(screen)); };
+
+    add({"loading", [] { return VXLoadingLayer::scene(false, false); }, 1, 1, StepKind::WordCards});
+    add({"reward", GameRewardLayer::scene, 1, 1, StepKind::Test});
+    add({"launcher", VXMainMenuLayer::scene});
+    add(daily("daily-speaking", Daily::Speaking, PortraitOnPhones));
+    add(daily("daily-playing", Daily::Playing, Portrait));
+
+    // Word and sentence games.
+    add({"word-cards", games.wordCards, 1, 2, StepKind::WordCards});
+
+    // Level 1.
+
+    // Level 2.
+
+    // Level 3.
+
+    // Level 4.
+
+    // Level 5.
+
+    // Level 6.
+
+    // Speaking games.
+
+    // The unit test.
+
+    // The word duel.
+
+    // The spoken duel.
+
+    // The game park.
+
+    // The story book.
+    add(daily("story", Daily::Reading, PortraitOnPhones));
+
+    return all;
+}
+
+}  // namespace
+
+const std::vector<Screen>& screens() {
+    static const std::vector<Screen> all = listScreens();
+    return all;
+}
+
+const Screen* findScreen(std::string_view name) {
+    const auto found = std::ranges::find(screens(), name, &Screen::name);
+    return found == screens().end() ? nullptr : &*found;
+}
+
+bool openScreen(std::string_view name) {
+    const Screen* screen = findScreen(name);
+    if (!screen) return false;
+    post([screen] {
+        app().level = screen->level;
+        app().unit = screen->unit;
+        app().stepKind = screen->kind;
+        PersonalApi::initDesignSize();
+        director().runScene(screen->open());
+    });
+    return true;
+}
+
+}  // namespace game

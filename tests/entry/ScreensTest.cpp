@@ -1,0 +1,93 @@
+// What holds for every row of the table of screens.
+#include "support/Player.h"
+#include "support/RandomInput.h"
+
+namespace test {
+namespace {
+
+using EveryScreen = TestWithParam<Screen>;
+
+// "word-cards" gives "WordCards".
+std::string testNameOf(const TestParamInfo<Screen>& info) {
+    std::string name;
+    for (char previous = '-'; char letter : info.param.name) {
+        if (letter != '-') name += previous == '-' ? std::toupper(letter) : letter;
+        previous = letter;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, ValuesIn(screens()), testNameOf);
+
+TEST_P(EveryScreen, SurvivesRandomInput) {
+    for (uint32_t seed : {1, 2}) stress(GetParam(), seed, RandomInput::Manner::MayLeave);
+}
+
+TEST_P(EveryScreen, CanBeFinishedAfterRandomInput) {
+    for (uint32_t seed : {3, 4}) stress(GetParam(), seed, RandomInput::Manner::Stays);
+}
+
+// Still a property list, with half of every array and dictionary.
+Value halved(const Value& value) {
+    if (!value.isArray() && !value.isDictionary()) return value;
+    Value half = value.isArray() ? Value::array() : Value::dictionary();
+    for (int i = 0; i < (value.size() + 1) / 2; ++i) {
+        const Value& kept = value.at(i);
+        // A record's fields are kept; it is the lists of records that come up short.
+        const bool isRecord = kept.isDictionary() && !kept.at(0).isDictionary() && !kept.at(0).isArray();
+        value.isArray() ? half.append(isRecord ? kept : halved(kept))
+                        : half.set(value.keys()[i], isRecord ? kept : halved(kept));
+    }
+    return half;
+}
+
+bool isDataFile(const std::string& path) {
+    return std::ranges::any_of(std::array{".plist", ".xml", ".txt", ".ExportJson"},
+                               [&](const char* ending) { return path.ends_with(ending); });
+}
+
+bool backLeaves(Device& device) {
+    const int requests = device.host().leaveRequests();
+    const Ref<Scene> scene = director().runningScene();
+    device.back();
+    return device.host().leaveRequests() > requests || director().runningScene() != scene;
+}
+
+TEST_P(EveryScreen, SurvivesAnyOneDataFileMissingOrShort) {
+    constexpr uint32_t kSeed = 5;
+    const Screen& screen = GetParam();
+    std::set<std::string> files;
+    bool hasBackKey = false;
+    {
+        Device whole(displayFor(screen, kSeed), kSeed);
+        whole.open(screen.name);
+        whole.wait(1);
+        files = whole.filesRead();
+        hasBackKey = backLeaves(whole);
+    }
+    for (const std::string& file : files) {
+        if (!isDataFile(file)) continue;
+        for (bool missing : {true, false}) {
+            SCOPED_TRACE(file + (missing ? " is missing" : " is short"));
+            Device device(displayFor(screen, kSeed), kSeed);
+            if (missing) {
+                device.hideFiles(file);
+            } else if (file.ends_with(".plist")) {
+                device.editPropertyList(file, [](Value& list) { list = halved(list); });
+            } else {
+                device.editFiles(file, [](std::string& text) { text.resize(text.size() / 2); });
+            }
+            device.open(screen.name);
+            device.wait(1);
+            EXPECT_TRUE(backLeaves(device) || !hasBackKey);
+            // A screen that has only asked the host to leave is still there; one that has gone is opened
+            // again.
+            if (!device.host().leaveRequests()) device.open(screen.name);
+            device.wait(8);
+            RandomInput(device, kSeed, RandomInput::Manner::Stays).run(15);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace test
