@@ -55,10 +55,16 @@ TEST_F(EngineAudio, PauseVolumeAndEndSilenceOnlyWhatTheyShould) {
         bool heard;
     } cases[] = {
         {"paused", [] { playEffect("tone.wav"), pauseAllEffects(); }, false},
-        {"resumed", [] { playEffect("tone.wav"), pauseAllEffects(), mixLoopback(1), resumeAllEffects(); }, true},
+        {"resumed", [] { playEffect("tone.wav"), pauseAllEffects(), mixLoopback(1), resumeAllEffects(); },
+         true},
         {"started after the pause", [] { pauseAllEffects(), playEffect("tone.wav"); }, true},
-        {"an ended effect is not resumed", [] { playEffect("tone.wav"), mixLoopback(1), resumeAllEffects(); }, false},
-        {"more than there are voices", [] { for (int i = 0; i < 300; ++i) playEffect("tone.wav"); }, true},
+        {"an ended effect is not resumed", [] { playEffect("tone.wav"), mixLoopback(1), resumeAllEffects(); },
+         false},
+        {"more than there are voices",
+         [] {
+             for (int i = 0; i < 300; ++i) playEffect("tone.wav");
+         },
+         true},
         {"music paused", [] { playMusic("tone.mp3"), pauseMusic(); }, false},
         {"music turned down", [] { setMusicVolume(0), playMusic("tone.mp3"); }, false},
         {"after an end", [] { playMusic("tone.mp3"), platform::end(); }, false},

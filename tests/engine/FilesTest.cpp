@@ -40,9 +40,11 @@ struct Transcript : XmlHandler {
 };
 
 TEST_F(EngineFiles, SearchPathsAreTriedInOrderAndMayLieInAZip) {
-    write("app.zip", sample::zipOf({{"assets/a.txt", "zipped"}, {"assets/b.txt", "zipped"}, {"assets/empty", ""}}));
+    write("app.zip",
+          sample::zipOf({{"assets/a.txt", "zipped"}, {"assets/b.txt", "zipped"}, {"assets/empty", ""}}));
     write("first/b.txt", "loose");
-    for (const std::string& path : {std::string(), std::string("first"), folder + "app.zip#/assets"}) files::addSearchPath(path);
+    for (const std::string& path : {std::string(), std::string("first"), folder + "app.zip#/assets"})
+        files::addSearchPath(path);
     EXPECT_EQ(files::readText("a.txt"), "zipped");
     EXPECT_EQ(files::readText(files::fullPath("a.txt")), "zipped");
     EXPECT_EQ(files::readText("b.txt"), "loose");
@@ -64,7 +66,8 @@ TEST_F(EngineFiles, SearchPathsAreTriedInOrderAndMayLieInAZip) {
 TEST_F(EngineFiles, PicturesAreToldByContentAndPremultiplied) {
     Image image = plainImage(16, 24, {200, 100, 0, 128});
     for (int x = 0; x < 16; ++x) image.setPixel(x, 0, kWhite);
-    for (const Bytes& file : {sample::png(image), sample::ccz(sample::pvr(image, 2)), sample::ccz(sample::pvr(image, 3))}) {
+    for (const Bytes& file :
+         {sample::png(image), sample::ccz(sample::pvr(image, 2)), sample::ccz(sample::pvr(image, 3))}) {
         write("picture.jpg", file);
         const Image read = Image::load("picture.jpg").value();
         EXPECT_EQ(Size(read.width, read.height), Size(16, 24));
@@ -109,7 +112,8 @@ TEST_F(EngineFiles, UserDefaultsSurviveEachOtherAndADamagedFile) {
     EXPECT_EQ(userDefaults::text("empty", "fallback"), "");
 }
 
-// A flipped bit may leave a valid file, so the rule is: it loads, or it is reported. The sanitizers do the rest.
+// A flipped bit may leave a valid file, so the rule is: it loads, or it is reported. The sanitizers do the
+// rest.
 TEST_F(EngineFiles, DamagedFilesOfEveryFormatAreReportedAndDoNoHarm) {
     const Image image = plainImage(8, 8, kRed);
     write("dot.png", sample::png(image));
@@ -232,7 +236,8 @@ TEST_F(EngineCaches, SheetsAreNotCountedAndKeepTheirTextures) {
 
 TEST_F(EngineCaches, MayAllBeEmptiedUnderARunningAnimation) {
     frameCache().loadSheet("art/sheet.plist");
-    animationCache().add("run", make<Animation>(Frames{Frame::fromFile("art/dot.png"), frameCache().get("a.png")}, 0.1f));
+    animationCache().add(
+        "run", make<Animation>(Frames{Frame::fromFile("art/dot.png"), frameCache().get("a.png")}, 0.1f));
     const auto sprite = scene().add(make<Sprite>());
     sprite->run(spawn(animate(animationCache().get("run")), call([] {
                           animationCache().removeAll();
@@ -246,7 +251,8 @@ TEST_F(EngineCaches, MayAllBeEmptiedUnderARunningAnimation) {
 
 TEST_F(EngineCaches, BackgroundLoadsCallBackLaterAndNeverIntoADeadNode) {
     const auto request = [&](Node& node, const std::string& file, const std::string& name) {
-        node.loadInBackground(file, [=, this](Ref<Texture> texture) { note(name + (texture ? "" : ":null")); });
+        node.loadInBackground(file,
+                              [=, this](Ref<Texture> texture) { note(name + (texture ? "" : ":null")); });
     };
     request(scene(), "art/dot.png", "fresh");
     request(*make<Node>(), "art/dot.png", "dead");

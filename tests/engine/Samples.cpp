@@ -27,7 +27,10 @@ Bytes written(const std::function<void(const char* path)>& write) {
 
 Bytes png(const Image& image) {
     return written([&](const char* path) {
-        png_image header{.version = PNG_IMAGE_VERSION, .width = uint32_t(image.width), .height = uint32_t(image.height), .format = PNG_FORMAT_RGBA};
+        png_image header{.version = PNG_IMAGE_VERSION,
+                         .width = uint32_t(image.width),
+                         .height = uint32_t(image.height),
+                         .format = PNG_FORMAT_RGBA};
         png_image_write_to_file(&header, path, 0, image.rgba.data(), 0, nullptr);
     });
 }
@@ -57,7 +60,8 @@ Bytes jpeg(const Image& image) {
 
 Bytes pvr(const Image& image, int version) {
     const uint32_t width = image.width, height = image.height;
-    const uint32_t second[13] = {52, height, width, 0, 0x8012, width * height * 4, 32, 0, 0, 0, 0, 0x21525650, 1};
+    const uint32_t second[13] = {52, height, width, 0,          0x8012, width * height * 4, 32, 0,
+                                 0,  0,      0,     0x21525650, 1};
     const uint32_t third[13] = {0x03525650, 0, 0x61626772, 0x08080808, 0, 0, height, width, 1, 1, 1, 1, 0};
     const auto* header = reinterpret_cast<const uint8_t*>(version == 2 ? second : third);
     Bytes file = image.rgba;
@@ -80,7 +84,8 @@ Bytes zipOf(const std::map<std::string, std::string>& entries) {
     return written([&](const char* path) {
         const zipFile archive = zipOpen(path, APPEND_STATUS_CREATE);
         for (const auto& [name, content] : entries) {
-            zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
+            zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                Z_DEFAULT_COMPRESSION);
             zipWriteInFileInZip(archive, content.data(), content.size());
             zipCloseFileInZip(archive);
         }
@@ -93,7 +98,10 @@ Bytes tone(Sound format, double seconds, float level) {
     std::vector<float> samples(seconds * kRate);
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = level * std::sin(2 * kPi * kPitch * i / kRate);
     return written([&](const char* path) {
-        SF_INFO info{.samplerate = kRate, .channels = 1, .format = format == Sound::Wav ? SF_FORMAT_WAV | SF_FORMAT_PCM_16 : SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
+        SF_INFO info{.samplerate = kRate,
+                     .channels = 1,
+                     .format = format == Sound::Wav ? SF_FORMAT_WAV | SF_FORMAT_PCM_16
+                                                    : SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
         SNDFILE* file = sf_open(path, SFM_WRITE, &info);
         sf_write_float(file, samples.data(), samples.size());
         sf_close(file);

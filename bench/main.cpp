@@ -1,0 +1,49 @@
+// Google Benchmark's table, and under it the ratios that the engine is held to.
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <map>
+
+namespace {
+
+struct Goal {
+    const char* measured;
+    const char* against;
+    double ratio;
+};
+constexpr Goal kGoals[] = {{"sprites/frame/engine", "sprites/frame/SDL2", 1.05},
+                           {"sprites/beforeGL/engine", "sprites/beforeGL/bareLoop", 4}};
+
+class Reporter : public benchmark::ConsoleReporter {
+public:
+    Reporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            double& best =
+                best_.try_emplace(run.run_name.function_name, run.GetAdjustedCPUTime()).first->second;
+            best = std::min(best, run.GetAdjustedCPUTime());
+        }
+    }
+    void Finalize() override {
+        for (const auto& [measured, against, ratio] : kGoals) {
+            if (!best_.contains(measured) || !best_.contains(against)) continue;
+            GetOutputStream() << fmt::format("{} takes {:.2f} x {} (goal: at most {})\n", measured,
+                                             best_[measured] / best_[against], against, ratio);
+        }
+    }
+
+private:
+    std::map<std::string, double> best_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    Reporter reporter;
+    return benchmark::RunSpecifiedBenchmarks(&reporter) ? 0 : 1;
+}
