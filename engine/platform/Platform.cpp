@@ -28,6 +28,10 @@ public:
         const std::lock_guard lock(mutex_);
         return tasks_.size();
     }
+    void clear() {
+        const std::lock_guard lock(mutex_);
+        tasks_.clear();
+    }
     // Empty if there is none.
     Task pop() {
         const std::lock_guard lock(mutex_);
@@ -53,6 +57,7 @@ struct Life {
     void launch() {
         thread = std::this_thread::get_id();
         if (std::exchange(launched, true)) return;
+        input.clear();  // a back key pressed once too often would close the next game
         if (!application && factory) application = factory();
         if (application) application->launched();
     }
@@ -63,8 +68,6 @@ struct Life {
         if (application && launched) application->ended();
         director().shutDown();
         audio::restart();
-        while (input.pop()) {
-        }
         launched = ending = false;
         --depth;
     }

@@ -156,6 +156,15 @@ TEST_F(EngineTouch, TheBackKeyReachesEveryEnteredLayerThatAsked) {
     platform::backKey();
     step();
     EXPECT_EQ(trace, "a< b<");
+
+    platform::end();
+    platform::backKey();
+    platform::surfaceMade(kWidth, kHeight);
+    director().runScene(make<Scene>());
+    director().advance(0);
+    listener("next")->setBackKeyEnabled(true);
+    step();
+    EXPECT_EQ(trace, "a< b<") << "a key pressed after the end is not kept for the next launch";
 }
 
 }  // namespace
