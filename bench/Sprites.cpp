@@ -2,11 +2,11 @@
 // Both renderers draw off screen through the same OpenGL ES 2 driver, which each row names.
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <benchmark/benchmark.h>
 
 #include <random>
 
 #include "Allocations.h"
+#include "Benchmarks.h"
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "support/Offscreen.h"
@@ -185,14 +185,14 @@ void add(const char* name, auto function, auto... arguments) {
     benchmark::RegisterBenchmark(name, function, arguments...)->Unit(benchmark::kMillisecond);
 }
 
-[[maybe_unused]] const bool registered = [] {
+}  // namespace
+
+void registerSprites() {
     add("sprites/frame/engine", drawByEngine, Motion::ByHand, Reach::WholeFrame);
     add("sprites/frame/SDL2", drawBySdl);
     add("sprites/beforeGL/engine", drawByEngine, Motion::ByHand, Reach::BeforeGl);
     add("sprites/beforeGL/bareLoop", fillByBareLoop);
     add("sprites/beforeGL/engineByActions", drawByEngine, Motion::ByActions, Reach::BeforeGl);
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace bench

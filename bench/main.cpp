@@ -1,8 +1,10 @@
 // Google Benchmark's table, and under it the ratios that the engine is held to.
-#include <benchmark/benchmark.h>
+// --benchmark_filter=sprites or =screens/NAME picks rows.
 #include <fmt/core.h>
 
 #include <map>
+
+#include "Benchmarks.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ private:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    bench::registerSprites();
+    bench::registerScreens();
     Reporter reporter;
     return benchmark::RunSpecifiedBenchmarks(&reporter) ? 0 : 1;
 }

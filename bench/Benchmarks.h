@@ -1,0 +1,10 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+void registerSprites();
+void registerScreens();
+
+}  // namespace bench
