@@ -1,0 +1,3 @@
+package com.quellora.english.zuvozuva.preference;
+
+public final class SystemSettingHelper { public static native String getNativeKey(); }
