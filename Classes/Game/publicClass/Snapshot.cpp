@@ -1,0 +1,49 @@
+#include "Game/publicClass/Snapshot.h"
+
+#include "common/PersonalApi.h"
+
+namespace game {
+namespace {
+
+constexpr float kLowerMargin = 110;
+constexpr float kTilt = -3.5f;
+
+// The picture is stretched over the mask, whatever that does to its proportions.
+Ref<Sprite> framed(Ref<Sprite> picture, const std::string& frameFile, const std::string& maskFile) {
+    const auto frame = Sprite::fromFile(frameFile), mask = Sprite::fromFile(maskFile);
+    mask->setAnchor({0, 0});
+    picture->setScale(mask->width() / picture->width(), mask->height() / picture->height());
+
+    const auto clip = make<ClippingNode>(mask);
+    clip->setAlphaThreshold(0);
+    clip->add(picture, {.anchor = {0, 0}});
+    frame->add(clip, {.at = {(frame->width() - mask->width()) / 2, kLowerMargin}, .z = 1});
+    return frame;
+}
+
+}  // namespace
+
+QNCamera::QNCamera(const std::string& framePicture) : frameFile_(PersonalApi::getSystemPath(framePicture)) {}
+
+Ref<Sprite> QNCamera::_cutoutScen(Node& scene, const Rect& area) {
+    const auto picture = make<RenderTexture>(Size{std::max(area.width, 1.0f), std::max(area.height, 1.0f)});
+    picture->draw(scene, Transform::shift(-area.origin()));
+    return picture;
+}
+
+Ref<Sprite> QNCamera::Photograph(Node& scene, const Rect& area) const {
+    const auto photo = framed(_cutoutScen(scene, area), frameFile_,
+                              PersonalApi::getSystemPath("qel_famliy/image/zhezhao.png"));
+    photo->setRotation(kTilt);
+    return photo;
+}
+
+Ref<Sprite> Qel_cutOffScreen::giveMeASceneAndARect(Node& scene, const Node& lens,
+                                                   const std::string& frameFile,
+                                                   const std::string& maskFile) {
+    debugLog("{}", frameFile);
+    debugLog("{}", maskFile);
+    return framed(QNCamera::_cutoutScen(scene, lens.bounds()), frameFile, maskFile);
+}
+
+}  // namespace game
