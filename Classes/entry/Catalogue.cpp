@@ -1,11 +1,30 @@
 // Names every game, so that nothing below entry/ has to.
 #include "app/Catalogue.h"
 
+#include "Game/storyBook/VX_BookRecordScene_Ipad.h"
+#include "Game/storyBook/VX_BookRecordScene_Iphone.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
 
 namespace game::entry {
+namespace {
+
+// Calls a member of the screen that `current` gives, if there is one.
+auto toCurrent(auto current, auto member) {
+    return [=] {
+        if (auto* screen = current()) (screen->*member)();
+    };
+}
+
+Catalogue::Story storyAnswersOf(auto current) {
+    return {toCurrent(current, &StoryBookLayer::callBackRecordFinishedSucessed),
+            toCurrent(current, &StoryBookLayer::callBackRecordFinishedFailed),
+            toCurrent(current, &StoryBookLayer::storyMakeFinishedCallBack),
+            toCurrent(current, &StoryBookLayer::shareMakeStoryFinishedCallBack)};
+}
+
+}  // namespace
 
 void fillCatalogue() {
     Catalogue& games = catalogue();
@@ -37,6 +56,12 @@ void fillCatalogue() {
     // The game park.
 
     // The story book.
+    using Overlay = VX_StoryLoadingLayer;
+    games.storyBook = {VX_BookRecordScene_Ipad::scene, VX_BookRecordScene_Iphone::scene};
+    games.story.tablet = storyAnswersOf(VX_BookRecordScene_Ipad::shareStoryRecordScene);
+    games.story.phone = storyAnswersOf(VX_BookRecordScene_Iphone::shareStoryRecordScene);
+    games.storyUploaded = toCurrent(Overlay::shareStoryLoadingLayer, &Overlay::recordRecoreUploadSuccessed);
+    games.storyUploadFailed = toCurrent(Overlay::shareStoryLoadingLayer, &Overlay::recordRecoreUploadFailed);
 }
 
 }  // namespace game::entry

@@ -63,6 +63,13 @@ std::vector<Screen> listScreens() {
 
     // The story book.
     add(daily("story", Daily::Reading, PortraitOnPhones));
+    add({.name = "story-tablet",
+         .open = [&] { return games.storyBook.tablet(1, "Issue 1"); },
+         .devices = TabletOnly});
+    add({.name = "story-phone",
+         .open = [&] { return games.storyBook.phone(1, "Issue 1"); },
+         .orientation = Portrait,
+         .devices = PhoneOnly});
 
     return all;
 }

@@ -6,6 +6,14 @@
 #include "entry/Screens.h"
 #include "support/Device.h"
 
+namespace game {
+
+inline void PrintTo(const Screen& screen, std::ostream* stream) {
+    *stream << screen.name;
+}
+
+}  // namespace game
+
 namespace test {
 
 class RandomInput {

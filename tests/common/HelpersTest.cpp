@@ -1,0 +1,105 @@
+#include "common/NinePointScene.h"
+#include "common/PersonalApi.h"
+#include "common/ResourcesDecode.h"
+#include "common/SceneAssets.h"
+#include "support/Device.h"
+
+namespace test {
+namespace {
+
+Bytes bytesOf(std::string_view text, std::string_view hex = "") {
+    Bytes bytes(text.begin(), text.end());
+    for (size_t i = 0; i < hex.size(); i += 2)
+        bytes.push_back(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    return bytes;
+}
+
+TEST(Deciphering, AgreesWithAnotherImplementationAndRefusesDamage) {
+    constexpr std::string_view kSign = "thirteen-byte";
+    struct Case {
+        Bytes file;
+        std::optional<std::string> plain;
+    };
+    // The cipher texts were made with the npm package xxtea-node.
+    const Case cases[] = {
+        {bytesOf(kSign, "3936025c03e5c7d0"), "a"},
+        {bytesOf(kSign, "2ccc0a5bb83b0c2b"), "four"},
+        {bytesOf(kSign, "7b9f9f88ff8800165996091667d883498e6120bf"), "Hello, world!"},
+        {bytesOf(kSign,
+                 "abf326f808d9a36ac589e5d8d8e8764063c472370174d030e85be206af12750c2c9dc692e16094a74c304bb0"
+                 "67f28dd4e401ee21e2f5171778f227505bff26d5ba86033389c44c4d"),
+         "The quick brown fox jumps over the lazy dog, and does so twice over."},
+        {bytesOf("thirteen-bytX plain"), "thirteen-bytX plain"},
+        {bytesOf("thirteen"), "thirteen"},
+        {bytesOf(kSign), {}},
+        {bytesOf(kSign, "3936025c"), {}},
+        {bytesOf(kSign, "3936025c03e5c7d1"), {}},
+    };
+    ResourcesDecode decoder;
+    decoder.setXXTeaKey("apples_bananas", kSign);
+    files::setDecodeHook({});
+    for (auto [file, plain] : cases) {
+        EXPECT_EQ(decoder.decodeData(file), plain.has_value());
+        EXPECT_EQ(file, bytesOf(plain.value_or("")));
+    }
+
+    decoder.cleanupXXTEAKeyAndSign();
+    Bytes file = cases[0].file;
+    EXPECT_TRUE(decoder.decodeData(file));
+    EXPECT_EQ(file, cases[0].file);
+}
+
+TEST(Layout, PointsKeepTheirDistanceToTheirPinOnAWideWindow) {
+    Device device({"Wide", 1366, 768, true});  // 2732 x 1536 units
+    const std::pair<Vec2, Vec2> cases[] = {
+        {oldGetFitPosition(1024, 768, Pin::Centre), {1366, 768}},
+        {oldGetFitPosition(2000, 10, Pin::BottomRight), {2684, 10}},
+        {oldGetFitPosition(2048 + 100, 100, Pin::BottomLeft), {2832, 100}},
+        {oldGetFitPosition(100, 1536 + 800, Pin::Auto), {100, 2336}},
+        {oldGetFitPosition(511, 0, Pin::Auto), {511, 0}},
+        {oldGetFitPosition(512, 0, Pin::Auto), {854, 0}},
+        {oldGetFitPosition(1536, 0, Pin::Auto), {1878, 0}},
+        {oldGetFitPosition(1537, 0, Pin::Auto), {2221, 0}},
+        {oldGetFitPosition(5000, 5000, Pin(11)), {0, 0}},
+        {getFitPosition(1900, 1200, Pin::TopRight), {2712, 1456}},
+        {NinePointScene::isbackNinePoint(1, 100, 1500), {1366 + 924, 1500}},
+        {NinePointScene::isbackNinePoint(7, 100, 36), {1366 - 924, 36}},
+        {NinePointScene::isbackIponePoint(2, 1000, 1900), {2652, 1516}},
+    };
+    for (const auto& [found, wanted] : cases) EXPECT_THAT(found, FieldsAre(wanted.x, wanted.y));
+}
+
+TEST(Chance, DrawsRepeatWithinASecondAndCopeWithEmptyRanges) {
+    Device device;
+    const std::vector<int> drawn = PersonalApi::getNumbersArr(6, 9);
+    EXPECT_THAT(drawn, UnorderedElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(PersonalApi::getNumbersArr(6, 6), drawn);
+    device.wait(1.1);
+    EXPECT_NE(PersonalApi::getNumbersArr(6, 6), drawn);
+    EXPECT_EQ(NinePointScene::pubRandomN(4, 4, false, 0), 4);
+}
+
+TEST(PixelHitTest, APureColourIsAHitAndTransparencyAMiss) {
+    Device device;
+    Image image(2, 1);
+    image.setPixel(0, 0, {255, 0, 0});
+    const auto sprite = Sprite::fromTexture(make<Texture>(image));
+    sprite->setPosition({500, 500});
+    sprite->setScale(100);
+    EXPECT_TRUE(PersonalApi::isHaveAlpha({420, 500}, *sprite));
+    EXPECT_FALSE(PersonalApi::isHaveAlpha({580, 500}, *sprite));
+}
+
+TEST(SceneAssetsTest, ASheetStaysUntilItsLastHolderHasGone) {
+    Device device;
+    SceneAssets older, newer;
+    for (SceneAssets* assets : {&older, &newer}) assets->sheet("res/PublicImage/pub_pics1.plist");
+    older.release();
+    EXPECT_TRUE(frameCache().contains("pub_Bubble.png"));
+    newer.release();
+    EXPECT_FALSE(frameCache().contains("pub_Bubble.png"));
+    EXPECT_EQ(Texture::census().count, 0);
+}
+
+}  // namespace
+}  // namespace test
