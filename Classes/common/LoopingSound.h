@@ -16,6 +16,8 @@ public:
     void start(const std::string& file) {
         if (!id_) id_ = audio::playEffect(file, true);
     }
+    void startOrResume(const std::string& file) { id_ ? audio::resumeEffect(id_) : start(file); }
+    void pause() { audio::pauseEffect(id_); }
     void stop() { audio::stopEffect(std::exchange(id_, 0)); }
 
 private:
