@@ -1,6 +1,11 @@
 // Names every game, so that nothing below entry/ has to.
 #include "app/Catalogue.h"
 
+#include "Game/game_sence/class2/unit1/VXCIIUI_QelColorfulJuice.h"
+#include "Game/game_sence/class2/unit2/VXCIIUII_QelMyFace.h"
+#include "Game/game_sence/class2/unit3/VXCIIUIII_QDFalafel.h"
+#include "Game/game_sence/class2/unit4/VXCIIUIV_JQTransPuzzleLayer.h"
+#include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
@@ -36,6 +41,11 @@ void fillCatalogue() {
     // Level 1.
 
     // Level 2.
+    games.unitGames[{2, 1}] = VXCIIUI_QelColorfulJuice::scene;
+    games.unitGames[{2, 2}] = VXCIIUII_QelMyFace::scene;
+    games.unitGames[{2, 3}] = VXCIIUIII_QDFalafel::scene;
+    games.unitGames[{2, 4}] = VXCIIUIV_JQTransPuzzleLayer::scene;
+    games.unitGames[{2, 5}] = VXCIIUV_JQMakeClockLayer::scene;
 
     // Level 3.
 

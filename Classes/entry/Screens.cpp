@@ -42,6 +42,11 @@ std::vector<Screen> listScreens() {
     // Level 1.
 
     // Level 2.
+    add(unitGame("juice-bar", 2, 1));
+    add(unitGame("face-grooming", 2, 2));
+    add(unitGame("fruit-salad", 2, 3));
+    add(unitGame("vehicle-puzzle", 2, 4));
+    add(unitGame("build-a-clock", 2, 5));
 
     // Level 3.
 

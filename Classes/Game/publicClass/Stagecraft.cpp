@@ -37,7 +37,8 @@ void showSpeechBubble(Node& parent, const SpeechBubble& bubble) {
     constexpr int kZ = 10001;
     const auto frame = parent.add(Sprite::fromFile(bubble.file), {.at = bubble.at, .z = kZ});
     frame->setFlippedX(bubble.mirrored);
-    const auto sentence = parent.add(Sprite::fromFrame(bubble.sentenceFrame), {.at = bubble.sentenceAt, .z = kZ});
+    const auto sentence =
+        parent.add(Sprite::fromFrame(bubble.sentenceFrame), {.at = bubble.sentenceAt, .z = kZ});
     for (const auto& sprite : {frame, sentence}) sprite->run(sequence(wait(2), removeSelf()));
 }
 

@@ -1,0 +1,281 @@
+#include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
+
+namespace game {
+
+using namespace stagecraft;
+
+namespace {
+
+constexpr float kBigGearSeconds = 4.75f;
+constexpr float kSmallGearSeconds = 2.75f;
+constexpr float kPartScale = 0.7f;
+constexpr float kBatteryTilt = -50.5f;
+
+struct Part {
+    const char* frame;
+    Vec2 start, home, target;
+    int mountedZ;
+    const char* clip;
+    // Only the gears have these.
+    const char* shadow = nullptr;
+    Vec2 shadowStart;
+    float secondsPerHalfTurn = 0;
+};
+constexpr Part kParts[] = {
+    {"h34_gear1.png",
+     {451.3, -323.4},
+     {451.3, 176.6},
+     {907.6, 833.1},
+     1,
+     "h34_dachilun.mp3",
+     "h34_gear1_shadow.png",
+     {454.6, -323.5},
+     kBigGearSeconds},
+    {"h34_gear2.png",
+     {884.6, -355.9},
+     {884.6, 144.1},
+     {1152.2, 953},
+     2,
+     "h34_xiaochilun.mp3",
+     "h34_gear2_shadow.png",
+     {883.9, -360.1},
+     kSmallGearSeconds},
+    {"h34_battery2.png", {1308.6, -329.7}, {1358.6, 170.3}, {1003.9, 705.4}, 12, "h34_dianchi.mp3"},
+    {"h34_battery1.png", {1638.6, -348}, {1638.6, 152}, {1004.7, 589.2}, 12, "h34_dianchi.mp3"},
+};
+
+struct FaceIcon {
+    float startX, shift, homeX, mountedY;
+    const char* remark;
+};
+constexpr FaceIcon kFaceIcons[] = {
+    {400, 0, 400, 855.5f, "Mm, nice choice!"},
+    {910, -80, 820, 855.5f, "What a cute mini farm!"},
+    {1170, 80, 1260, 755.5f, "It’s pretty!"},
+    {1680, 0, 1680, 855.5f, "A space clock. Cool!"},
+};
+
+constexpr const char* kPraises[] = {"h34_great.mp3",    "h34_welldone.mp3", "h34_awesome.mp3",
+                                    "h34_perfect.mp3",  "h34_good.mp3",     "h34_verygood.mp3",
+                                    "h34_fantastic.mp3"};
+
+Vec2 onTray(Vec2 point) {
+    return oldGetFitPosition(point, Pin::Bottom);
+}
+
+}  // namespace
+
+bool VXCIIUV_JQMakeClockLayer::init() {
+    if (!TempGameBaseLayer::init()) return false;
+    rng::seedFromClock();
+    addTivokLogo(*this, 0, 1, false);
+    preLoadEfc();
+    for (const char* sheet : {"ClockImage", "ClockImage2", "ClockImage3", "ClockImage4"})
+        assets_.sheet(kFiles.image(sheet) + ".plist");
+
+    add(Sprite::fromFile(kFiles.image("h34_bg0.png")), {.at = windowCentre(), .scale = 2});
+    addMachine();
+    tray_ = add(Sprite::fromFrame("h34_square1.png"), {.at = fitted({1028.8, -391.7})});
+    tray_->setScale(2.7f, 2);
+    lion_ = add(Sprite::fromFrame("h34_lion_0001.png"), {.at = fitted({-404, 1080.5}), .z = 500});
+    animal_ = add(make<Sprite>(), {.at = fitted({2388.9, 200.6}), .z = 500});
+    banOneComeIn();
+    audio::playMusic(kFiles.clip("h34_bgaudio1.mp3"), true);
+    setTouchEnabled(true);
+    return true;
+}
+
+void VXCIIUV_JQMakeClockLayer::preLoadEfc() {
+    kFiles.preload(
+        assets_, {"h34_bgaudio1.mp3",   "h34_bgaudio2.mp3", "h34_what.mp3",          "h34_drag.mp3",
+                  "h34_make.mp3",       "h34_number2.mp3",  "h34_whattime.mp3",      "h34_dachilun.mp3",
+                  "h34_xiaochilun.mp3", "h34_dianchi.mp3",  "h34_xuanzhuan.mp3",     "h34_biaopan.wav",
+                  "h34_number1.wav",    "h34_zhizhen.wav",  "h34_bodongzhizhen.mp3", "h34_zhizhenxuxian.mp3",
+                  "h34_beautiful.mp3",  "h34_pretty.mp3",   "h34_cool.mp3",          "h34_nice.mp3"});
+    for (const char* praise : kPraises) kFiles.preload(assets_, {praise});
+    for (const char* word : std::span(kNumberWords).first(kLastKnownNumber))
+        kFiles.preload(assets_, {fmt::format("pub_unit3_{}_audio1.mp3", word)});
+    for (int hour : hoursLeft_)
+        kFiles.preload(assets_, {timeClipOf("rabbit", hour), timeClipOf("mouse", hour)});
+}
+
+void VXCIIUV_JQMakeClockLayer::addMachine() {
+    const auto piece = [this](const char* frame, Vec2 at, int z) {
+        return add(Sprite::fromFrame(frame), {.at = fitted(at), .z = z});
+    };
+    piece("h34_machine1.png", {1026.9, 788}, 0);
+    piece("h34_column1.png", {907.9, 847.3}, 10);
+    piece("h34_column2.png", {999.5, 829.9}, 10);
+    piece("h34_column3.png", {1151.8, 970.8}, 10);
+    wheels_ = {{piece("h34_gear3.png", {1000.3, 819.9}, 5), 1.25f},
+               {piece("h34_machine_shadow1.png", {908.8, 832.8}, 1), kBigGearSeconds},
+               {piece("h34_machine_shadow2.png", {1153.3, 955.1}, 1), kSmallGearSeconds}};
+    piece("h34_machine2.png", {1025.6, 789.3}, 11);
+}
+
+bool VXCIIUV_JQMakeClockLayer::onTouchBegan(const Touch& touch) {
+    const auto item = std::ranges::find_if(
+        draggables_, [&](const Item& each) { return isUnderFinger(each, touch.position); });
+    if (!touchAllowed_ || item == draggables_.end()) return true;
+    held_ = *item;
+    stopActionsOf(*item);
+    switch (stage_) {
+        case Stage::Parts:
+            pickPart(*item);
+            break;
+        case Stage::Face:
+            item->sprite->setZ(201);
+            item->sprite->run(scaleTo(0.2f, 2));
+            break;
+        case Stage::Numbers:
+            pickNumber(*item);
+            break;
+        case Stage::Hands:
+            pickHands(*item);
+            break;
+        case Stage::Time:
+            turningSound_.start(kFiles.clip("h34_bodongzhizhen.mp3"));
+    }
+    return true;
+}
+
+bool VXCIIUV_JQMakeClockLayer::isUnderFinger(const Item& item, Vec2 point) const {
+    if (stage_ == Stage::Numbers && !item.sprite->isIdle()) return false;
+    if (stage_ == Stage::Hands && item.companion->bounds().contains(point)) return true;
+    return item.sprite->bounds().contains(point);
+}
+
+void VXCIIUV_JQMakeClockLayer::stopActionsOf(const Item& item) const {
+    item.sprite->stopActions();
+    if (item.companion) item.companion->stopActions();
+}
+
+void VXCIIUV_JQMakeClockLayer::onTouchMoved(const Touch& touch) {
+    if (!held_) return;
+    if (stage_ == Stage::Time) return turnHand(touch);
+    if (stage_ == Stage::Hands) return moveHands(*held_, touch.position);
+    held_->sprite->setPosition(touch.position + (stage_ == Stage::Numbers ? kAboveFinger : Vec2{}));
+}
+
+void VXCIIUV_JQMakeClockLayer::release(std::optional<Vec2> point) {
+    if (!held_) return;
+    const Item item = *std::exchange(held_, std::nullopt);
+    stopActionsOf(item);
+    switch (stage_) {
+        case Stage::Parts:
+            return dropPart(item, point.has_value());
+        case Stage::Face:
+            return dropFace(item, point);
+        case Stage::Numbers:
+            return dropNumber(item, point);
+        case Stage::Hands:
+            return dropHands(item, point);
+        case Stage::Time:
+            return releaseHand(point.has_value());
+    }
+}
+
+void VXCIIUV_JQMakeClockLayer::takeOffTray(const Item& item) {
+    std::erase_if(draggables_, [&](const Item& each) { return each.sprite == item.sprite; });
+}
+
+Action VXCIIUV_JQMakeClockLayer::openTouchClick(Stage stage) {
+    return call([this, stage] {
+        stage_ = stage;
+        touchAllowed_ = true;
+    });
+}
+
+void VXCIIUV_JQMakeClockLayer::goodSound() {
+    kFiles.play(kPraises[rng::drawBelow(std::size(kPraises))]);
+}
+
+void VXCIIUV_JQMakeClockLayer::addSparkle(Vec2 at) {
+    add(Particles::once(kFiles.image("h34_zhongbiao_list.plist")), {.at = at, .z = 1000});
+}
+
+void VXCIIUV_JQMakeClockLayer::banOneComeIn() {
+    for (int index = 0; const Part& part : kParts) {
+        Item& item = draggables_.emplace_back(Item{.index = index++});
+        item.sprite = add(Sprite::fromFrame(part.frame), {.at = onTray(part.start),
+                                                          .z = 100,
+                                                          .scale = kPartScale,
+                                                          .rotation = part.shadow ? 0 : kBatteryTilt});
+        item.sprite->run(rise());
+        if (!part.shadow) continue;
+        item.companion = add(Sprite::fromFrame(part.shadow),
+                             {.at = onTray(part.shadowStart), .z = 99, .scale = kPartScale});
+        item.companion->run(rise());
+    }
+    tray_->run(sequence(rise(), kFiles.playing("h34_what.mp3"), wait(1), kFiles.playing("h34_drag.mp3"),
+                        openTouchClick(Stage::Parts)));
+}
+
+void VXCIIUV_JQMakeClockLayer::pickPart(const Item& part) {
+    part.sprite->setZ(101);
+    part.sprite->run(spawn(scaleTo(0.2f, 1), rotateTo(0.2f, 0)));
+    if (part.companion) part.companion->setVisible(false);
+}
+
+void VXCIIUV_JQMakeClockLayer::dropPart(const Item& item, bool counts) {
+    const Part& part = kParts[item.index];
+    const bool isGear = part.shadow;
+    if (!counts || !item.sprite->bounds().contains(fitted(part.target))) {
+        item.sprite->setZ(100);
+        item.sprite->run(spawn(scaleTo(0.2f, kPartScale), moveTo(0.2f, onTray(part.home)),
+                               rotateTo(0.2f, isGear ? 0 : kBatteryTilt)));
+        if (isGear) item.companion->run(sequence(wait(0.2f), show()));
+        return;
+    }
+    kFiles.play(part.clip);
+    takeOffTray(item);
+    const Action settle =
+        spawn(moveTo(0.2f, fitted(part.target)), scaleTo(0.2f, 1), rotateTo(isGear ? 0 : 0.2f, 0));
+    const Action changeZorde = call([z = part.mountedZ](Node& node) { node.setZ(z); });
+    item.sprite->run(isGear ? sequence(settle, changeZorde) : sequence(changeZorde, settle));
+    if (isGear) wheels_.emplace_back(item.sprite, part.secondsPerHalfTurn);
+    if (!draggables_.empty()) return;
+    touchAllowed_ = false;
+    quanZhuanQi();
+    tray_->run(sequence(sink(), call([this] { banTwoComIn(); })));
+}
+
+void VXCIIUV_JQMakeClockLayer::quanZhuanQi() {
+    goodSound();
+    machineSound_.start(kFiles.clip("h34_xuanzhuan.mp3"));
+    for (const auto& [wheel, seconds] : wheels_) wheel->run(spin(seconds));
+    debugLog("the machine runs");
+}
+
+void VXCIIUV_JQMakeClockLayer::banTwoComIn() {
+    for (int index = 0; const FaceIcon& face : kFaceIcons) {
+        const auto icon =
+            add(Sprite::fromFile(kFiles.image(fmt::format("h34_clock_{:04}.png", 4 * index + 1))),
+                {.at = onTray({face.startX, -320}), .z = 200, .scale = 0.5f});
+        icon->run(sequence(wait(0.2f), rise(kRise + Vec2{face.shift, 0})));
+        draggables_.push_back({index++, icon});
+    }
+    tray_->setFrame("h34_square2.png");
+    tray_->run(sequence(wait(0.2f), rise(), kFiles.playing("h34_make.mp3"), openTouchClick(Stage::Face)));
+}
+
+void VXCIIUV_JQMakeClockLayer::dropFace(const Item& face, std::optional<Vec2> point) {
+    const FaceIcon& icon = kFaceIcons[face.index];
+    debugLog("{}", icon.remark);
+    touchAllowed_ = false;
+    if (!point || !Rect(stretched({883.3, 755.5}), {500, 500}).contains(*point)) {
+        return face.sprite->run(sequence(spawn(scaleTo(0.2f, 0.5f), moveTo(0.2f, onTray({icon.homeX, 180}))),
+                                         openTouchClick(Stage::Face)));
+    }
+    face_ = face.index;
+    takeOffTray(face);
+    kFiles.play("h34_biaopan.wav");
+    machineSound_.stop();
+    face.sprite->run(sequence(spawn(moveTo(0.2f, fitted({983.3, icon.mountedY})), scaleTo(0.2f, 2)),
+                              call([this] { waiweiQuanZhuanxia(); }), removeSelf()));
+    for (const Item& other : std::exchange(draggables_, {}))
+        other.sprite->run(sequence(sink(), removeSelf()));
+    tray_->run(sink());
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "support/Player.h"
+
+namespace test {
+namespace {
+
+// Picks a piece up, and takes it to where its outline blinks.
+void play(Device& device) {
+    Sprite* piece = device.find("*_small*");
+    if (!piece) return;
+    std::string outline = piece->frameName();
+    outline.replace(outline.find("small"), 5, "line");
+    device.press(piece);
+    for (int tries = 0; tries < 30 && !device.find(outline); ++tries) device.step();
+    if (Sprite* place = device.find(outline)) device.moveTo(place, 0.1);
+    device.release();
+}
+
+const Player kPlayer("vehicle-puzzle", play);
+
+using VehiclePuzzle = OnBothDisplays;
+ON_BOTH_DISPLAYS(VehiclePuzzle);
+
+TEST_P(VehiclePuzzle, SixVehiclesEndInOneReport) {
+    Device device(GetParam());
+    device.startStep(2, 4, StepKind::UnitGame);
+    Sprite* piece = device.waitFor("*_small*");
+    device.tap(piece);
+    EXPECT_EQ(device.timesHeard("s12partusing.wav"), 0) << "it cannot be taken while it flies over its place";
+    device.wait(0.6);
+    device.shot("0-outline");
+    EXPECT_EQ(device.findAll("*_small*").size(), 3);
+
+    const Vec2 slot = piece->position();
+    device.drag(piece, {0, 0});
+    device.wait(0.3);
+    EXPECT_LT(distance(piece->position(), slot), 1) << "a piece that misses goes back";
+    EXPECT_THAT(piece->frameName(), HasSubstr("small"));
+
+    for (int built = 1; built <= 6; ++built) {
+        kPlayer.playUntil(device, [&] { return device.find("i2_u4_*"); });
+        device.wait(1);
+        device.shot(std::to_string(built));
+        device.waitToHear("s12succeed.wav");
+        EXPECT_THAT(device.reports(), IsEmpty());
+    }
+    device.waitForReward(3.6);
+    for (const char* word : {"motorbike", "truck", "plane", "train", "ship", "boat"})
+        EXPECT_EQ(device.timesHeard(fmt::format("l2u4_{}_2.mp3", word)), 1) << word;
+    EXPECT_EQ(device.timesHeard("s12partusing.wav"), 22);
+    EXPECT_THAT(device.reports(), ElementsAre("2 4 3 0 0 0"));
+}
+
+}  // namespace
+}  // namespace test
