@@ -8,7 +8,9 @@
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
+#include "Game/templateGame/potatoSpell/VXM_QDPotatoSpellLayer.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
+#include "Game/templateGame/tivokMatch/VXM_QDTivokMatchLayer.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
 
@@ -37,6 +39,8 @@ void fillCatalogue() {
 
     // Word and sentence games.
     games.wordCards = VXM_NuvSelectCard::scene;
+    games.spelling = VXM_QDPotatoSpellLayer::scene;
+    games.listeningGames[2] = VXM_QDTivokMatchLayer::scene;
 
     // Level 1.
 

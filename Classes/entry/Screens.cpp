@@ -38,6 +38,8 @@ std::vector<Screen> listScreens() {
 
     // Word and sentence games.
     add({"word-cards", games.wordCards, 1, 2, StepKind::WordCards});
+    add({"potato-spelling", games.spelling, 5, 4, StepKind::Spelling});
+    add({"pair-matching", games.listeningGames.at(2), 1, 2, StepKind::Listening});
 
     // Level 1.
 
