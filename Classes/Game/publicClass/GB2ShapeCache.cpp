@@ -69,7 +69,8 @@ bool GB2ShapeCache::read(const std::string& file, float polygonFactor) {
                     part.polygon.push_back({metres.x, metres.y});
                 }
                 const int count = int(part.polygon.size());
-                if (count < 3 || count > b2_maxPolygonVertices || std::abs(signedArea(part.polygon)) < kLeastArea) {
+                if (count < 3 || count > b2_maxPolygonVertices ||
+                    std::abs(signedArea(part.polygon)) < kLeastArea) {
                     debugLog("{}: the shape {} has a polygon that cannot be built ({} points)", file, name,
                              count);
                     continue;

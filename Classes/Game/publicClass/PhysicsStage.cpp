@@ -22,7 +22,8 @@ void PhysicsStage::addWall(b2Vec2 from, b2Vec2 to) {
     ground_->CreateFixture(&edge, 0);
 }
 
-b2Body* PhysicsStage::addBody(Sprite& sprite, b2Vec2 position, const std::string& shape, BodyOptions options) {
+b2Body* PhysicsStage::addBody(Sprite& sprite, b2Vec2 position, const std::string& shape,
+                              BodyOptions options) {
     const GB2ShapeCache& shapes = GB2ShapeCache::sharedGB2ShapeCache();
     if (!shapes.hasShape(shape)) {
         debugLog("no physics shape is named {}", shape);

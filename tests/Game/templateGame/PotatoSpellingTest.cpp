@@ -105,13 +105,14 @@ TEST(PotatoSpellingRules, TheLevelDecidesTheHolesTheHintsAndTheDecoy) {
         int level, unit;
         bool hints;
     };
-    for (auto [level, unit, hints] : {Case{1, 1, true}, Case{2, 4, true}, Case{3, 3, false}, Case{5, 1, false},
-                                      Case{6, 3, false}}) {
+    for (auto [level, unit, hints] :
+         {Case{1, 1, true}, Case{2, 4, true}, Case{3, 3, false}, Case{5, 1, false}, Case{6, 3, false}}) {
         SCOPED_TRACE(fmt::format("level {} unit {}", level, unit));
         Device device;
         device.startStep(level, unit, StepKind::Spelling);
         for (int word = 0; word < 6; ++word) {
             waitForHoles(device);
+            device.shot(fmt::format("L{}U{}-{}", level, unit, word));
             const int pieces = int(device.findAll("h56_kuai*").size());
             const int holes = int(openHoles(device).size());
             const int loose = int(game(device)->loosePieces().size());
@@ -124,7 +125,8 @@ TEST(PotatoSpellingRules, TheLevelDecidesTheHolesTheHintsAndTheDecoy) {
             }
             const int heard = device.timesHeard("h56_right.mp3");
             kPlayer.playUntil(device, [&] { return device.timesHeard("h56_right.mp3") == heard + holes; });
-            device.waitUntil([&] { return device.showsReward() || openHoles(device).empty(); }, "the word's end");
+            device.waitUntil([&] { return device.showsReward() || openHoles(device).empty(); },
+                             "the word's end");
         }
         device.waitForReward(12);
         EXPECT_EQ(device.reports().size(), 1u);
@@ -164,7 +166,10 @@ TEST(PotatoSpellingRules, UnspellableWordsAreSkippedAndNoneLeftEndsAtOnce) {
         });
         device.startStep(6, 5, StepKind::Spelling);
         kPlayer.playToEnd(device);
-        EXPECT_EQ(device.timesHeard("h56_right.mp3"), 4 * 1 + 0) << "levels up to 4 place one letter";
+        for (const char* word : {"fridge", "sofa", "bed", "lamp"})
+            EXPECT_EQ(device.timesHeard(fmt::format("l6u5_{}_2.mp3", word)), 1) << word;
+        EXPECT_EQ(device.timesHeard("l6u5_TV_1.mp3"), 0);
+        EXPECT_EQ(device.timesHeard("h56_right.mp3"), 3 + 2 + 2 + 2);
     }
     {
         Device device;

@@ -27,9 +27,9 @@ struct ChipRecord {
     Vec2 chip;              // in the whole potato, from the centre
     Vec2 chipScale;
     int chip_z = 0;
-    Vec2 chipOne;             // spread out, from the centre
+    Vec2 chipOne;              // spread out, from the centre
     std::string chipTwo_name;  // the letter piece, also its physics shape
-    Vec2 chipTwo;             // its letter and its hole, from the centre
+    Vec2 chipTwo;              // its letter and its hole, from the centre
     Vec2 chipTwoScale;
     float chipTwo_rotation = 0;
     bool chipTwo_fix = false;  // flipped

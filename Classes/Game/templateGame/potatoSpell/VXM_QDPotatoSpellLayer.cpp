@@ -12,8 +12,8 @@ using namespace potatoSpell;
 namespace {
 
 constexpr const char* kEffects[] = {
-    "h56_cut.mp3",         "h56_drop.wav",  "h56_hide.mp3",   "h56_in.mp3",     "h56_right.mp3",
-    "h56_seperate.mp3",    "h56_showletter.mp3", "h56_wrong.mp3", "h56_wrong1.wav", "h56_wrong2.wav",
+    "h56_cut.mp3",      "h56_drop.wav",       "h56_hide.mp3",  "h56_in.mp3",     "h56_right.mp3",
+    "h56_seperate.mp3", "h56_showletter.mp3", "h56_wrong.mp3", "h56_wrong1.wav", "h56_wrong2.wav",
 };
 enum Effect { kCut, kDrop, kHide, kIn, kRight, kSeparate, kShowLetter, kWrong, kHardBump, kSoftBump };
 
@@ -142,13 +142,15 @@ void VXM_QDPotatoSpellLayer::initSprite() {
     for (int i = 0; i < items.size(); ++i) {
         const Value& item = items.at(i);
         const auto sprite = add(Sprite::fromFrame(item["name"].text()),
-                                {.at = NinePointScene::isbackNinePoint(item["jiudian"].toInt(), item["po_x"].toFloat(),
-                                                                       item["po_y"].toFloat()),
+                                {.at = NinePointScene::isbackNinePoint(
+                                     item["jiudian"].toInt(), item["po_x"].toFloat(), item["po_y"].toFloat()),
                                  .z = item["z"].toInt()});
         if (i == 4) potato_ = sprite, sprite->setTag(kPotatoTag);
         if (i == 5) paper_ = sprite, sprite->setTag(kPaperTag);
     }
-    if (paper_) paper_->add(Sprite::fromFrame("h56_face.png"), {.at = paper_->middle(), .z = 1, .tag = 1, .scale = 0.8f});
+    if (paper_)
+        paper_->add(Sprite::fromFrame("h56_face.png"),
+                    {.at = paper_->middle(), .z = 1, .tag = 1, .scale = 0.8f});
     knife_ = add(make<Armature>("pinzidaoju"), {.at = windowCentre(), .z = 100, .scale = 2, .opacity = 0});
 }
 
@@ -161,7 +163,8 @@ void VXM_QDPotatoSpellLayer::getCharacter() {
         const std::string& word = words()[*slot];
         wordSlots_.erase(slot);
         std::vector<std::string> letters = spelledLetters(word);
-        std::vector<ChipRecord> chips = letters.empty() ? std::vector<ChipRecord>{} : readChips(objects_, int(letters.size()));
+        std::vector<ChipRecord> chips =
+            letters.empty() ? std::vector<ChipRecord>{} : readChips(objects_, int(letters.size()));
         if (chips.empty()) {
             debugLog("the word {} is not spelled", word);
             continue;
@@ -181,17 +184,18 @@ void VXM_QDPotatoSpellLayer::goNext() {
     runAfter(0.3f, [this] { playEfc("3"); });
 
     const Value& boy = objects_["boy"];
-    headAndAdornment_.push_back(potato_->add(Sprite::fromFrame(boy["head_name"].text()),
-                                             {.at = {boy["head_x"].toFloat(), boy["head_y"].toFloat()},
-                                              .z = boy["head_z"].toInt()}));
+    headAndAdornment_.push_back(
+        potato_->add(Sprite::fromFrame(boy["head_name"].text()),
+                     {.at = {boy["head_x"].toFloat(), boy["head_y"].toFloat()}, .z = boy["head_z"].toInt()}));
     const Value& adornments = boy["adorn"];
     const int adorned = rng::drawBelow(adornments.size());
     if (adornments.size() > 0) {
         const Value& adorn = adornments.at(adorned);
-        headAndAdornment_.push_back(potato_->add(Sprite::fromFrame(adorn["adorn_name"].text()),
-                                                 {.at = {adorn["adorn_x"].toFloat(), adorn["adorn_y"].toFloat()},
-                                                  .z = adorn["adorn_z"].toInt(),
-                                                  .rotation = adorn["adorn_r"].toFloat()}));
+        headAndAdornment_.push_back(
+            potato_->add(Sprite::fromFrame(adorn["adorn_name"].text()),
+                         {.at = {adorn["adorn_x"].toFloat(), adorn["adorn_y"].toFloat()},
+                          .z = adorn["adorn_z"].toInt(),
+                          .rotation = adorn["adorn_r"].toFloat()}));
     }
     const Value& hands = objects_["hand"];
     for (int limb : {0, 1, 2, adorned == kBodyTrigger ? 4 : 3}) {
@@ -213,15 +217,19 @@ void VXM_QDPotatoSpellLayer::goNext() {
 
     const Colour colour = letterColour(objectSet);
     for (const ChipRecord& chip : chips_) {
-        const auto piece = add(Sprite::fromFrame(chip.chip_name),
-                               {.at = centred(chip.chip), .z = chip.chip_z, .scale = chip.chipScale.x, .opacity = 0});
+        const auto piece =
+            add(Sprite::fromFrame(chip.chip_name),
+                {.at = centred(chip.chip), .z = chip.chip_z, .scale = chip.chipScale.x, .opacity = 0});
         piece->setFlippedX(chip.chipTwo_fix);
-        piece->add(Sprite::fromFrame("h56small1.png"), {.at = kLetterAt, .z = 1, .tag = kLetterTag, .opacity = 0})
+        piece
+            ->add(Sprite::fromFrame("h56small1.png"),
+                  {.at = kLetterAt, .z = 1, .tag = kLetterTag, .opacity = 0})
             ->setTint(colour);
         pieces_.push_back(piece);
 
-        const auto hole = add(Sprite::fromFrame("h56_potato_grey.png"),
-                              {.at = centred(chip.chipTwo), .z = 1, .rotation = chip.chipTwo_rotation, .opacity = 0});
+        const auto hole =
+            add(Sprite::fromFrame("h56_potato_grey.png"),
+                {.at = centred(chip.chipTwo), .z = 1, .rotation = chip.chipTwo_rotation, .opacity = 0});
         hole->setScale(chip.chipTwoScale.x, chip.chipTwoScale.y);
         hole->setFlippedX(chip.chipTwo_fix);
         hole->add(Sprite::fromFrame("h56_xsmall1.png"), {.at = kLetterAt, .tag = kLetterTag, .opacity = 0});
@@ -256,12 +264,14 @@ void VXM_QDPotatoSpellLayer::stopArmAngLegs() {
         float seconds, degrees;
         bool eased;
     };
-    constexpr Rest kRests[kLimbCount] = {{0.1f, 3.5f, false}, {0.1f, -106, false}, {0.15f, -115.7f, true}, {0.15f, 0, true}};
+    constexpr Rest kRests[kLimbCount] = {
+        {0.1f, 3.5f, false}, {0.1f, -106, false}, {0.15f, -115.7f, true}, {0.15f, 0, true}};
     for (size_t i = 0; i < limbs_.size() && i < std::size(kRests); ++i) {
         if (!limbs_[i]) continue;
         const auto& [seconds, degrees, isEased] = kRests[i];
         limbs_[i]->stopActions();
-        const Action rest = isEased ? eased(ease::sineOut, rotateTo(seconds, degrees)) : rotateTo(seconds, degrees);
+        const Action rest =
+            isEased ? eased(ease::sineOut, rotateTo(seconds, degrees)) : rotateTo(seconds, degrees);
         limbs_[i]->run(sequence(rest, wait(1.5f), scaleTo(0.15f, 0)));
     }
     for (const auto& part : headAndAdornment_) part->run(sequence(wait(1.25f), scaleTo(0.15f, 0)));
@@ -339,7 +349,9 @@ void VXM_QDPotatoSpellLayer::warnIngShakeIpad() {
                      {.at = first.position(), .z = first.z() - 1, .rotation = first.rotation()});
         decoy_->setScale(first.scaleX(), first.scaleY());
         decoy_->setFlippedX(first.isFlippedX());
-        decoy_->add(Sprite::fromFrame(fmt::format("h56small{}.png", other)), {.at = kLetterAt, .z = 1, .tag = kLetterTag})
+        decoy_
+            ->add(Sprite::fromFrame(fmt::format("h56small{}.png", other)),
+                  {.at = kLetterAt, .z = 1, .tag = kLetterTag})
             ->setTint(letterColour(objectSet));
         toDrop_.push_back(decoy_);
     }
@@ -374,9 +386,9 @@ void VXM_QDPotatoSpellLayer::poptatoDown() {
         float tilt = float(rng::drawBelow(15));
         if (rng::draw() % 2) tilt = -tilt;
         Sprite& piece = *toDrop_[i];
-        piece.run(eased(ease::backInOut, moveTo(0.25f, NinePointScene::isbackNinePoint(NinePointScene::kBottom,
-                                                                                       place.chipThree.x,
-                                                                                       place.chipThree.y))));
+        piece.run(eased(ease::backInOut,
+                        moveTo(0.25f, NinePointScene::isbackNinePoint(
+                                          NinePointScene::kBottom, place.chipThree.x, place.chipThree.y))));
         piece.run(scaleTo(0.25f, place.chipThree_scalex));
         piece.run(rotateTo(0.25f, tilt));
     }
@@ -536,14 +548,15 @@ void VXM_QDPotatoSpellLayer::potatoHeti() {
             const float rest = letter->scale();
             letter->run(sequence(scaleTo(0.15f, rest + 0.45f), wait(2), scaleTo(0.25f, rest)));
         }
-        piece.run(sequence(wait(3), moveTo(0.35f, centred(chips_[i].chipOne)), moveTo(0.15f, centred(chips_[i].chip)),
-                           fadeOut(0.05f)));
+        piece.run(sequence(wait(3), moveTo(0.35f, centred(chips_[i].chipOne)),
+                           moveTo(0.15f, centred(chips_[i].chip)), fadeOut(0.05f)));
     }
     runAfter(2.5f, [this] { setChipFrame(); });
     runAfter(3.3f, [this] { playEfc("5"); });
 
     potato_->run(sequence(wait(3.5f), fadeIn(0.05f), wait(1.5f), call([this] { armsAndLegs(); })));
-    for (const auto& part : headAndAdornment_) part->run(sequence(wait(3.6f), eased(ease::backInOut, scaleTo(0.15f, 1))));
+    for (const auto& part : headAndAdornment_)
+        part->run(sequence(wait(3.6f), eased(ease::backInOut, scaleTo(0.15f, 1))));
     for (const auto& limb : limbs_) {
         if (limb) limb->run(sequence(wait(3.6f), eased(ease::backInOut, scaleTo(0.15f, 1))));
     }
@@ -612,7 +625,8 @@ void VXM_QDPotatoSpellLayer::addAsyncImage() {
 }
 
 void VXM_QDPotatoSpellLayer::addPlist() {
-    assets_.sheet(image(fmt::format("h56foodImg{}.plist", objectSet)), image(fmt::format("h56foodImg{}.png", objectSet)));
+    assets_.sheet(image(fmt::format("h56foodImg{}.plist", objectSet)),
+                  image(fmt::format("h56foodImg{}.png", objectSet)));
     goNext();
 }
 

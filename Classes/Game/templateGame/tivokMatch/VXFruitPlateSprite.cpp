@@ -47,7 +47,8 @@ void VXFruitPlateSprite::setOriginDisPlay() {
 }
 
 void VXFruitPlateSprite::beginHornAction() {
-    if (horn_ && pictureSprite_) PersonalApi::buildActionStayFirst(4, "laba_", 4, 0.2f, 0, *pictureSprite_, 2);
+    if (horn_ && pictureSprite_)
+        PersonalApi::buildActionStayFirst(4, "laba_", 4, 0.2f, 0, *pictureSprite_, 2);
 }
 
 }  // namespace game

@@ -63,11 +63,13 @@ bool VXM_QDTivokMatchLayer::init() {
     initPhysics();
     assets_.sound(path("audio/h1_bg.mp3"));
     for (const char* clip : kUnplayed) assets_.sound(path(fmt::format("audio/{}", clip)));
-    for (const char* clip : {"h1_tivokdakai.mp3", "h1_tivokguanbi.mp3", "h1_right.mp3", "h1_ranshaobaozha.mp3", "h1_bomb2.mp3"})
+    for (const char* clip :
+         {"h1_tivokdakai.mp3", "h1_tivokguanbi.mp3", "h1_right.mp3", "h1_ranshaobaozha.mp3", "h1_bomb2.mp3"})
         assets_.sound(path(fmt::format("audio/{}", clip)));
 
     const Value points = Value::load(path("images/h1pointsDic.plist"));
-    const bool placesEnough = points["level1"].size() >= kPlacesOfLevel[1] && points["level2"].size() >= kPlacesOfLevel[2];
+    const bool placesEnough =
+        points["level1"].size() >= kPlacesOfLevel[1] && points["level2"].size() >= kPlacesOfLevel[2];
     if (!placesEnough) debugLog("the points file needs 6 places in level 1 and 8 in level 2");
     playable_ = placesEnough && hasWords(kLeastWords);
     if (!playable_) return true;
@@ -80,8 +82,9 @@ void VXM_QDTivokMatchLayer::onEnter() {
     if (!playable_) return;
     PersonalApi::myPlayMusic(path("audio/h1_bg.mp3"), true);
     const float interval = dealInterval();
-    run(sequence(repeat(int(places_.size()), sequence(wait(interval), call([this] { addNewSpriteWithCoords(); }))),
-                 call([this] { setTouchTrue(); })));
+    run(sequence(
+        repeat(int(places_.size()), sequence(wait(interval), call([this] { addNewSpriteWithCoords(); }))),
+        call([this] { setTouchTrue(); })));
     run(forever(sequence(wait(10), call([this] { addBomb(); }), wait(3))));
 }
 
@@ -176,9 +179,9 @@ bool VXM_QDTivokMatchLayer::onTouchBegan(const Touch& touch) {
 void VXM_QDTivokMatchLayer::open(VXFruitPlateSprite& plate) {
     setTouchEnabled(false);
     const float turn = float(40 + rng::drawBelow(50));
-    const Action opening = spawn(call([&plate, this] { plate.setBackDisPlay(pointsLevel_); }),
-                                 repeat(4, rotateBy(0.1f, turn)),
-                                 call([this] { playEffectAudio("h1_tivokdakai.mp3"); }));
+    const Action opening =
+        spawn(call([&plate, this] { plate.setBackDisPlay(pointsLevel_); }), repeat(4, rotateBy(0.1f, turn)),
+              call([this] { playEffectAudio("h1_tivokdakai.mp3"); }));
     const Action say = call([this, clip = plate.firstClip()] { playMyAudio(clip); });
     const Action touchOn = call([this] { setTouchTrue(); });
     plate.opened = true;
