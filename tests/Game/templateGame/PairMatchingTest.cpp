@@ -108,6 +108,14 @@ TEST(PairMatchingRules, TheRoundsAndTheSecondFaceFollowTheLevelAndTheSetting) {
         SCOPED_TRACE(fmt::format("level {} unit {} setting {}", level, unit, setting));
         Device device;
         if (setting >= 0) userDefaults::setInteger("nanducishu", setting);
+        // A written word may have a scale of its own.
+        device.editPropertyList(fmt::format("l{}_unit{}Info.plist", level, unit), [](Value& words) {
+            for (const std::string& word : std::vector(words.keys())) {
+                Value entry = words[word];
+                entry.set("wordScale", Value("0.8"));
+                words.set(word, entry);
+            }
+        });
         device.startStep(level, unit, StepKind::Listening);
         kPlayer.playUntil(device, [&] { return game(device)->round() == 2; });
         waitForPlates(device, 8);
@@ -115,6 +123,7 @@ TEST(PairMatchingRules, TheRoundsAndTheSecondFaceFollowTheLevelAndTheSetting) {
             if (plate->showsPicture()) continue;
             EXPECT_EQ(plate->pictureSprite()->frameName(),
                       level <= 2 ? plate->shadowFrame() : plate->wordFrame());
+            EXPECT_FLOAT_EQ(plate->pictureSprite()->scale(), level > 2 ? 0.8f : 1);
         }
         kPlayer.playToEnd(device);
         EXPECT_EQ(device.timesHeard("h1_right.mp3"), pairs);
