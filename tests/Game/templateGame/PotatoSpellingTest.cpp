@@ -66,7 +66,9 @@ TEST_P(PotatoSpelling, SixWordsWithOneWrongDropEndInOneReport) {
     device.startStep(5, 4, StepKind::Spelling);
     device.wait(3);
     device.shot("0-walking-in");
-    device.wait(4.5);
+    device.wait(1.6);
+    device.shot("0-cutting");
+    device.wait(2.9);
     device.shot("1-letters");
     waitForHoles(device);
     device.shot("2-holes");
