@@ -9,6 +9,7 @@
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
+#include "Game/templateGame/hatGame/VXM_QelHatGame.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
@@ -38,6 +39,7 @@ void fillCatalogue() {
 
     // Word and sentence games.
     games.wordCards = VXM_NuvSelectCard::scene;
+    games.listeningGames[6] = VXM_QelHatGame::scene;
 
     // Level 1.
     games.unitGames[{1, 5}] = VXCIUV_QelClothes::scene;
