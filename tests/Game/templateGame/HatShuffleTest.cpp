@@ -59,10 +59,14 @@ TEST_P(HatShuffle, TwelveRoundsWithAWrongTapEndInOneReport) {
 
     waitForQuestion(device);
     device.shot("1-asking");
+    const double tapped = device.now();
     device.tap(hatOver(device, pictures(device, false).front()));
     device.wait(0.6);
     EXPECT_EQ(device.timesHeard("h16_wrong.mp3"), 1);
     device.shot("2-wrong");
+    // Reveal, ask again and shuffle again: after a wrong tap the first stage swaps once, 0.5 s.
+    waitForQuestion(device);
+    EXPECT_NEAR(device.now() - tapped, 0.5 + 1 + 0.75 + 1.5 + 0.75 + 0.5 + 0.25, 0.05);
 
     // The list is shuffled again for the second six rounds, so each six ask six different words.
     std::array<std::set<std::string>, 2> asked;

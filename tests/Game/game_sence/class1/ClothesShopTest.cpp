@@ -37,7 +37,9 @@ TEST_P(ClothesShop, SixCustomersAreDressedAndTheStepIsReportedOnce) {
     const Vec2 inHand = garment->position();
     device.shot("1-offered");
     EXPECT_TRUE(device.find("i1_u5_*_juzi.png")) << "the request is shown";
-    device.wait(2.6);
+    device.wait(1.5);
+    EXPECT_FALSE(device.find("i1_u5_*_juzi.png")) << "the request stays 2 s";
+    device.wait(1.1);
     EXPECT_NE(garment->scale(), offeredScale) << "an untouched garment pulses every 3 s";
     device.wait(1);
 
