@@ -1,6 +1,7 @@
 // Names every game, so that nothing below entry/ has to.
 #include "app/Catalogue.h"
 
+#include "Game/game_sence/class1/unit5/VXCIUV_QelClothes.h"
 #include "Game/game_sence/class2/unit1/VXCIIUI_QelColorfulJuice.h"
 #include "Game/game_sence/class2/unit2/VXCIIUII_QelMyFace.h"
 #include "Game/game_sence/class2/unit3/VXCIIUIII_QDFalafel.h"
@@ -11,6 +12,7 @@
 #include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
+#include "Game/templateGame/hatGame/VXM_QelHatGame.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
@@ -40,8 +42,10 @@ void fillCatalogue() {
 
     // Word and sentence games.
     games.wordCards = VXM_NuvSelectCard::scene;
+    games.listeningGames[6] = VXM_QelHatGame::scene;
 
     // Level 1.
+    games.unitGames[{1, 5}] = VXCIUV_QelClothes::scene;
 
     // Level 2.
     games.unitGames[{2, 1}] = VXCIIUI_QelColorfulJuice::scene;

@@ -38,8 +38,10 @@ std::vector<Screen> listScreens() {
 
     // Word and sentence games.
     add({"word-cards", games.wordCards, 1, 2, StepKind::WordCards});
+    add({"hat-shuffle", games.listeningGames.at(6), 1, 4, StepKind::Listening});
 
     // Level 1.
+    add(unitGame("clothes-shop", 1, 5));
 
     // Level 2.
     add(unitGame("juice-bar", 2, 1));
