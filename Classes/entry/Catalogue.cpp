@@ -1,6 +1,7 @@
 // Names every game, so that nothing below entry/ has to.
 #include "app/Catalogue.h"
 
+#include "Game/game_sence/class1/unit5/VXCIUV_QelClothes.h"
 #include "Game/game_sence/class2/unit1/VXCIIUI_QelColorfulJuice.h"
 #include "Game/game_sence/class2/unit2/VXCIIUII_QelMyFace.h"
 #include "Game/game_sence/class2/unit3/VXCIIUIII_QDFalafel.h"
@@ -8,8 +9,10 @@
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/game_sence/class5/unit1/VXCVUI_Nuv_Aquarium.h"
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
+#include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
+#include "Game/templateGame/hatGame/VXM_QelHatGame.h"
 #include "Game/templateGame/potatoSpell/VXM_QDPotatoSpellLayer.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "Game/templateGame/tivokMatch/VXM_QDTivokMatchLayer.h"
@@ -43,8 +46,10 @@ void fillCatalogue() {
     games.wordCards = VXM_NuvSelectCard::scene;
     games.spelling = VXM_QDPotatoSpellLayer::scene;
     games.listeningGames[2] = VXM_QDTivokMatchLayer::scene;
+    games.listeningGames[6] = VXM_QelHatGame::scene;
 
     // Level 1.
+    games.unitGames[{1, 5}] = VXCIUV_QelClothes::scene;
 
     // Level 2.
     games.unitGames[{2, 1}] = VXCIIUI_QelColorfulJuice::scene;
@@ -60,6 +65,7 @@ void fillCatalogue() {
     // Level 5.
     games.unitGames[{5, 1}] = VXCVUI_Nuv_Aquarium::scene;
     games.unitGames[{5, 2}] = VXCVUII_QDZoo::scene;
+    games.unitGames[{5, 4}] = VXCVUIV_JQClothes::scene;
 
     // Level 6.
 

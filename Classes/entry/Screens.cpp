@@ -40,8 +40,10 @@ std::vector<Screen> listScreens() {
     add({"word-cards", games.wordCards, 1, 2, StepKind::WordCards});
     add({"potato-spelling", games.spelling, 5, 4, StepKind::Spelling});
     add({"pair-matching", games.listeningGames.at(2), 1, 2, StepKind::Listening});
+    add({"hat-shuffle", games.listeningGames.at(6), 1, 4, StepKind::Listening});
 
     // Level 1.
+    add(unitGame("clothes-shop", 1, 5));
 
     // Level 2.
     add(unitGame("juice-bar", 2, 1));
@@ -57,6 +59,7 @@ std::vector<Screen> listScreens() {
     // Level 5.
     add(unitGame("aquarium", 5, 1));
     add(unitGame("zoo", 5, 2));
+    add(unitGame("airport-clothes", 5, 4));
 
     // Level 6.
 
