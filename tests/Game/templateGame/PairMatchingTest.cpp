@@ -160,6 +160,15 @@ TEST(PairMatchingRules, ABombTappedInTimeGoesOffAtOnceAndALateTapIsIgnored) {
     EXPECT_EQ(device.timesHeard("h1_bomb2.mp3"), 1) << "too late to tap";
     device.waitUntil([&] { return !bomb(); }, "the fuse", 3);
     EXPECT_NEAR(device.now() - fell, 6.66, 0.2);
+
+    // The last pair leaves while a bomb can still be tapped: it goes off with the round.
+    kPlayer.playUntil(device, [&] { return game(device)->plates().size() == 2; });
+    device.waitUntil([&] { return bomb() && Device::canSee(*bomb()); }, "a bomb at the end", 15);
+    kPlayer.playUntil(device, [&] { return game(device)->round() == 2; });
+    EXPECT_EQ(device.timesHeard("h1_bomb2.mp3"), 2);
+    device.waitUntil([&] { return !bomb(); }, "the blast at the end", 0.5);
+    device.wait(14);
+    EXPECT_FALSE(bomb()) << "bombs fall in the first round only";
 }
 
 TEST(PairMatchingRules, TooFewPlacesOrWordsStartNothingAndBackLeaves) {
