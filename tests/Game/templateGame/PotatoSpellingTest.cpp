@@ -197,6 +197,10 @@ TEST(PotatoSpellingRules, ACancelledDragLetsThePieceFallAndTheNextDragWorks) {
     device.moveTo(windowCentre(), 0.3);
     device.wait(0.5);
     EXPECT_GT(piece->y(), 600) << "it hangs from the finger";
+    const Vec2 held = piece->position();
+    device.moveTo(Vec2{2, windowCentre().y});
+    device.wait(0.5);
+    EXPECT_LT(distance(piece->position(), held), 2) << "a finger at the edge does not pull it along";
     device.cancel();
     device.wait(1.5);
     EXPECT_LT(piece->y(), 400) << "it falls once the touch is cancelled";

@@ -11,11 +11,11 @@ using namespace potatoSpell;
 
 namespace {
 
+// The effects by their numbers; any other number plays nothing.
 constexpr const char* kEffects[] = {
     "h56_cut.mp3",      "h56_drop.wav",       "h56_hide.mp3",  "h56_in.mp3",     "h56_right.mp3",
     "h56_seperate.mp3", "h56_showletter.mp3", "h56_wrong.mp3", "h56_wrong1.wav", "h56_wrong2.wav",
 };
-enum Effect { kCut, kDrop, kHide, kIn, kRight, kSeparate, kShowLetter, kWrong, kHardBump, kSoftBump };
 
 constexpr int kPotatoTag = 200, kPaperTag = 201, kBackgroundTag = 10000;
 constexpr int kLetterTag = 1;  // on a piece, and the hint in a hole
@@ -26,8 +26,9 @@ constexpr int kDraggedZ = 100;
 constexpr Vec2 kLetterAt{210, 280};
 constexpr float kPotatoRaise = 52;
 const b2Vec2 kGravity{0, -40};
-constexpr float kHangMetres = 4;  // a dragged piece hangs 128 points above the finger
-constexpr int kBodyTrigger = 3;   // the Nth entry of "adorn" that swaps the fourth limb
+constexpr float kHangMetres = 4;                // a dragged piece hangs 128 points above the finger
+constexpr int kAdornmentWithOtherLeg = 3;       // the fifth limb then takes the fourth one's place
+constexpr int kPotatoItem = 4, kPaperItem = 5;  // of "bg"
 
 std::string path(std::string_view name) {
     return PersonalApi::modelGetSystemPath(fmt::format("potatoSpell/{}", name));
@@ -145,8 +146,13 @@ void VXM_QDPotatoSpellLayer::initSprite() {
                                 {.at = NinePointScene::isbackNinePoint(
                                      item["jiudian"].toInt(), item["po_x"].toFloat(), item["po_y"].toFloat()),
                                  .z = item["z"].toInt()});
-        if (i == 4) potato_ = sprite, sprite->setTag(kPotatoTag);
-        if (i == 5) paper_ = sprite, sprite->setTag(kPaperTag);
+        if (i == kPotatoItem) {
+            potato_ = sprite;
+            potato_->setTag(kPotatoTag);
+        } else if (i == kPaperItem) {
+            paper_ = sprite;
+            paper_->setTag(kPaperTag);
+        }
     }
     if (paper_)
         paper_->add(Sprite::fromFrame("h56_face.png"),
@@ -198,7 +204,7 @@ void VXM_QDPotatoSpellLayer::goNext() {
                           .rotation = adorn["adorn_r"].toFloat()}));
     }
     const Value& hands = objects_["hand"];
-    for (int limb : {0, 1, 2, adorned == kBodyTrigger ? 4 : 3}) {
+    for (int limb : {0, 1, 2, adorned == kAdornmentWithOtherLeg ? 4 : 3}) {
         const Value& arm = hands.at(limb);
         limbs_.push_back(arm ? potato_->add(Sprite::fromFrame(arm["arm_name"].text()),
                                             {.at = {arm["arm_x"].toFloat(), arm["arm_y"].toFloat()},
