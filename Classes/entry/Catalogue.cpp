@@ -8,7 +8,9 @@
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
+#include "Game/templateGame/conveyorbelt/VXM_JQConveyorbelt.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
+#include "Game/templateGame/television/VXM_QelTelevision.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
 
@@ -37,6 +39,8 @@ void fillCatalogue() {
 
     // Word and sentence games.
     games.wordCards = VXM_NuvSelectCard::scene;
+    games.listeningGames[4] = VXM_QelTelevision::scene;
+    games.listeningGames[5] = VXM_JQConveyorbelt::scene;
 
     // Level 1.
 
