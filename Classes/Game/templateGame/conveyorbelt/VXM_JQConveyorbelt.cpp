@@ -158,7 +158,8 @@ bool VXM_JQConveyorbelt::readRows() {
         }
         rows_.push_back({row["type"].text(), row["item1"].text(), row["item2"].text()});
     }
-    if (rows_.size() >= kRowCount && !table.at(0)["dituo"].text().empty()) return true;
+    trayFrame_ = table.at(0)["dituo"].text();
+    if (rows_.size() >= kRowCount && !trayFrame_.empty()) return true;
     debugLog("the conveyor's table has {} rows for {}, and needs {} with a tray", rows_.size(), key,
              kRowCount);
     return false;
@@ -171,8 +172,6 @@ Ref<Sprite> VXM_JQConveyorbelt::createSp(const std::string& frame, float x, floa
 }
 
 void VXM_JQConveyorbelt::createBox() {
-    const std::string& trayFrame =
-        Value::load(path("LineList.plist"))[fmt::format("L{}U{}", level, unit)].at(0)["dituo"].text();
     for (const Tray& tray : kTrays) {
         const bool shown = tray.tag <= 52;
         if (suitcases_) {
@@ -180,7 +179,7 @@ void VXM_JQConveyorbelt::createBox() {
                 ->setVisible(shown);
             continue;
         }
-        createSp(trayFrame, tray.at.x, tray.at.y, tray.tag, 0, Pin::Right)->setVisible(shown);
+        createSp(trayFrame_, tray.at.x, tray.at.y, tray.tag, 0, Pin::Right)->setVisible(shown);
         createSp(rows_[tray.pictureRow].item1, tray.pictureAt.x, tray.pictureAt.y,
                  tray.tag - kPictureTagOffset, tray.pictureZ, Pin::Right)
             ->setVisible(shown);

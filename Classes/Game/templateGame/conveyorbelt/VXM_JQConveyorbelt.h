@@ -63,6 +63,7 @@ private:
     Action starting(int kind);
 
     std::vector<Row> rows_;
+    std::string trayFrame_;   // the first row's, for every tray
     bool suitcases_ = false;  // the colour unit's trays
     std::vector<Item> belt_;
     Ref<Sprite> selected_;
