@@ -149,6 +149,28 @@ TEST(ConveyorBeltRules, ACancelledDragLeavesTheItemAtTheBeltsEnd) {
     EXPECT_EQ(device.reports().size(), 1);
 }
 
+// Each has its rows, its sheet and its words in the pack.
+TEST(ConveyorBeltRules, EveryUnitThatTheSelectionTableGivesItCanBePlayed) {
+    std::vector<std::pair<int, int>> units;
+    {
+        Device device;
+        const Value table = Value::load("res/PublicImage/model_plist/ModelMatch.plist");
+        for (int level = 1; level <= kLevelCount; ++level) {
+            for (int unit = 1; unit < kReviewUnit; ++unit) {
+                if (table[fmt::format("level{}", level)][fmt::format("unit{}", unit)].toInt() == 5)
+                    units.emplace_back(level, unit);
+            }
+        }
+    }
+    EXPECT_GE(units.size(), 1);
+    for (auto [level, unit] : units) {
+        Device device(kWideTablet);
+        device.startStep(level, unit, StepKind::Listening);
+        kPlayer.playToEnd(device);
+        EXPECT_THAT(device.reports(), ElementsAre(fmt::format("{} {} 5 0 0 0", level, unit)));
+    }
+}
+
 TEST(ConveyorBeltRules, AShortTableStartsNothingAndBackStillLeaves) {
     Device device;
     device.editPropertyList("LineList.plist", [](Value& table) {

@@ -104,21 +104,22 @@ TEST(TelevisionRules, TheDifficultyDecidesTheLengthOfEachStage) {
 TEST(TelevisionRules, RemotesTakeNoTapWhileTheyRiseOrTheScreenCrackles) {
     Device device;
     device.startStep(3, 1, StepKind::Listening);
-    device.waitToHear("h7_yaokongqichuxian.mp3");
-    device.tap(remote(device, true) ? Spot(remote(device, true)) : Spot(windowCentre()));
-    for (int i = 0; i < 60; ++i) {
-        for (const auto& each : game(device)->remotes())
-            if (Device::canSee(*each) && each->tag() == Game::kAnswerTag) device.tap(each);
-        device.step();
+    int taps = 0;
+    while (!game(device)->isOpen()) {
+        if (Sprite* right = remote(device, true)) {
+            device.tap(right);
+            ++taps;
+        } else {
+            device.step();
+        }
     }
+    EXPECT_GT(taps, 10);
     EXPECT_EQ(device.timesHeard("h7_right.mp3") + device.timesHeard("h7_wrong.mp3"), 0);
 
     waitForQuestion(device);
     device.tap(remote(device, false));
-    device.wait(1.2);
-    ASSERT_TRUE(device.find("hua_000*"));
-    for (const auto& each : game(device)->remotes())
-        if (Device::canSee(*each)) device.tap(each);
+    device.waitFor("hua_000*");
+    while (device.find("hua_000*")) device.tap(remote(device, true));
     EXPECT_EQ(device.timesHeard("h7_right.mp3") + device.timesHeard("h7_wrong.mp3"), 1);
 }
 
