@@ -145,6 +145,7 @@ TEST(TelevisionRules, TheSoundButtonSaysWhatTheScreenAsks) {
     kPlayer.playUntil(device, [&] { return game(device)->rightAnswers() == 3 && isAsking(device); });
     EXPECT_EQ(saidOnce(), 2) << "a pair";
     kPlayer.playUntil(device, [&] { return game(device)->rightAnswers() == 6 && isAsking(device); });
+    device.shot("written-words");
     EXPECT_EQ(saidOnce(), 1);
     EXPECT_EQ(game(device)->secondPicture(), nullptr);
     for (const auto& each : game(device)->remotes())
