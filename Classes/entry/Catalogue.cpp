@@ -8,6 +8,7 @@
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/game_sence/class5/unit1/VXCVUI_Nuv_Aquarium.h"
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
+#include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
 #include "Game/templateGame/conveyorbelt/VXM_JQConveyorbelt.h"
@@ -60,6 +61,7 @@ void fillCatalogue() {
     // Level 5.
     games.unitGames[{5, 1}] = VXCVUI_Nuv_Aquarium::scene;
     games.unitGames[{5, 2}] = VXCVUII_QDZoo::scene;
+    games.unitGames[{5, 4}] = VXCVUIV_JQClothes::scene;
 
     // Level 6.
 
