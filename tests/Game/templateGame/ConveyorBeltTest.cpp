@@ -131,6 +131,16 @@ TEST(ConveyorBeltRules, ItemsStayOnTheBeltAndHiddenTraysTakeNothing) {
         }
     }
     EXPECT_TRUE(game(device)->belt().empty());
+
+    // Tray 51 lies under tray 56, which takes other words.
+    kPlayer.playUntil(device, [&] { return game(device)->round() == Game::kListeningRound; });
+    device.wait(3);
+    const auto ofListA = std::ranges::find(game(device)->belt(), Game::kA, &Game::Item::list);
+    ASSERT_NE(ofListA, game(device)->belt().end());
+    const Ref<Sprite> speaker = ofListA->sprite;
+    dragTo(device, speaker, game(device)->child(56));
+    EXPECT_NEAR(speaker->x(), beltEnd(), 1);
+    EXPECT_EQ(game(device)->belt().size(), 5);
 }
 
 TEST(ConveyorBeltRules, ACancelledDragLeavesTheItemAtTheBeltsEnd) {
