@@ -13,7 +13,9 @@
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
 #include "Game/templateGame/hatGame/VXM_QelHatGame.h"
+#include "Game/templateGame/conveyorbelt/VXM_JQConveyorbelt.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
+#include "Game/templateGame/television/VXM_QelTelevision.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
 
@@ -43,6 +45,8 @@ void fillCatalogue() {
     // Word and sentence games.
     games.wordCards = VXM_NuvSelectCard::scene;
     games.listeningGames[6] = VXM_QelHatGame::scene;
+    games.listeningGames[4] = VXM_QelTelevision::scene;
+    games.listeningGames[5] = VXM_JQConveyorbelt::scene;
 
     // Level 1.
     games.unitGames[{1, 5}] = VXCIUV_QelClothes::scene;

@@ -39,6 +39,8 @@ std::vector<Screen> listScreens() {
     // Word and sentence games.
     add({"word-cards", games.wordCards, 1, 2, StepKind::WordCards});
     add({"hat-shuffle", games.listeningGames.at(6), 1, 4, StepKind::Listening});
+    add({"television", games.listeningGames.at(4), 3, 1, StepKind::Listening});
+    add({"conveyor-belt", games.listeningGames.at(5), 2, 3, StepKind::Listening});
 
     // Level 1.
     add(unitGame("clothes-shop", 1, 5));
