@@ -9,11 +9,12 @@
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/game_sence/class5/unit1/VXCVUI_Nuv_Aquarium.h"
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
+#include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
 #include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
-#include "Game/templateGame/hatGame/VXM_QelHatGame.h"
 #include "Game/templateGame/conveyorbelt/VXM_JQConveyorbelt.h"
+#include "Game/templateGame/hatGame/VXM_QelHatGame.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "Game/templateGame/television/VXM_QelTelevision.h"
 #include "course/VXLoadingLayer.h"
@@ -65,6 +66,7 @@ void fillCatalogue() {
     // Level 5.
     games.unitGames[{5, 1}] = VXCVUI_Nuv_Aquarium::scene;
     games.unitGames[{5, 2}] = VXCVUII_QDZoo::scene;
+    games.unitGames[{5, 3}] = VXCVUIII_JQstationery::scene;
     games.unitGames[{5, 4}] = VXCVUIV_JQClothes::scene;
 
     // Level 6.

@@ -59,6 +59,7 @@ std::vector<Screen> listScreens() {
     // Level 5.
     add(unitGame("aquarium", 5, 1));
     add(unitGame("zoo", 5, 2));
+    add(unitGame("stationery-shop", 5, 3));
     add(unitGame("airport-clothes", 5, 4));
 
     // Level 6.
