@@ -1,6 +1,8 @@
 // Names every game, so that nothing below entry/ has to.
 #include "app/Catalogue.h"
 
+#include "Game/game_sence/class1/unit1/VXCIUI_NuvLab.h"
+#include "Game/game_sence/class1/unit2/VXCIUII_QelIceCreamAndJuice.h"
 #include "Game/game_sence/class2/unit1/VXCIIUI_QelColorfulJuice.h"
 #include "Game/game_sence/class2/unit2/VXCIIUII_QelMyFace.h"
 #include "Game/game_sence/class2/unit3/VXCIIUIII_QDFalafel.h"
@@ -39,6 +41,8 @@ void fillCatalogue() {
     games.wordCards = VXM_NuvSelectCard::scene;
 
     // Level 1.
+    games.unitGames[{1, 1}] = VXCIUI_NuvLab::scene;
+    games.unitGames[{1, 2}] = VXCIUII_QelIceCreamAndJuice::scene;
 
     // Level 2.
     games.unitGames[{2, 1}] = VXCIIUI_QelColorfulJuice::scene;

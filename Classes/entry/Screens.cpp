@@ -40,6 +40,8 @@ std::vector<Screen> listScreens() {
     add({"word-cards", games.wordCards, 1, 2, StepKind::WordCards});
 
     // Level 1.
+    add(unitGame("colour-lab", 1, 1));
+    add(unitGame("ice-cream-shop", 1, 2));
 
     // Level 2.
     add(unitGame("juice-bar", 2, 1));
