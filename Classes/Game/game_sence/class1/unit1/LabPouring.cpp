@@ -73,6 +73,8 @@ void VXCIUI_NuvLab::waterInSchedule() {
 void VXCIUI_NuvLab::waterInEnd() {
     stopTimer("waterInSchedule");
     liquidSteps_ = 0;
+    // It stands again, even if its last tilt is still to come.
+    pourer_->stopActions();
     pourer_->setFrame("h17_vinegar_0000.png");
     pourer_->run(sequence(moveTo(0.25f, pourer_->oriPosition()), call([this] { sodaMoveIn(); })));
 }
@@ -94,6 +96,7 @@ void VXCIUI_NuvLab::sodaInSchedule() {
     if (kRise * powderSteps_ <= 95) return;
     stopTimer("sodaInSchedule");
     powderSteps_ = 0;
+    pourer_->stopActions();
     pourer_->setFrame("h17_soda_0000.png");
     pourer_->run(sequence(moveTo(0.25f, pourer_->oriPosition()), call([this] { sodaInEnd(); })));
 }

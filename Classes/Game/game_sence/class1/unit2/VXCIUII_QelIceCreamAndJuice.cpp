@@ -89,11 +89,12 @@ std::string VXCIUII_QelIceCreamAndJuice::customerFrame(int number) const {
     return fmt::format("h21_{}_{:04}.png", isLion() ? "dw" : "tz", number);
 }
 
-void VXCIUII_QelIceCreamAndJuice::act(Frames frames, float delay, int times, bool thenIdle) {
+void VXCIUII_QelIceCreamAndJuice::act(Frames frames, float delay, int times, bool thenIdle, Action alongside) {
     customer_->stopAction(kAnimationTag);
-    customer_->run(sequence(repeat(times, animate(std::move(frames), delay)), call([this, thenIdle] {
-                                if (thenIdle) animalWaitAction();
-                            })),
+    customer_->run(spawn(sequence(repeat(times, animate(std::move(frames), delay)), call([this, thenIdle] {
+                                      if (thenIdle) animalWaitAction();
+                                  })),
+                         std::move(alongside)),
                    kAnimationTag);
 }
 
@@ -135,9 +136,9 @@ void VXCIUII_QelIceCreamAndJuice::animalSeeAction() {
 void VXCIUII_QelIceCreamAndJuice::animalWantAction() {
     Frames frames;
     for (int number : {1, 2, 3, 4, 5, 6, 7, 3, 4, 5, 6, 7}) frames.push_back(frameCache().get(customerFrame(number)));
-    act(frames, 0.2f, 1, true);
-    runAfter(0.6f, [this] { tianzuiSound(); });
-    runAfter(1.5f, [this] { tianzuiSound(); });
+    // The licking goes with this look, and not with one that a later drop has replaced.
+    act(frames, 0.2f, 1, true,
+        sequence(wait(0.6f), call([this] { tianzuiSound(); }), wait(0.9f), call([this] { tianzuiSound(); })));
 }
 
 void VXCIUII_QelIceCreamAndJuice::tianzuiSound() {

@@ -46,7 +46,7 @@ private:
     bool isLion() const { return customerNumber_ == 0; }
     // Frames of the lion or the rabbit in either numbering, and an animation of them that the idle loop follows.
     std::string customerFrame(int number) const;
-    void act(Frames frames, float delay, int times, bool thenIdle);
+    void act(Frames frames, float delay, int times, bool thenIdle, Action alongside = wait(0));
 
     // ---- The treat ----
     void offer(std::vector<Ref<Sprite>>& items, float firstX, float stepX, float y);
