@@ -119,11 +119,13 @@ TEST(ColourLabRules, TwoTubesPourOnceEachBeforeTheVinegarAndTintTheLiquid) {
     Sprite* vinegar = device.waitFor("h17_vinegar_0000.png", 2);
     device.wait(0.6);
     device.drag(vinegar, {100, 100});
-    device.wait(0.8);
+    device.wait(1.2);
     device.shot("pouring");
     const Sprite* liquid = device.find("h17_yeti_0003.png");
     ASSERT_TRUE(liquid);
     EXPECT_EQ(liquid->tint(), Colour(140, 50, 200)) << "purple, from the colour list";
+    device.wait(1);
+    EXPECT_TRUE(onBelt(device, "h17_vinegar_0000.png")) << "the bottle stands up again when it is back";
     kPlayer.playUntil(device, [&] { return device.find("h17_pao_0004.png"); });
     EXPECT_EQ(device.find("h17_pao_0004.png")->tint(), Colour(190, 130, 240));
     EXPECT_EQ(device.find("h17_yeti_0004.png")->tint(), Colour(140, 50, 200));
