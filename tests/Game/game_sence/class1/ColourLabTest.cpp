@@ -98,7 +98,8 @@ TEST_P(ColourLab, EightColoursInTheirOrderEndInOneReport) {
 TEST(ColourLabRules, TwoTubesPourOnceEachBeforeTheVinegarAndTintTheLiquid) {
     Device device;
     device.open("colour-lab");
-    kPlayer.playUntil(device, [&] { return onBelt(device, "h17_red_0000.png") && onBelt(device, "h17_blue_0000.png"); });
+    kPlayer.playUntil(
+        device, [&] { return onBelt(device, "h17_red_0000.png") && onBelt(device, "h17_blue_0000.png"); });
     device.wait(1);
     Sprite* red = onBelt(device, "h17_red_0000.png");
     Sprite* blue = onBelt(device, "h17_blue_0000.png");

@@ -22,7 +22,8 @@ std::vector<Ref<Sprite>> parts(Device& device, int first, int last) {
 Sprite* uncovered(Device& device, int first, int last, int coverFirst, int coverLast) {
     for (const auto& part : parts(device, first, last)) {
         const auto covers = parts(device, coverFirst, coverLast);
-        if (std::ranges::none_of(covers, [&](const auto& cover) { return distance(Spot(cover), Spot(part)) < 5; }))
+        if (std::ranges::none_of(covers,
+                                 [&](const auto& cover) { return distance(Spot(cover), Spot(part)) < 5; }))
             return part.get();
     }
     return nullptr;
@@ -37,8 +38,7 @@ Sprite* offered(Device& device, const std::string& pattern) {
 }
 
 void play(Device& device) {
-    if (Sprite* cone = offered(device, "h21_danjuan_*"))
-        return device.drag(cone, {windowCentre().x, 764});
+    if (Sprite* cone = offered(device, "h21_danjuan_*")) return device.drag(cone, {windowCentre().x, 764});
     Sprite* flavour = offered(device, "h21_kw_*");
     if (Sprite* place = uncovered(device, 1, 1, 2, 7); flavour && place) return device.drag(flavour, place);
     Sprite* ornament = offered(device, "h21_ys_*");
@@ -98,8 +98,9 @@ TEST_P(IceCreamShop, TwoCustomersAreServedAndTheStepEndsInOneReport) {
 
     device.waitUntil([&] { return offered(device, "h21_danjuan_*"); }, "the rabbit's cones", 20);
     const auto cones2 = device.all<Sprite>();
-    EXPECT_EQ(std::ranges::count_if(cones2, [](const auto& s) { return matches("h21_danjuan_*", s->frameName()); }),
-              6)
+    EXPECT_EQ(
+        std::ranges::count_if(cones2, [](const auto& s) { return matches("h21_danjuan_*", s->frameName()); }),
+        6)
         << "the lion's treat has gone";
     kPlayer.playToEnd(device);
     device.shot("3-reward");

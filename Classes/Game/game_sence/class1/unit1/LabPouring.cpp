@@ -45,7 +45,8 @@ void VXCIUI_NuvLab::colorInEnd() {
     setTouchEnabled(true);
     canDrag_ = true;
     const int poured = int(used_.size());
-    const bool allIn = roundsDone_ <= 3 || (roundsDone_ <= 6 && poured == 2) || (roundsDone_ == 7 && poured == 3);
+    const bool allIn =
+        roundsDone_ <= 3 || (roundsDone_ <= 6 && poured == 2) || (roundsDone_ == 7 && poured == 3);
     if (allIn) cuMoveIn();
 }
 
@@ -113,7 +114,8 @@ void VXCIUI_NuvLab::sodaInEnd() {
         const auto foam = add(Sprite::fromFrame(fmt::format("h17_{}_0004.png", layer)),
                               {.at = {beakerX + 25, 900}, .z = 4, .scale = 0.8f});
         foam->setTint(top ? getPaoRGBByColorName(name) : getYeTiRGBByColorName(name));
-        const Frames frames = framesNumbered(fmt::format("h17_{}_{{:04}}.png", layer), {4, 4, 4, 4, 4, 4, 4, 5, 6});
+        const Frames frames =
+            framesNumbered(fmt::format("h17_{}_{{:04}}.png", layer), {4, 4, 4, 4, 4, 4, 4, 5, 6});
         top ? debugLog("frames2 = {}", frames.size()) : debugLog("frames1 = {}", frames.size());
         foam->run(sequence(wait(1.5f), animate(frames, 0.12f), fadeOut(0.25f), call([this, top] {
                                if (top) renwuBoardOut();
@@ -125,8 +127,7 @@ void VXCIUI_NuvLab::sodaInEnd() {
 }
 
 void VXCIUI_NuvLab::lionOutToSayBeautiful() {
-    if (!mascot_)
-        mascot_ = add(Sprite::fromFrame("pubtivok_say1.png"), {.at = centred(kMascotAway), .z = 5});
+    if (!mascot_) mascot_ = add(Sprite::fromFrame("pubtivok_say1.png"), {.at = centred(kMascotAway), .z = 5});
     std::vector<int> talk;
     for (int times = 0; times < 2; ++times)
         for (int frame = 1; frame <= 8; ++frame) talk.push_back(frame);
@@ -138,9 +139,10 @@ void VXCIUI_NuvLab::lionOutToSayBeautiful() {
 
 void VXCIUI_NuvLab::lionSay() {
     const std::string name = colourName();
-    const auto bubble = add(Sprite::fromFile("res/PublicImage/h24_kuang02a.png"),
-                            {.at = centred({1056, 1386}), .z = 10001});
-    bubble->add(Sprite::fromFrame(fmt::format("unit1_{}_juzi.png", name)), {.at = {30 + bubble->width() / 2, 80}});
+    const auto bubble =
+        add(Sprite::fromFile("res/PublicImage/h24_kuang02a.png"), {.at = centred({1056, 1386}), .z = 10001});
+    bubble->add(Sprite::fromFrame(fmt::format("unit1_{}_juzi.png", name)),
+                {.at = {30 + bubble->width() / 2, 80}});
     bubble->run(sequence(wait(2.5f), removeSelf()));
     if (!name.empty()) kFiles.play(fmt::format("h17_d_juzi_{}.mp3", name));
 }
@@ -189,7 +191,8 @@ void VXCIUI_NuvLab::showWordByTag(int slot) {
     // White and black are not the unit's words: the game has its own board and clips for them.
     debugLog("black {}", name);
     showOnBoard(*this, Sprite::fromFrame("pub_Word_board1.png"),
-                Sprite::fromFrame(fmt::format("pub_unit1_{}_word.png", name)), {.at = centred(kWordAt), .z = 900});
+                Sprite::fromFrame(fmt::format("pub_unit1_{}_word.png", name)),
+                {.at = centred(kWordAt), .z = 900});
     kFiles.play(fmt::format("pub_unit5_{}_audio1.mp3", name));
 }
 
@@ -200,7 +203,8 @@ void VXCIUI_NuvLab::wordParade() {
         const int slot = kOrder[place];
         const bool last = place == 7;
         slots_[slot - 1]->run(sequence(wait(1 + 1.25f * place), scaleTo(0.25f, 1.3f),
-                                       call([this, slot] { showWordByTag(slot); }), wait(1), call([this, last] {
+                                       call([this, slot] { showWordByTag(slot); }), wait(1),
+                                       call([this, last] {
                                            if (last) gameCompleted();
                                        }),
                                        scaleTo(0.25f, 1)));

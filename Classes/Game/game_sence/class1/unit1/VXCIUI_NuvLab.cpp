@@ -50,7 +50,7 @@ Action introTalk() {
 }  // namespace
 
 const VXCIUI_NuvLab::Mix VXCIUI_NuvLab::kMixes[8] = {
-    {{0, 0, 0}, "white", 1},  {{1, 0, 0}, "red", 3},    {{0, 1, 0}, "yellow", 5}, {{0, 0, 1}, "blue", 7},
+    {{0, 0, 0}, "white", 1},  {{1, 0, 0}, "red", 3},   {{0, 1, 0}, "yellow", 5}, {{0, 0, 1}, "blue", 7},
     {{1, 0, 1}, "purple", 2}, {{0, 1, 1}, "green", 4}, {{1, 1, 0}, "orange", 6}, {{1, 1, 1}, "black", 8},
 };
 
@@ -85,10 +85,10 @@ void VXCIUI_NuvLab::loadAssets() {
     colourInfo_ = Value::load(kFiles.image("h17colorInfo.plist"));
     for (const char* sheet : {"h17_labpics.plist", "h17_labpics2.plist"}) assets_.sheet(kFiles.image(sheet));
     assets_.sound(kFiles.clip("h17_bg.mp3"));
-    kFiles.preload(assets_, {"h17_ink.mp3", "h17_move1.mp3", "h17_move2.mp3", "h17_bubble.mp3", "h17_click.wav",
-                             "h17_ok.mp3", "h17_pour.mp3", "h17_powder.mp3", "h17_popout.mp3", "h17_board.mp3",
-                             "h17_tip.mp3", "h17_d1.mp3", "h17_belt.mp3", "h17_right.mp3",
-                             "pub_unit5_white_audio1.mp3", "pub_unit5_black_audio1.mp3"});
+    kFiles.preload(assets_, {"h17_ink.mp3", "h17_move1.mp3", "h17_move2.mp3", "h17_bubble.mp3",
+                             "h17_click.wav", "h17_ok.mp3", "h17_pour.mp3", "h17_powder.mp3",
+                             "h17_popout.mp3", "h17_board.mp3", "h17_tip.mp3", "h17_d1.mp3", "h17_belt.mp3",
+                             "h17_right.mp3", "pub_unit5_white_audio1.mp3", "pub_unit5_black_audio1.mp3"});
     for (const char* colour : {"white", "red", "yellow", "blue", "purple", "green", "orange", "black"})
         kFiles.preload(assets_, {fmt::format("h17_d_juzi_{}.mp3", colour)});
 }
@@ -99,11 +99,13 @@ void VXCIUI_NuvLab::buildRoom() {
     add(Sprite::fromFrame("h17_luzi.png"), {.at = centred({976, 250})});
     add(Sprite::fromFrame("h17_dangban.png"), {.at = oldGetFitPosition(1024, 175, Pin::Bottom)});
 
-    const auto rack = add(Sprite::fromFrame("h17_jiazi.png"), {.at = oldGetFitPosition(1600, 560, Pin::Right)});
+    const auto rack =
+        add(Sprite::fromFrame("h17_jiazi.png"), {.at = oldGetFitPosition(1600, 560, Pin::Right)});
     constexpr int kRackFrames[] = {1, 2, 3, 1, 3, 2};
     for (int i = 0; i < 6; ++i) {
-        const auto tube = rack->add(MySprite::createWithSpriteFrameName(fmt::format("h17_sg_{:04}.png", kRackFrames[i])),
-                                    {.at = {60 + 80 * i, 150}, .z = -1});
+        const auto tube =
+            rack->add(MySprite::createWithSpriteFrameName(fmt::format("h17_sg_{:04}.png", kRackFrames[i])),
+                      {.at = {60 + 80 * i, 150}, .z = -1});
         touchables_.push_back({.sprite = tube, .kind = Kind::RackTube});
     }
 
@@ -130,8 +132,8 @@ void VXCIUI_NuvLab::buildBoard() {
     // Slots 1, 3, 5, 7 down the left, 2, 4, 6, 8 down the right.
     for (int slot = 1; slot <= 8; ++slot) {
         const Vec2 at{slot % 2 ? 170 : 470, 700 - 180 * ((slot - 1) / 2)};
-        slots_[slot - 1] = board_->add(Sprite::fromFrame(fmt::format("h17_color_{:04}.png", slot)),
-                                       {.at = at, .tag = slot});
+        slots_[slot - 1] =
+            board_->add(Sprite::fromFrame(fmt::format("h17_color_{:04}.png", slot)), {.at = at, .tag = slot});
     }
 }
 
@@ -160,18 +162,25 @@ void VXCIUI_NuvLab::bringIn(const std::vector<Arrival>& arrivals, float seconds,
         const Arrival& arrival = arrivals[i];
         std::string frame;
         switch (arrival.kind) {
-            case Kind::LabBeaker: frame = "h17_zxp_0001.png"; break;
-            case Kind::Vinegar: frame = "h17_vinegar_0000.png"; break;
-            case Kind::Soda: frame = "h17_soda_0000.png"; break;
-            default: frame = fmt::format("h17_{}_0000.png", kTubeNames[arrival.tube]);
+            case Kind::LabBeaker:
+                frame = "h17_zxp_0001.png";
+                break;
+            case Kind::Vinegar:
+                frame = "h17_vinegar_0000.png";
+                break;
+            case Kind::Soda:
+                frame = "h17_soda_0000.png";
+                break;
+            default:
+                frame = fmt::format("h17_{}_0000.png", kTubeNames[arrival.tube]);
         }
         const float y = yOf(int(arrival.kind));
         // To a place that keeps its distance to the middle, from as far beyond the right edge as on the
         // main design.
         const Vec2 rest = centred({arrival.restX, y});
-        const auto sprite = add(MySprite::createWithSpriteFrameName(frame),
-                                {.at = rest + Vec2{arrival.startX - arrival.restX + marginOfWideWindow(), 0},
-                                 .z = kItemZ});
+        const auto sprite =
+            add(MySprite::createWithSpriteFrameName(frame),
+                {.at = rest + Vec2{arrival.startX - arrival.restX + marginOfWideWindow(), 0}, .z = kItemZ});
         sprite->setOriPosition(rest);
         touchables_.push_back({.sprite = sprite, .kind = arrival.kind, .tube = arrival.tube});
         const bool last = i + 1 == arrivals.size();
@@ -297,7 +306,8 @@ void VXCIUI_NuvLab::wiggle(Sprite& tube) {
 
 void VXCIUI_NuvLab::showBubbles(Sprite& bubble) {
     bubble.setOpacity(255);
-    bubble.run(sequence(repeat(2, animate(framesNumbered("h17_bubble_{:04}.png", 1, 3), 0.2f)), fadeOut(0.25f)));
+    bubble.run(
+        sequence(repeat(2, animate(framesNumbered("h17_bubble_{:04}.png", 1, 3), 0.2f)), fadeOut(0.25f)));
     kFiles.play("h17_bubble.mp3");
 }
 
@@ -322,11 +332,12 @@ void VXCIUI_NuvLab::drop(const Item& item) {
             target = {beakerX + 150, 956};
             reference = centred({1126, 956});
             then = [this, item] {
-                item.sprite->run(sequence(wait(0.1f),
-                                          animate(framesNumbered(fmt::format("h17_{}_{{:04}}.png", kTubeNames[item.tube]),
-                                                                 {1, 2, 1}),
-                                                  0.2f),
-                                          call([this, item] { colorIn(item); })));
+                item.sprite->run(sequence(
+                    wait(0.1f),
+                    animate(
+                        framesNumbered(fmt::format("h17_{}_{{:04}}.png", kTubeNames[item.tube]), {1, 2, 1}),
+                        0.2f),
+                    call([this, item] { colorIn(item); })));
             };
             break;
         case Kind::Vinegar:
@@ -339,7 +350,8 @@ void VXCIUI_NuvLab::drop(const Item& item) {
             reference = centred({1128, 800});
             then = [this, item] { sodaAnimation(*item.sprite); };
             break;
-        default: return;
+        default:
+            return;
     }
     if (item.kind != Kind::LabBeaker) used_.push_back(item.sprite);
     sprite.run(sequence(moveTo(distance(sprite.position(), reference) / kDropSpeed, target), call(then)));

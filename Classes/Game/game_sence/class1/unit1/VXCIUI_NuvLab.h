@@ -41,7 +41,7 @@ private:
     struct Item {
         Ref<MySprite> sprite;
         Kind kind;
-        Tube tube = kRed;  // for a colour tube
+        Tube tube = kRed;    // for a colour tube
         Ref<Sprite> bubble;  // for a big beaker
     };
     // Where an item rests on the belt, in the main design.
@@ -72,7 +72,8 @@ private:
     void sodaMoveIn();
     void nextColor();
     // Carries the used items away, runs the belt and brings these in; `arrived` follows the last.
-    void bringIn(const std::vector<Arrival>& arrivals, float seconds, float belt, std::function<void()> arrived);
+    void bringIn(const std::vector<Arrival>& arrivals, float seconds, float belt,
+                 std::function<void()> arrived);
     void preSpriteMoveOut();
     void csdMove(float distance);
     void setCsdPosition(Sprite& tile, float designX);

@@ -13,8 +13,8 @@ constexpr float kTreatMiddleY = 764;
 // The places on a container for n scoops, p1 to pn, as offsets from the middle line and heights.
 std::vector<Vec2> placesOn(int container, int n) {
     struct Layout {
-        Vec2 p1, p2, p3;   // with three
-        Vec2 q3, q4;       // the third and fourth with four
+        Vec2 p1, p2, p3;  // with three
+        Vec2 q3, q4;      // the third and fourth with four
     };
     static const Layout kLayouts[] = {
         {{-100, 1129}, {100, 1134}, {0, 1278.3f}, {-100, 1278.3f}, {100, 1278.3f}},
@@ -43,16 +43,17 @@ std::vector<int> fillingOrder(int n) {
 bool VXCIUII_QelIceCreamAndJuice::init() {
     if (!TempGameBaseLayer::init()) return false;
     assets_.sound(kFiles.clip("s186bgmusic.mp3"));
-    kFiles.preload(assets_, {"animalin.wav", "h21_d1.mp3", "h21_r1.mp3", "h21_n1.mp3", "h21_d3.mp3", "h21_r3.mp3",
-                             "en.mp3", "rabbiten.mp3", "s186lionend1.mp3", "s186lionend2.mp3", "s186lionend3.mp3",
-                             "s186rabbitend1.mp3", "s186rabbitend2.mp3", "s186rabbitend3.mp3", "lionhappy.wav",
-                             "tianjuei.mp3", "thingin.wav", "s186dragok.mp3", "successsound.mp3"});
+    kFiles.preload(assets_,
+                   {"animalin.wav", "h21_d1.mp3", "h21_r1.mp3", "h21_n1.mp3", "h21_d3.mp3", "h21_r3.mp3",
+                    "en.mp3", "rabbiten.mp3", "s186lionend1.mp3", "s186lionend2.mp3", "s186lionend3.mp3",
+                    "s186rabbitend1.mp3", "s186rabbitend2.mp3", "s186rabbitend3.mp3", "lionhappy.wav",
+                    "tianjuei.mp3", "thingin.wav", "s186dragok.mp3", "successsound.mp3"});
     for (const char* flavour : kFlavourWords) {
         kFiles.preload(assets_, {fmt::format("h21_d_juzi_{}.mp3", flavour)});
         kFiles.preload(assets_, {fmt::format("h21_r_juzi_{}.mp3", flavour)});
     }
-    for (const char* sheet : {"newIceimage", "s186animalImage", "s186animalImage_1", "s186animalImage2_1", "bg_List",
-                              "s186juzi"})
+    for (const char* sheet :
+         {"newIceimage", "s186animalImage", "s186animalImage_1", "s186animalImage2_1", "bg_List", "s186juzi"})
         assets_.sheet(kFiles.image(sheet) + ".plist");
 
     treat_ = add(make<Node>(), {.z = 20});
@@ -61,11 +62,13 @@ bool VXCIUII_QelIceCreamAndJuice::init() {
     customer_ = add(Sprite::fromFrame("h21_dw_0001.png"),
                     {.at = oldGetFitPosition(-705, 900.4f, Pin::BottomLeft), .scale = 2});
     add(Sprite::fromFrame("h21_bj2.png"), {.at = oldGetFitPosition(1024, 267, Pin::Bottom), .scale = 4.2f});
-    tray_ = add(Sprite::fromFile(kFiles.image("h21_tp_0001.png")), {.at = oldGetFitPosition(3848, 578, Pin::Right)});
+    tray_ = add(Sprite::fromFile(kFiles.image("h21_tp_0001.png")),
+                {.at = oldGetFitPosition(3848, 578, Pin::Right)});
     const auto offered = [this](std::vector<Ref<Sprite>>& list, const char* format, int tag) {
         for (int n = 1; n <= 6; ++n)
-            list.push_back(add(Sprite::fromFrame(fmt::format(fmt::runtime(format), n)),
-                               {.at = oldGetFitPosition(-2000, -2000, Pin::Auto), .tag = tag + n, .scale = 0}));
+            list.push_back(
+                add(Sprite::fromFrame(fmt::format(fmt::runtime(format), n)),
+                    {.at = oldGetFitPosition(-2000, -2000, Pin::Auto), .tag = tag + n, .scale = 0}));
     };
     offered(containers_, "h21_danjuan_{:04}.png", kContainerTag);
     offered(flavours_, "h21_kw_{:04}.png", kFlavourTag);
@@ -89,7 +92,8 @@ std::string VXCIUII_QelIceCreamAndJuice::customerFrame(int number) const {
     return fmt::format("h21_{}_{:04}.png", isLion() ? "dw" : "tz", number);
 }
 
-void VXCIUII_QelIceCreamAndJuice::act(Frames frames, float delay, int times, bool thenIdle, Action alongside) {
+void VXCIUII_QelIceCreamAndJuice::act(Frames frames, float delay, int times, bool thenIdle,
+                                      Action alongside) {
     customer_->stopAction(kAnimationTag);
     customer_->run(spawn(sequence(repeat(times, animate(std::move(frames), delay)), call([this, thenIdle] {
                                       if (thenIdle) animalWaitAction();
@@ -113,7 +117,8 @@ void VXCIUII_QelIceCreamAndJuice::animalComeOutAndSay() {
 }
 
 void VXCIUII_QelIceCreamAndJuice::animalSayAction() {
-    const Frames talking = framesNumbered("h21_say_{:04}.png", isLion() ? std::vector{2, 1} : std::vector{4, 3});
+    const Frames talking =
+        framesNumbered("h21_say_{:04}.png", isLion() ? std::vector{2, 1} : std::vector{4, 3});
     act(talking, 0.2f, 6, true);
     kFiles.play(isLion() ? "h21_d1.mp3" : "h21_r1.mp3");
     runAfter(2, [] { kFiles.play("h21_n1.mp3"); });
@@ -122,8 +127,9 @@ void VXCIUII_QelIceCreamAndJuice::animalSayAction() {
 void VXCIUII_QelIceCreamAndJuice::animalWaitAction() {
     const std::vector numbers = isLion() ? std::vector{1, 2, 3, 3, 2, 1} : std::vector{4, 5, 6, 6, 5, 4};
     customer_->stopAction(kAnimationTag);
-    customer_->run(forever(sequence(repeat(2, animate(framesNumbered("h21_dj_{:04}.png", numbers), 0.15f)), wait(1))),
-                   kAnimationTag);
+    customer_->run(
+        forever(sequence(repeat(2, animate(framesNumbered("h21_dj_{:04}.png", numbers), 0.15f)), wait(1))),
+        kAnimationTag);
 }
 
 void VXCIUII_QelIceCreamAndJuice::animalSeeAction() {
@@ -135,7 +141,8 @@ void VXCIUII_QelIceCreamAndJuice::animalSeeAction() {
 
 void VXCIUII_QelIceCreamAndJuice::animalWantAction() {
     Frames frames;
-    for (int number : {1, 2, 3, 4, 5, 6, 7, 3, 4, 5, 6, 7}) frames.push_back(frameCache().get(customerFrame(number)));
+    for (int number : {1, 2, 3, 4, 5, 6, 7, 3, 4, 5, 6, 7})
+        frames.push_back(frameCache().get(customerFrame(number)));
     // The licking goes with this look, and not with one that a later drop has replaced.
     act(frames, 0.2f, 1, true,
         sequence(wait(0.6f), call([this] { tianzuiSound(); }), wait(0.9f), call([this] { tianzuiSound(); })));
@@ -156,8 +163,10 @@ void VXCIUII_QelIceCreamAndJuice::animalSeeDownAction() {
     act({frameCache().get(customerFrame(10)), frameCache().get(customerFrame(11))}, 0.2f, 2, false);
     rng::seedFromClock();
     const bool even = rng::draw() % 2 == 0;
-    if (isLion()) kFiles.play(even ? "s186lionend1.mp3" : "s186lionend3.mp3");
-    else kFiles.play(even ? "s186rabbitend2.mp3" : "s186rabbitend3.mp3");
+    if (isLion())
+        kFiles.play(even ? "s186lionend1.mp3" : "s186lionend3.mp3");
+    else
+        kFiles.play(even ? "s186rabbitend2.mp3" : "s186rabbitend3.mp3");
     runAfter(1, [this] {
         kFiles.play(isLion() ? "h21_d3.mp3" : "h21_r3.mp3");
         animalHappyAction();
@@ -239,11 +248,12 @@ void VXCIUII_QelIceCreamAndJuice::OrnamentSptComeOut() {
 void VXCIUII_QelIceCreamAndJuice::showSentence(int flavour) {
     const std::string word = kFlavourWords[flavour];
     const bool lion = isLion();
-    showSpeechBubble(*this, {.file = "res/PublicImage/h24_kuang03.png",
-                             .at = oldGetFitPosition(lion ? Vec2{912, 1116} : Vec2{878, 928}, Pin::Left),
-                             .sentenceFrame = fmt::format("unit9_{}_juzi.png", word),
-                             .sentenceAt = oldGetFitPosition(lion ? Vec2{940, 1114} : Vec2{906, 926}, Pin::Left),
-                             .mirrored = true});
+    showSpeechBubble(*this,
+                     {.file = "res/PublicImage/h24_kuang03.png",
+                      .at = oldGetFitPosition(lion ? Vec2{912, 1116} : Vec2{878, 928}, Pin::Left),
+                      .sentenceFrame = fmt::format("unit9_{}_juzi.png", word),
+                      .sentenceAt = oldGetFitPosition(lion ? Vec2{940, 1114} : Vec2{906, 926}, Pin::Left),
+                      .mirrored = true});
     kFiles.play(fmt::format("h21_{}_juzi_{}.mp3", lion ? "d" : "r", word));
 }
 
@@ -275,13 +285,14 @@ bool VXCIUII_QelIceCreamAndJuice::onTouchBegan(const Touch& touch) {
         if (item->scale() > 0 && item->worldBounds().contains(touch.position)) source = item.get();
     }
     if (!source) return true;
-    dragged_ = treat_->add(copyOf(*source), {.at = treat_->toLocal(touch.position),
-                                             .z = stage_ == kContainers ? 50 : 150,
-                                             .scale = 0.8f});
+    dragged_ = treat_->add(
+        copyOf(*source),
+        {.at = treat_->toLocal(touch.position), .z = stage_ == kContainers ? 50 : 150, .scale = 0.8f});
     dragged_->run(scaleTo(0.1f, 1));
     dragStart_ = touch.position;
     if (stage_ == kFlavours)
-        showWord(kFlavourWords[source->tag() - kFlavourTag - 1], source->position() + Vec2{0, 200}, 0.7f, false);
+        showWord(kFlavourWords[source->tag() - kFlavourTag - 1], source->position() + Vec2{0, 200}, 0.7f,
+                 false);
     return true;
 }
 
@@ -311,9 +322,8 @@ void VXCIUII_QelIceCreamAndJuice::dropContainer(Ref<Sprite> copy) {
     kFiles.play("s186dragok.mp3");
     const int container = copy->tag() - kCopy - kContainerTag;
     const float y = container == 6 ? 661 : container == 5 ? 708 : kTreatMiddleY;
-    copy->run(sequence(moveTo(0.2f, treat_->toLocal({middle, y})), call([this, container] {
-                           ballShadowComeOut(container);
-                       })));
+    copy->run(sequence(moveTo(0.2f, treat_->toLocal({middle, y})),
+                       call([this, container] { ballShadowComeOut(container); })));
     for (const auto& each : containers_) each->run(scaleTo(0.2f, 0));
 }
 

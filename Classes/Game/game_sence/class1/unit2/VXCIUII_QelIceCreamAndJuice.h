@@ -44,7 +44,8 @@ private:
     void changeScene();
     void icreamGotoLift();
     bool isLion() const { return customerNumber_ == 0; }
-    // Frames of the lion or the rabbit in either numbering, and an animation of them that the idle loop follows.
+    // Frames of the lion or the rabbit in either numbering, and an animation of them that the idle loop
+    // follows.
     std::string customerFrame(int number) const;
     void act(Frames frames, float delay, int times, bool thenIdle, Action alongside = wait(0));
 
