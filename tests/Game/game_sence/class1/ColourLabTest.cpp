@@ -56,6 +56,7 @@ TEST_P(ColourLab, EightColoursInTheirOrderEndInOneReport) {
 
     Sprite* outline = device.waitFor("h17_zxp_0002.png", 12);
     const Vec2 stove = Spot(outline);
+    EXPECT_FALSE(device.find("pubtivok_say*")) << "the mascot has left, on a wide window too";
     Sprite* beaker = onBelt(device, "h17_zxp_0001.png");
     device.tap(device.find("h17_luzi.png"));
     EXPECT_EQ(device.timesHeard("h17_click.wav"), 0) << "the stove is no item";
