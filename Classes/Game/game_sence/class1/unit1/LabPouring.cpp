@@ -19,9 +19,9 @@ Action pouring(const std::string& format) {
     return animate(framesNumbered(format, {2, 3, 2, 3, 2, 3, 2, 3, 1}), 0.12f);
 }
 
-// The bottom `steps` rises of a picture `width` by `height`, centred where the bottom stays put.
-void showBottom(Sprite& layer, int steps, float width, float height, float firstCentre) {
-    layer.setTextureRect({0, height - kRise * steps, width, kRise * steps});
+// The bottom `steps` rises of the picture, centred where the bottom stays put.
+void showBottom(Sprite& layer, int steps, Size picture, float firstCentre) {
+    layer.setTextureRect({0, picture.height - kRise * steps, picture.width, float(kRise * steps)});
     layer.setY(firstCentre + 5 * (steps - 1));
 }
 
@@ -50,61 +50,63 @@ void VXCIUI_NuvLab::colorInEnd() {
     if (allIn) cuMoveIn();
 }
 
-void VXCIUI_NuvLab::cuAnimation(MySprite& bottle) {
-    pourer_ = &bottle;
-    bottle.run(pouring("h17_vinegar_{:04}.png"));
-    kFiles.play("h17_pour.mp3");
-    for (auto& drop : drops_) {
-        if (drop) std::exchange(drop, nullptr)->removeFromParent();
+const VXCIUI_NuvLab::Pour VXCIUI_NuvLab::kPours[2] = {
+    {"vinegar",
+     "h17_pour.mp3",
+     "h17_yeti_0003.png",
+     0.86f,
+     {307, 201},
+     417.5f,
+     21,
+     "waterInSchedule",
+     &VXCIUI_NuvLab::sodaMoveIn},
+    {"soda",
+     "h17_powder.mp3",
+     "h17_yeti_0001.png",
+     0.84f,
+     {292, 96},
+     432,
+     10,
+     "sodaInSchedule",
+     &VXCIUI_NuvLab::sodaInEnd},
+};
+
+void VXCIUI_NuvLab::pour(int which, MySprite& pourer) {
+    const Pour& pour = kPours[which];
+    pourer_ = &pourer;
+    pourer.run(pouring(fmt::format("h17_{}_{{:04}}.png", pour.item)));
+    kFiles.play(pour.clip);
+    if (which == 0) {
+        for (auto& drop : drops_) {
+            if (drop) std::exchange(drop, nullptr)->removeFromParent();
+        }
     }
     const float beakerX = beaker_ ? beaker_->x() : windowCentre().x;
-    liquid_ = add(Sprite::fromFile(kFiles.image("h17_yeti_0003.png")),
-                  {.at = {beakerX, 417.5f}, .z = 2, .scale = 0.86f});
-    liquid_->setTint(getYeTiRGBByColorName(colourName()));
-    showBottom(*liquid_, 0, 307, 201, 417.5f);
-    startTimer("waterInSchedule", kStepSeconds, [this] { waterInSchedule(); });
+    auto& layer = layers_[which];
+    layer = add(Sprite::fromFile(kFiles.image(pour.layer)),
+                {.at = {beakerX, pour.firstCentre}, .z = 2, .scale = pour.scale});
+    layer->setTint(getYeTiRGBByColorName(colourName()));
+    showBottom(*layer, 0, pour.picture, pour.firstCentre);
+    startTimer(pour.timer, kStepSeconds, [this, which] { pourStep(which); });
 }
 
-void VXCIUI_NuvLab::waterInSchedule() {
-    debugLog("waterInSchedule");
-    showBottom(*liquid_, ++liquidSteps_, 307, 201, 417.5f);
-    if (kRise * liquidSteps_ > 200) waterInEnd();
-}
-
-void VXCIUI_NuvLab::waterInEnd() {
-    stopTimer("waterInSchedule");
-    liquidSteps_ = 0;
+void VXCIUI_NuvLab::pourStep(int which) {
+    const Pour& pour = kPours[which];
+    if (which == 0) debugLog("waterInSchedule");
+    showBottom(*layers_[which], ++pourSteps_[which], pour.picture, pour.firstCentre);
+    if (pourSteps_[which] < pour.lastStep) return;
+    stopTimer(pour.timer);
+    pourSteps_[which] = 0;
     // It stands again, even if its last tilt is still to come.
     pourer_->stopActions();
-    pourer_->setFrame("h17_vinegar_0000.png");
-    pourer_->run(sequence(moveTo(0.25f, pourer_->oriPosition()), call([this] { sodaMoveIn(); })));
-}
-
-void VXCIUI_NuvLab::sodaAnimation(MySprite& box) {
-    pourer_ = &box;
-    box.run(pouring("h17_soda_{:04}.png"));
-    kFiles.play("h17_powder.mp3");
-    const float beakerX = beaker_ ? beaker_->x() : windowCentre().x;
-    powder_ = add(Sprite::fromFile(kFiles.image("h17_yeti_0001.png")),
-                  {.at = {beakerX, 432}, .z = 2, .scale = 0.84f});
-    powder_->setTint(getYeTiRGBByColorName(colourName()));
-    showBottom(*powder_, 0, 292, 96, 432);
-    startTimer("sodaInSchedule", kStepSeconds, [this] { sodaInSchedule(); });
-}
-
-void VXCIUI_NuvLab::sodaInSchedule() {
-    showBottom(*powder_, ++powderSteps_, 292, 96, 432);
-    if (kRise * powderSteps_ <= 95) return;
-    stopTimer("sodaInSchedule");
-    powderSteps_ = 0;
-    pourer_->stopActions();
-    pourer_->setFrame("h17_soda_0000.png");
-    pourer_->run(sequence(moveTo(0.25f, pourer_->oriPosition()), call([this] { sodaInEnd(); })));
+    pourer_->setFrame(fmt::format("h17_{}_0000.png", pour.item));
+    pourer_->run(
+        sequence(moveTo(0.25f, pourer_->oriPosition()), call([this, then = pour.then] { (this->*then)(); })));
 }
 
 void VXCIUI_NuvLab::sodaInEnd() {
-    for (auto* layer : {&liquid_, &powder_}) {
-        if (*layer) std::exchange(*layer, nullptr)->removeFromParent();
+    for (auto& layer : layers_) {
+        if (layer) std::exchange(layer, nullptr)->removeFromParent();
     }
     const std::string name = colourName();
     const float beakerX = beaker_ ? beaker_->x() : windowCentre().x;

@@ -85,11 +85,23 @@ private:
     // ---- Pouring, foam and the board: LabPouring.cpp ----
     void colorIn(const Item& tube);
     void colorInEnd();
-    void cuAnimation(MySprite& bottle);
-    void waterInSchedule();
-    void waterInEnd();
-    void sodaAnimation(MySprite& box);
-    void sodaInSchedule();
+    // The vinegar and then the soda: the item tilts, and a layer of liquid rises in the beaker.
+    struct Pour {
+        const char* item;
+        const char* clip;
+        const char* layer;
+        float scale;
+        Size picture;
+        float firstCentre;  // of the layer's first step
+        int lastStep;
+        const char* timer;
+        void (VXCIUI_NuvLab::*then)();
+    };
+    static const Pour kPours[2];
+    void cuAnimation(MySprite& bottle) { pour(0, bottle); }
+    void sodaAnimation(MySprite& box) { pour(1, box); }
+    void pour(int which, MySprite& pourer);
+    void pourStep(int which);
     void sodaInEnd();
     void lionOutToSayBeautiful();
     void lionSay();
@@ -110,11 +122,11 @@ private:
     bool canDrag_ = false;
     _myColor colour_;
     std::optional<Item> held_;
-    int liquidSteps_ = 0;
-    int powderSteps_ = 0;
+    std::array<int, 2> pourSteps_{};  // of the liquid and of the powder, by pour
 
-    Ref<MySprite> pourer_;  // the bottle or box that is pouring
-    Ref<Sprite> beaker_, outline_, liquid_, powder_, mascot_, board_;
+    Ref<MySprite> pourer_;               // the bottle or box that is pouring
+    std::array<Ref<Sprite>, 2> layers_;  // by pour
+    Ref<Sprite> beaker_, outline_, mascot_, board_;
     std::array<Ref<Sprite>, 3> drops_;  // by tube, while its colour is in the beaker
     std::array<Ref<Sprite>, 8> slots_;  // by slot number less one
     // Each tile's place in the main design, and the tile.
