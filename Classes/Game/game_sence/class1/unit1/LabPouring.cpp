@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kStepSeconds = 0.05f;
 constexpr int kRise = 10;  // of the liquid, in the picture's units, each step
-constexpr const char* kTubeNames[] = {"red", "yellow", "blue"};
 constexpr Vec2 kMascotAway{460, -400}, kMascotUp{460, 390};
 constexpr Vec2 kWordAt{1024, 1220};
 

@@ -16,8 +16,6 @@ constexpr Vec2 kOutline{976, 530};
 constexpr Vec2 kIntroAway{-220, 400}, kIntroHere{290, 400};
 constexpr int kItemZ = 3;
 
-constexpr const char* kTubeNames[] = {"red", "yellow", "blue"};
-
 // What a wide window has beyond the main design on either side.
 float marginOfWideWindow() {
     return (windowSize().width - kMainDesign.width) / 2;
@@ -89,8 +87,7 @@ void VXCIUI_NuvLab::loadAssets() {
                              "h17_click.wav", "h17_ok.mp3", "h17_pour.mp3", "h17_powder.mp3",
                              "h17_popout.mp3", "h17_board.mp3", "h17_tip.mp3", "h17_d1.mp3", "h17_belt.mp3",
                              "h17_right.mp3", "pub_unit5_white_audio1.mp3", "pub_unit5_black_audio1.mp3"});
-    for (const char* colour : {"white", "red", "yellow", "blue", "purple", "green", "orange", "black"})
-        kFiles.preload(assets_, {fmt::format("h17_d_juzi_{}.mp3", colour)});
+    for (const Mix& mix : kMixes) kFiles.preload(assets_, {fmt::format("h17_d_juzi_{}.mp3", mix.name)});
 }
 
 void VXCIUI_NuvLab::buildRoom() {

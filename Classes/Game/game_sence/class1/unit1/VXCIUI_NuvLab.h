@@ -38,6 +38,7 @@ private:
 
     enum class Kind { RackTube, BigBeaker, LabBeaker, Tube, Vinegar, Soda };
     enum Tube { kRed, kYellow, kBlue };
+    static constexpr const char* kTubeNames[] = {"red", "yellow", "blue"};
     struct Item {
         Ref<MySprite> sprite;
         Kind kind;
