@@ -26,17 +26,17 @@ void showBottom(Sprite& layer, int steps, Size picture, float firstCentre) {
 
 }  // namespace
 
-void VXCIUI_NuvLab::colorIn(const Item& tube) {
+void VXCIUI_NuvLab::colorIn(MySprite& sprite, Tube tube) {
     int _myColor::*const bits[] = {&_myColor::red, &_myColor::yellow, &_myColor::blue};
-    colour_.*bits[tube.tube] = 1;
-    debugLog("{}", kTubeNames[tube.tube]);
-    if (!drops_[tube.tube]) {
+    colour_.*bits[tube] = 1;
+    debugLog("{}", kTubeNames[tube]);
+    if (!drops_[tube]) {
         const float x = 940 + float(rng::draw() % 120);
-        drops_[tube.tube] = add(Sprite::fromFrame(fmt::format("h17_{}_0003.png", kTubeNames[tube.tube])),
-                                {.at = oldGetFitPosition(x, 460, Pin::Centre), .z = 2});
+        drops_[tube] = add(Sprite::fromFrame(fmt::format("h17_{}_0003.png", kTubeNames[tube])),
+                           {.at = oldGetFitPosition(x, 460, Pin::Centre), .z = 2});
     }
-    tube.sprite->setFrame(fmt::format("h17_{}_0000.png", kTubeNames[tube.tube]));
-    tube.sprite->run(sequence(moveTo(0.25f, tube.sprite->oriPosition()), call([this] { colorInEnd(); })));
+    sprite.setFrame(fmt::format("h17_{}_0000.png", kTubeNames[tube]));
+    sprite.run(sequence(moveTo(0.25f, sprite.oriPosition()), call([this] { colorInEnd(); })));
     kFiles.play("h17_ink.mp3");
 }
 

@@ -310,15 +310,17 @@ void VXCIUI_NuvLab::showBubbles(Sprite& bubble) {
 
 // Wherever it was let go of, it goes to where it belongs, at one speed.
 void VXCIUI_NuvLab::drop(const Item& item) {
-    MySprite& sprite = *item.sprite;
+    // The steps below run on the item itself, so they hold it by a plain pointer.
+    MySprite* sprite = item.sprite.get();
+    const Tube tube = item.tube;
     const float beakerX = outline_ ? outline_->x() : centred(kOutline).x;
     Vec2 target, reference;
     std::function<void()> then;
     switch (item.kind) {
         case Kind::LabBeaker:
             target = reference = outline_ ? outline_->position() : centred(kOutline);
-            then = [this, item] {
-                beaker_ = item.sprite;
+            then = [this, sprite] {
+                beaker_ = sprite;
                 beaker_->setZ(2);
                 if (outline_) std::exchange(outline_, nullptr)->removeFromParent();
                 kFiles.play("h17_ok.mp3");
@@ -328,30 +330,28 @@ void VXCIUI_NuvLab::drop(const Item& item) {
         case Kind::Tube:
             target = {beakerX + 150, 956};
             reference = centred({1126, 956});
-            then = [this, item] {
-                item.sprite->run(sequence(
-                    wait(0.1f),
-                    animate(
-                        framesNumbered(fmt::format("h17_{}_{{:04}}.png", kTubeNames[item.tube]), {1, 2, 1}),
-                        0.2f),
-                    call([this, item] { colorIn(item); })));
+            then = [this, sprite, tube] {
+                const Frames tilting =
+                    framesNumbered(fmt::format("h17_{}_{{:04}}.png", kTubeNames[tube]), {1, 2, 1});
+                sprite->run(sequence(wait(0.1f), animate(tilting, 0.2f),
+                                     call([this, sprite, tube] { colorIn(*sprite, tube); })));
             };
             break;
         case Kind::Vinegar:
             target = {beakerX + 200, 728};
             reference = centred({1200, 728});
-            then = [this, item] { cuAnimation(*item.sprite); };
+            then = [this, sprite] { cuAnimation(*sprite); };
             break;
         case Kind::Soda:
             target = {beakerX + 150, 800};
             reference = centred({1128, 800});
-            then = [this, item] { sodaAnimation(*item.sprite); };
+            then = [this, sprite] { sodaAnimation(*sprite); };
             break;
         default:
             return;
     }
     if (item.kind != Kind::LabBeaker) used_.push_back(item.sprite);
-    sprite.run(sequence(moveTo(distance(sprite.position(), reference) / kDropSpeed, target), call(then)));
+    sprite->run(sequence(moveTo(distance(sprite->position(), reference) / kDropSpeed, target), call(then)));
 }
 
 }  // namespace game

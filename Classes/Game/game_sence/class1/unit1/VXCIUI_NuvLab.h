@@ -84,7 +84,7 @@ private:
     void drop(const Item& item);
 
     // ---- Pouring, foam and the board: LabPouring.cpp ----
-    void colorIn(const Item& tube);
+    void colorIn(MySprite& sprite, Tube tube);
     void colorInEnd();
     // The vinegar and then the soda: the item tilts, and a layer of liquid rises in the beaker.
     struct Pour {
