@@ -1,6 +1,8 @@
 // Names every game, so that nothing below entry/ has to.
 #include "app/Catalogue.h"
 
+#include "Game/game_sence/class1/unit1/VXCIUI_NuvLab.h"
+#include "Game/game_sence/class1/unit2/VXCIUII_QelIceCreamAndJuice.h"
 #include "Game/game_sence/class1/unit5/VXCIUV_QelClothes.h"
 #include "Game/game_sence/class2/unit1/VXCIIUI_QelColorfulJuice.h"
 #include "Game/game_sence/class2/unit2/VXCIIUII_QelMyFace.h"
@@ -50,6 +52,8 @@ void fillCatalogue() {
     games.listeningGames[5] = VXM_JQConveyorbelt::scene;
 
     // Level 1.
+    games.unitGames[{1, 1}] = VXCIUI_NuvLab::scene;
+    games.unitGames[{1, 2}] = VXCIUII_QelIceCreamAndJuice::scene;
     games.unitGames[{1, 5}] = VXCIUV_QelClothes::scene;
 
     // Level 2.

@@ -43,6 +43,8 @@ std::vector<Screen> listScreens() {
     add({"conveyor-belt", games.listeningGames.at(5), 2, 3, StepKind::Listening});
 
     // Level 1.
+    add(unitGame("colour-lab", 1, 1));
+    add(unitGame("ice-cream-shop", 1, 2));
     add(unitGame("clothes-shop", 1, 5));
 
     // Level 2.
