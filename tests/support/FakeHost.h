@@ -79,8 +79,8 @@ public:
         int score = 90;
         bool voiced = true;
     };
-    static constexpr Take kGood{90, true};   // the top band
-    static constexpr Take kPoor{40, true};   // below the pass mark of 60
+    static constexpr Take kGood{90, true};  // the top band
+    static constexpr Take kPoor{40, true};  // below the pass mark of 60
     static constexpr Take kSilence{0, false};
     static constexpr double kTakeSeconds = 2;
 
@@ -92,7 +92,7 @@ public:
 
     std::deque<Take> script;  // the next takes
     Take usual;               // once the script has run out
-    bool answers = true;  // false: a host that never answers
+    bool answers = true;      // false: a host that never answers
 
 private:
     void start(int type);

@@ -1,0 +1,128 @@
+#include "Game/speakingGame/SpeakWordsLayer.h"
+#include "Game/speakingGame/SpeechGradeBands.h"
+#include "entry/Entries.h"
+#include "support/Player.h"
+
+namespace test {
+namespace {
+
+using Take = SpeechRecorder::Take;
+constexpr Take kGood = SpeechRecorder::kGood;
+constexpr Take kPoor = SpeechRecorder::kPoor;
+constexpr Take kSilence = SpeechRecorder::kSilence;
+
+// The game runs by itself; the recorder speaks for the child.
+const Player kWords("speak-words", [](Device&) {});
+const Player kTwice("speak-words-twice", [](Device&) {});
+const Player kUnscored("speak-words-unscored", [](Device&) {});
+
+std::string prompt(int number) {
+    return fmt::format("speak_PubAudio{}.mp3", number);
+}
+
+int shownBars(Device& device) {
+    return int(device.findAll("h37_tiaotiao*").size());
+}
+
+// The score's digits as the child reads them, left to right.
+std::string shownDigits(Device& device) {
+    auto digits = device.findAll("h37shuzi*");
+    std::ranges::sort(digits, {}, [](const auto& digit) { return digit->x(); });
+    std::string read;
+    for (const auto& digit : digits) read += digit->frameName().substr(8, 1);
+    return read;
+}
+
+// Waits until the take's result shows: the face comes up.
+Sprite* waitForFace(Device& device) {
+    device.waitUntil([&] { return device.find("h37_face*") && device.find("h37_face*")->opacity() == 255; },
+                     "the face");
+    return device.find("h37_face*");
+}
+
+TEST(SpeechGradeBands, MapScoresToBarsFacesAndPrompts) {
+    namespace Bands = game::SpeechGradeBands;
+    struct Case {
+        int score, bars;
+        const char* face;
+        int firstPrompt, secondPrompt;
+    };
+    for (const Case& c : {Case{-5, 0, "", 0, 0},
+                          {0, 0, "h37_face3.png", 8, 10},
+                          {1, 1, "h37_face3.png", 8, 10},
+                          {10, 1, "h37_face3.png", 8, 10},
+                          {11, 2, "h37_face3.png", 8, 10},
+                          {40, 4, "h37_face3.png", 8, 10},
+                          {41, 5, "h37_face3.png", 8, 10},
+                          {59, 5, "h37_face3.png", 8, 10},
+                          {60, 5, "h37_face2.png", 7, 7},
+                          {61, 6, "h37_face2.png", 7, 7},
+                          {80, 6, "h37_face2.png", 7, 7},
+                          {81, 7, "h37_face2.png", 7, 7},
+                          {89, 7, "h37_face2.png", 7, 7},
+                          {90, 7, "h37_face1.png", 6, 6},
+                          {91, 8, "h37_face1.png", 6, 6},
+                          {101, 8, "h37_face1.png", 6, 6}}) {
+        SCOPED_TRACE(c.score);
+        EXPECT_EQ(Bands::bars(c.score), c.bars);
+        EXPECT_EQ(Bands::face(c.score), c.face);
+        EXPECT_EQ(Bands::prompt(c.score, 1, false), c.firstPrompt);
+        EXPECT_EQ(Bands::prompt(c.score, 2, false), c.secondPrompt);
+        EXPECT_EQ(Bands::passes(c.score), c.score < 0 || c.score >= 60);
+    }
+    EXPECT_EQ(Bands::prompt(30, 1, true), 9);
+    EXPECT_EQ(Bands::prompt(30, 2, true), 11);
+    EXPECT_EQ(Bands::silencePrompt(1, false, 3), 16);
+    EXPECT_EQ(Bands::silencePrompt(1, false, 4), 15);
+    EXPECT_EQ(Bands::silencePrompt(2, false, 4), 10);
+    EXPECT_EQ(Bands::silencePrompt(2, true, 4), 11);
+}
+
+using SpeakWords = OnBothDisplays;
+ON_BOTH_DISPLAYS(SpeakWords);
+
+TEST_P(SpeakWords, NineWordsWithPoorAndSilentTakesEndInOneReport) {
+    Device device(GetParam());
+    // The first word fails, then is silent: it ends. The third is silent, then good.
+    device.recorder().script = {kPoor, kSilence, kGood, kSilence, kGood};
+    device.startStep(1, 2, StepKind::SpeakWords);
+    EXPECT_TRUE(device.waitFor("speak100_anynSmile*"));
+    device.waitToHear(prompt(33));
+    device.shot("0-opening");
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_initEngine"), SizeIs(1));
+
+    Sprite* face = waitForFace(device);
+    EXPECT_EQ(face->frameName(), "h37_face3.png");
+    EXPECT_EQ(shownBars(device), 8) << "40 lights four pairs";
+    EXPECT_EQ(shownDigits(device), "40");
+    device.shot("1-poor");
+    device.waitToHear(prompt(8));
+    device.waitToHear(prompt(10));
+    EXPECT_EQ(device.timesHeard(prompt(15)) + device.timesHeard(prompt(16)), 0)
+        << "a silent second try ends the word at once";
+
+    face = waitForFace(device);
+    EXPECT_EQ(face->frameName(), "h37_face1.png");
+    EXPECT_EQ(shownDigits(device), "90");
+    device.shot("2-good");
+    device.waitToHear(prompt(6));
+    device.waitUntil([&] { return device.timesHeard(prompt(15)) + device.timesHeard(prompt(16)) == 1; },
+                     "the silent take's prompt");
+
+    device.waitForReward(200);
+    device.shot("3-end");
+    const auto takes = device.host().calls("sendMSG_SBC_startRecord");
+    EXPECT_THAT(takes, SizeIs(11)) << "nine words, two of them twice";
+    for (const std::string& take : takes) EXPECT_THAT(take, EndsWith(" 3 1"));
+    std::set<std::string> said;
+    for (const std::string& take : takes) said.insert(take.substr(0, take.find(' ')));
+    EXPECT_THAT(said, SizeIs(AllOf(Ge(5), Le(6)))) << "five words, then four in a new order";
+    EXPECT_EQ(device.timesHeard(prompt(19)), 1);
+    EXPECT_EQ(device.timesHeard(prompt(14)), 1);
+    EXPECT_THAT(device.reports(), ElementsAre("1 2 8 6 0 0"));
+    device.back();
+    EXPECT_EQ(device.host().leaveRequests(), 1);
+}
+
+}  // namespace
+}  // namespace test
