@@ -1,5 +1,6 @@
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/SpeechGradeBands.h"
+#include "bridge/RecordType.h"
 #include "entry/Entries.h"
 #include "support/Player.h"
 
@@ -122,6 +123,144 @@ TEST_P(SpeakWords, NineWordsWithPoorAndSilentTakesEndInOneReport) {
     EXPECT_THAT(device.reports(), ElementsAre("1 2 8 6 0 0"));
     device.back();
     EXPECT_EQ(device.host().leaveRequests(), 1);
+}
+
+int takesBegun(Device& device) {
+    return int(device.host().calls("sendMSG_SBC_startRecord").size());
+}
+
+TEST_P(SpeakWords, TheSpeakerSaysTheWordAgainAndStartsTheTakeAfresh) {
+    Device device(GetParam());
+    device.recorder().answers = false;
+    device.startStep(1, 2, StepKind::SpeakWords);
+    device.waitUntil([&] { return takesBegun(device) == 1; }, "the first take");
+    const std::string word = device.host().calls("sendMSG_SBC_startRecord")[0];
+    device.wait(0.3);
+    device.tap(device.find("h37_voiceBtn5.png"));
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_resetRecord"), SizeIs(1));
+    device.wait(0.2);
+    EXPECT_EQ(takesBegun(device), 1) << "the word is said first";
+    device.waitUntil([&] { return takesBegun(device) == 2; }, "the take again", 5);
+    EXPECT_EQ(device.host().calls("sendMSG_SBC_startRecord")[1], word);
+    device.shot("again");
+
+    // A host that never answers leaves the game waiting, and back still works.
+    device.wait(30);
+    EXPECT_EQ(takesBegun(device), 2);
+    device.tap(device.first<MenuItem>());
+    EXPECT_EQ(device.host().leaveRequests(), 1);
+}
+
+TEST_P(SpeakWords, ATapWhileTheRetryIsPendingStartsOneTakeOnly) {
+    Device device(GetParam());
+    device.recorder().script = {kPoor};
+    device.startStep(1, 2, StepKind::SpeakWords);
+    device.waitToHear(prompt(8));
+    device.wait(3.3);  // the speaker has opened again; the retry would start at 4 s
+    EXPECT_EQ(takesBegun(device), 1);
+    device.tap(device.find("h37_voiceBtn5.png"));
+    device.waitUntil([&] { return takesBegun(device) == 2; }, "the take again", 5);
+    device.wait(2);
+    EXPECT_EQ(takesBegun(device), 2);
+    EXPECT_EQ(device.recorder().starts(), 2);
+}
+
+TEST_P(SpeakWords, AnswersForNoTakeAreDropped) {
+    Device device(GetParam());
+    device.startStep(1, 2, StepKind::SpeakWords);
+    device.wait(2);
+    game::entry::nativePlayAudioFinished(int(game::RecordType::Words), 1);
+    game::entry::nativePlayAudioFinished(int(game::RecordType::Sentences), 1);
+    device.wait(1);
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_audioAnalysis"), IsEmpty());
+    EXPECT_EQ(device.timesHeard(prompt(6)) + device.timesHeard(prompt(8)), 0);
+    device.waitToHear(prompt(6));
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_audioAnalysis"), SizeIs(1));
+}
+
+TEST_P(SpeakWords, ScoresShowAsDigitsFacesAndPrompts) {
+    Device device(GetParam());
+    device.recorder().script = {Take{100}, Take{101}, Take{60}, Take{9}, Take{61}};
+    device.startStep(1, 2, StepKind::SpeakWords);
+    struct Shown {
+        std::string digits, face;
+        int bars, prompt;
+    };
+    for (const Shown& shown : {Shown{"100", "h37_face1.png", 8, 6},
+                               {"", "h37_face1.png", 8, 6},
+                               {"60", "h37_face2.png", 5, 7},
+                               {"9", "h37_face3.png", 1, 8},
+                               {"61", "h37_face2.png", 6, 7}}) {
+        SCOPED_TRACE(shown.digits);
+        const int heard = device.timesHeard(prompt(shown.prompt));
+        Sprite* face = waitForFace(device);
+        EXPECT_EQ(face->frameName(), shown.face);
+        EXPECT_EQ(shownDigits(device), shown.digits);
+        EXPECT_EQ(shownBars(device), 2 * shown.bars);
+        device.waitUntil([&] { return device.timesHeard(prompt(shown.prompt)) > heard; }, "the prompt");
+        device.waitUntil([&] { return !device.find("h37_face*"); }, "the next word");
+    }
+}
+
+TEST_P(SpeakWords, WrittenCompoundsAndAOneWordUnit) {
+    Device device(GetParam());
+    // One word is left: it comes round again at each of the nine items.
+    device.editPropertyList("l3_unit3Info.plist", [](Value& dictionary) {
+        for (const std::string& key : std::vector(dictionary.keys()))
+            if (key != "double-deckerbus") dictionary.erase(key);
+    });
+    device.startStep(3, 3, StepKind::SpeakWords);
+    device.waitUntil([&] { return takesBegun(device) == 1; }, "the first take");
+    EXPECT_EQ(device.host().calls("sendMSG_SBC_startRecord")[0], "double decker bus 3 1");
+    EXPECT_TRUE(device.findLabel("double-decker bus"));
+    device.waitForReward(200);
+    EXPECT_EQ(takesBegun(device), 9);
+}
+
+TEST_P(SpeakWords, TheUnscoredGamePraisesAnyVoice) {
+    Device device(GetParam());
+    device.recorder().script = {kPoor, kSilence, kSilence, kPoor};
+    device.open("speak-words-unscored");
+    device.waitUntil([&] { return device.find("h37_face1.png"); }, "the praise");
+    device.shot("praise");
+    device.waitUntil([&] { return device.timesHeard(prompt(6)) + device.timesHeard(prompt(7)) == 1; },
+                     "the praise's prompt");
+    device.waitToHear(prompt(10));
+    device.waitForReward(200);
+    const auto takes = device.host().calls("sendMSG_startRecord");
+    EXPECT_THAT(takes, SizeIs(10));
+    for (const std::string& take : takes) EXPECT_EQ(take, "8");
+    for (const char* scorer : {"sendMSG_SBC_startRecord", "sendMSG_SBC_audioAnalysis",
+                               "sendMSG_SBC_initEngine", "sendMSG_SBC_destroyEngine"})
+        EXPECT_THAT(device.host().calls(scorer), IsEmpty()) << scorer;
+    EXPECT_FALSE(device.find("h37shuzi*")) << "no score is shown";
+    EXPECT_EQ(device.timesHeard(prompt(15)) + device.timesHeard(prompt(16)), 1);
+}
+
+TEST_P(SpeakWords, UnscoredSpeakerIsOpenWhileTheWordIsSaid) {
+    Device device(GetParam());
+    device.recorder().answers = false;
+    device.open("speak-words-unscored");
+    device.waitUntil([&] { return device.find("h37_voiceBtn5.png"); }, "the speaker", 20);
+    device.wait(0.3);
+    device.tap(device.find("h37_voiceBtn5.png"));
+    EXPECT_THAT(device.host().calls("sendMSG_resetRecord"), SizeIs(1));
+    device.waitUntil([&] { return !device.host().calls("sendMSG_startRecord").empty(); }, "the take", 10);
+    device.wait(3);
+    EXPECT_THAT(device.host().calls("sendMSG_startRecord"), SizeIs(1)) << "the pending start was cancelled";
+}
+
+TEST_P(SpeakWords, TheTwoShowingVariantShowsTheWrittenWordSecond) {
+    Device device(GetParam());
+    device.recorder().script = {kGood, kPoor, kPoor};
+    device.open("speak-words-twice");
+    device.waitUntil([&] { return takesBegun(device) == 2; }, "the second showing");
+    EXPECT_TRUE(device.find("*_word*")) << "the written word's picture";
+    EXPECT_EQ(device.timesHeard(prompt(3)), 1);
+    device.waitToHear(prompt(9));
+    device.waitToHear(prompt(11));
+    device.waitForReward(300);
+    EXPECT_EQ(takesBegun(device), 16);
 }
 
 }  // namespace
