@@ -60,6 +60,8 @@ std::vector<Screen> listScreens() {
     add({"speak-words", [&] { return games.speaking(0, 0, "0", 0, 0); }, 1, 2, StepKind::SpeakWords});
     add({"speak-words-twice", games.speakWordsTwice, 1, 2, StepKind::SpeakWords});
     add({"speak-words-unscored", games.unscoredSpeakWords, 1, 2, StepKind::SpeakWords});
+    add({"speak-sentences", [&] { return games.speaking(0, 0, "0", 0, 1); }, 1, 2, StepKind::SpeakSentences});
+    add({"speak-sentences-unscored", games.unscoredSpeakSentences, 1, 2, StepKind::SpeakSentences});
 
     // The unit test.
 

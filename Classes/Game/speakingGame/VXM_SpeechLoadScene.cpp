@@ -1,5 +1,6 @@
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
 
+#include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/SpeakingStage.h"
 #include "app/Catalogue.h"
@@ -248,7 +249,7 @@ void VXM_SpeechLoadScene::clickYesBtn() {
         case 0:
             return director().runScene(VXM_SpeechLayer::scene(false));
         case 1:
-            return;  // SENTENCES
+            return director().runScene(VXM_SaySentenceScene::scene());
         case 2:
             return director().runScene(
                 games.doubleSpeaking.tablet(the.first, the.second, the.title, the.fourth));
@@ -293,7 +294,7 @@ void VXM_SpeechLoadScene::pingmuMoveout() {
 }
 
 void VXM_SpeechLoadScene::intoSentNo() {
-    // SENTENCES
+    director().runScene(VXM_NOSaySentenceScene::scene());
 }
 
 void VXM_SpeechLoadScene::speechStartPlay() {
