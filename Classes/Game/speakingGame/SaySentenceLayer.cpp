@@ -515,12 +515,13 @@ void SaySentenceLayer::sen_endRecod() {
 
 // ---- After a take ----
 
-void SaySentenceLayer::showFace(const std::string& frame) {
+void SaySentenceLayer::showFace(const std::string& frame, bool withScore) {
     if (!frame.empty()) face_->setFrame(frame);
-    for (Node* shown : {static_cast<Node*>(face_.get()), static_cast<Node*>(scoreLabel_.get())}) {
-        if (!scored_ && shown == scoreLabel_.get()) continue;
-        shown->stopActions();
-        shown->run(sequence(scaleTo(0.1f, 0.6f), wait(1.5f), scaleTo(0.1f, 0)));
+    std::vector<Node*> shown{face_.get()};
+    if (withScore) shown.push_back(scoreLabel_.get());
+    for (Node* node : shown) {
+        node->stopActions();
+        node->run(sequence(scaleTo(0.1f, 0.6f), wait(1.5f), scaleTo(0.1f, 0)));
     }
 }
 
@@ -529,7 +530,7 @@ void SaySentenceLayer::sen_HaveVoice() {
         debugLog("sen_HaveVoice gameton=={}", repeatCounter_);
         ring_->setPercent(0);
         playEffect("record/audio/speak_pubYes.mp3");
-        showFace("h37_face1.png");
+        showFace("h37_face1.png", false);
         playPrompt(rng::fresh() % 2 ? 7 : 6);
         return continuation(2.5f);
     }
@@ -562,7 +563,7 @@ void SaySentenceLayer::sen_showScore() {
         x = 3;
     }
     playPrompt(Bands::prompt(score_, tries_, true));
-    showFace(Bands::face(score_));
+    showFace(Bands::face(score_), true);
     runAfter(x - 0.5f, [this] {
         for (const auto& bar : bars_) bar->setVisible(false);
     });
@@ -578,7 +579,7 @@ void SaySentenceLayer::sen_showScore() {
 void SaySentenceLayer::sen_HaveNoVoice() {
     debugLog("sen_HaveNoVoice gameton=={}", repeatCounter_);
     ring_->setPercent(0);
-    showFace(Bands::kSilentFace);
+    showFace(Bands::kSilentFace, false);
     playEffect("record/audio/speak_pubNo.mp3");
     if (tries_ == 0) {
         tries_ = 1;

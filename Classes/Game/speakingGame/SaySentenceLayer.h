@@ -48,7 +48,7 @@ private:
     void sen_HaveVoice();
     void sen_showScore();
     void sen_HaveNoVoice();
-    void showFace(const std::string& frame);
+    void showFace(const std::string& frame, bool withScore);
     void continuation(float after);
     void pubCallN();
     void lookPubCallN();
