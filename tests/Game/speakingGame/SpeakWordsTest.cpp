@@ -165,6 +165,20 @@ TEST_P(SpeakWords, ATapWhileTheRetryIsPendingStartsOneTakeOnly) {
     EXPECT_EQ(device.recorder().starts(), 2);
 }
 
+TEST_P(SpeakWords, AfterTheSecondFailureTheSpeakerStaysShut) {
+    Device device(GetParam());
+    device.recorder().script = {kPoor, kPoor};
+    device.startStep(1, 2, StepKind::SpeakWords);
+    device.waitToHear(prompt(10));
+    device.wait(3.3);  // where a first failure opens it again
+    device.tap(device.find("h37_voiceBtn5.png"));
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_resetRecord"), IsEmpty());
+    device.waitUntil([&] { return takesBegun(device) == 3; }, "the next word");
+    const auto takes = device.host().calls("sendMSG_SBC_startRecord");
+    EXPECT_EQ(takes[0], takes[1]);
+    EXPECT_NE(takes[2], takes[0]);
+}
+
 TEST_P(SpeakWords, AnswersForNoTakeAreDropped) {
     Device device(GetParam());
     device.startStep(1, 2, StepKind::SpeakWords);
