@@ -6,6 +6,9 @@
 #include "Game/game_sence/class2/unit3/VXCIIUIII_QDFalafel.h"
 #include "Game/game_sence/class2/unit4/VXCIIUIV_JQTransPuzzleLayer.h"
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
+#include "Game/game_sence/class5/unit1/VXCVUI_Nuv_Aquarium.h"
+#include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
+#include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
@@ -64,6 +67,9 @@ void fillCatalogue() {
     // Level 4.
 
     // Level 5.
+    games.unitGames[{5, 1}] = VXCVUI_Nuv_Aquarium::scene;
+    games.unitGames[{5, 2}] = VXCVUII_QDZoo::scene;
+    games.unitGames[{5, 4}] = VXCVUIV_JQClothes::scene;
 
     // Level 6.
 
