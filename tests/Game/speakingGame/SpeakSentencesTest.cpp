@@ -74,6 +74,19 @@ TEST_P(SpeakSentences, ThreeRepeatedAndThreeSaidSentencesEndInOneReport) {
     EXPECT_EQ(device.timesHeard(prompt(17)), 1);
 }
 
+TEST_P(SpeakSentences, ASilentTakeAfterAFailedOneEndsTheItem) {
+    Device device(GetParam());
+    device.recorder().script = {kPoor, kSilence};
+    device.startStep(1, 2, StepKind::SpeakSentences);
+    device.waitToHear(prompt(9));
+    device.waitToHear(prompt(11));
+    device.waitUntil([&] { return takesBegun(device) == 3; }, "the next sentence");
+    EXPECT_EQ(device.timesHeard(prompt(15)) + device.timesHeard(prompt(16)), 0);
+    const auto said = saidSentences(device);
+    EXPECT_EQ(said[0], said[1]);
+    EXPECT_NE(said[2], said[0]);
+}
+
 TEST_P(SpeakSentences, TheLookPartAsksForSentencesNotYetSaid) {
     struct Case {
         int keys;

@@ -121,8 +121,9 @@ TEST_P(SpeakWords, NineWordsWithPoorAndSilentTakesEndInOneReport) {
     EXPECT_EQ(device.timesHeard(prompt(19)), 1);
     EXPECT_EQ(device.timesHeard(prompt(14)), 1);
     EXPECT_THAT(device.reports(), ElementsAre("1 2 8 6 0 0"));
-    device.back();
-    EXPECT_EQ(device.host().leaveRequests(), 1);
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_destroyEngine"), IsEmpty());
+    device.tapReward();
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_destroyEngine"), SizeIs(1)) << "as the game leaves";
 }
 
 int takesBegun(Device& device) {
