@@ -48,7 +48,7 @@ Ref<Scene> VXM_SpeechLoadScene::scene(int first, int second, const std::string& 
 }
 
 bool VXM_SpeechLoadScene::init() {
-    const int type = stored().type;
+    const int type = type_ = stored().type;
     if (type == 0 || type == 1) PersonalApi::resetDesignSize();
     if (type == 2) director().setDesignSize(kMainDesign, Fit::FixedWidth);
     if (type == 3) director().setDesignSize({1920, 1080}, Fit::FixedHeight);
@@ -69,7 +69,7 @@ bool VXM_SpeechLoadScene::init() {
 }
 
 std::vector<std::string> VXM_SpeechLoadScene::sheets() const {
-    switch (stored().type) {
+    switch (type_) {
         case 0:
             return {path(speaking::kWordSheet), path(speaking::kMascotSheet)};
         case 1:
@@ -87,6 +87,7 @@ std::vector<std::string> VXM_SpeechLoadScene::sheets() const {
 
 VXM_SpeechLoadScene::~VXM_SpeechLoadScene() {
     if (current_ == this) current_ = nullptr;
+    stored().title.clear();
     audio::unload(kSelectSound);
     // The game it handed over to uses the same sheets, so they stay.
     if (handedOver_) return;
