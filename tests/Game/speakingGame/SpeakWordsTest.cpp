@@ -271,6 +271,7 @@ TEST_P(SpeakWords, TheTwoShowingVariantShowsTheWrittenWordSecond) {
     device.open("speak-words-twice");
     device.waitUntil([&] { return takesBegun(device) == 2; }, "the second showing");
     EXPECT_TRUE(device.find("*_word*")) << "the written word's picture";
+    device.shot("written");
     EXPECT_EQ(device.timesHeard(prompt(3)), 1);
     device.waitToHear(prompt(9));
     device.waitToHear(prompt(11));
