@@ -1,5 +1,6 @@
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
+#include "app/GameApplication.h"
 #include "engine/platform/Platform.h"
 #include "support/Player.h"
 
@@ -20,6 +21,20 @@ TEST_P(SpeakingEntry, HandsOverToTheWordsGameInTheFrameItComesIn) {
     EXPECT_FALSE(device.first<game::VXM_NOSpeechLayer>());
     EXPECT_EQ(device.timesLogged("click 是 按钮"), 1);
     EXPECT_EQ(device.timesLogged("_loadtitleString --- 0"), 1);
+}
+
+TEST_P(SpeakingEntry, JumpsToTheUnscoredGames) {
+    Device device(GetParam());
+    engine::post([] {
+        game::app().level = 1;
+        game::app().unit = 2;
+        const Ref<game::Scene> scene = VXM_SpeechLoadScene::scene(0, 0, "0", 0, 0);
+        scene->children().front()->as<VXM_SpeechLoadScene>()->jumpToScene();
+    });
+    device.step();
+    device.step();
+    EXPECT_TRUE(device.first<game::VXM_NOSpeechLayer>());
+    EXPECT_FALSE(device.first<game::VXM_SpeechLayer>());
 }
 
 // The practice intros show for a frame before their games come.
