@@ -13,6 +13,9 @@
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
 #include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
 #include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
+#include "Game/speakingGame/SaySentenceLayer.h"
+#include "Game/speakingGame/SpeakWordsLayer.h"
+#include "Game/speakingGame/VXM_SpeechLoadScene.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
 #include "Game/templateGame/conveyorbelt/VXM_JQConveyorbelt.h"
@@ -32,6 +35,15 @@ auto toCurrent(auto current, auto member) {
     return [=] {
         if (auto* screen = current()) (screen->*member)();
     };
+}
+
+// The host's answers for the takes of one speaking game.
+template <class Game>
+Catalogue::Recorder recorderOf(RecordType type, Game* (*current)()) {
+    return {type, toCurrent(current, &Game::nativeRecordStart),
+            toCurrent(current, &Game::nativeRecordFinished), [=](int value) {
+                if (Game* game = current()) game->nativePlayRecordAudioFinished(value);
+            }};
 }
 
 Catalogue::Story storyAnswersOf(auto current) {
@@ -80,6 +92,15 @@ void fillCatalogue() {
     // Level 6.
 
     // Speaking games.
+    games.speaking = VXM_SpeechLoadScene::scene;
+    games.speakWordsTwice = [] { return VXM_SpeechLayer::scene(true); };
+    games.unscoredSpeakWords = [] { return VXM_NOSpeechLayer::scene(false); };
+    games.recorders.push_back(recorderOf(RecordType::Words, VXM_SpeechLayer::shareSpeechScene));
+    games.recorders.push_back(recorderOf(RecordType::UnscoredWords, VXM_NOSpeechLayer::shareSpeechScene));
+    games.unscoredSpeakSentences = VXM_NOSaySentenceScene::scene;
+    games.recorders.push_back(recorderOf(RecordType::Sentences, VXM_SaySentenceScene::shareSenterceScene));
+    games.recorders.push_back(
+        recorderOf(RecordType::UnscoredSentences, VXM_NOSaySentenceScene::shareSenterceScene));
 
     // The unit test.
 

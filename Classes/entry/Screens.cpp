@@ -69,6 +69,11 @@ std::vector<Screen> listScreens() {
     // Level 6.
 
     // Speaking games.
+    add({"speak-words", [&] { return games.speaking(0, 0, "0", 0, 0); }, 1, 2, StepKind::SpeakWords});
+    add({"speak-words-twice", games.speakWordsTwice, 1, 2, StepKind::SpeakWords});
+    add({"speak-words-unscored", games.unscoredSpeakWords, 1, 2, StepKind::SpeakWords});
+    add({"speak-sentences", [&] { return games.speaking(0, 0, "0", 0, 1); }, 1, 2, StepKind::SpeakSentences});
+    add({"speak-sentences-unscored", games.unscoredSpeakSentences, 1, 2, StepKind::SpeakSentences});
 
     // The unit test.
 
