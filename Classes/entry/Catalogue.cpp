@@ -13,6 +13,7 @@
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
 #include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
 #include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
+#include "Game/game_sence/class5/unit5/VXCVUV_qelAccessory.h"
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
@@ -88,6 +89,7 @@ void fillCatalogue() {
     games.unitGames[{5, 2}] = VXCVUII_QDZoo::scene;
     games.unitGames[{5, 3}] = VXCVUIII_JQstationery::scene;
     games.unitGames[{5, 4}] = VXCVUIV_JQClothes::scene;
+    games.unitGames[{5, 5}] = VXCVUV_qelAccessory::scene;
 
     // Level 6.
 

@@ -65,6 +65,7 @@ std::vector<Screen> listScreens() {
     add(unitGame("zoo", 5, 2));
     add(unitGame("stationery-shop", 5, 3));
     add(unitGame("airport-clothes", 5, 4));
+    add(unitGame("accessory-show", 5, 5));
 
     // Level 6.
 
