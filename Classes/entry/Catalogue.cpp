@@ -1,6 +1,7 @@
 // Names every game, so that nothing below entry/ has to.
 #include "app/Catalogue.h"
 
+#include "Game/game_sence/class1/unit3/VXCIUIII_QDBrithday.h"
 #include "Game/game_sence/class2/unit1/VXCIIUI_QelColorfulJuice.h"
 #include "Game/game_sence/class2/unit2/VXCIIUII_QelMyFace.h"
 #include "Game/game_sence/class2/unit3/VXCIIUIII_QDFalafel.h"
@@ -39,6 +40,7 @@ void fillCatalogue() {
     games.wordCards = VXM_NuvSelectCard::scene;
 
     // Level 1.
+    games.unitGames[{1, 3}] = VXCIUIII_QDBrithday::scene;
 
     // Level 2.
     games.unitGames[{2, 1}] = VXCIIUI_QelColorfulJuice::scene;

@@ -40,6 +40,7 @@ std::vector<Screen> listScreens() {
     add({"word-cards", games.wordCards, 1, 2, StepKind::WordCards});
 
     // Level 1.
+    add(unitGame("birthday-party", 1, 3));
 
     // Level 2.
     add(unitGame("juice-bar", 2, 1));
