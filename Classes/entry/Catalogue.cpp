@@ -2,6 +2,7 @@
 #include "app/Catalogue.h"
 
 #include "Game/game_sence/class1/unit3/VXCIUIII_QDBrithday.h"
+#include "Game/game_sence/class1/unit4/VXCIUIV_JQfoundPetLayer.h"
 #include "Game/game_sence/class2/unit1/VXCIIUI_QelColorfulJuice.h"
 #include "Game/game_sence/class2/unit2/VXCIIUII_QelMyFace.h"
 #include "Game/game_sence/class2/unit3/VXCIIUIII_QDFalafel.h"
@@ -41,6 +42,7 @@ void fillCatalogue() {
 
     // Level 1.
     games.unitGames[{1, 3}] = VXCIUIII_QDBrithday::scene;
+    games.unitGames[{1, 4}] = VXCIUIV_JQfoundPetLayer::scene;
 
     // Level 2.
     games.unitGames[{2, 1}] = VXCIIUI_QelColorfulJuice::scene;

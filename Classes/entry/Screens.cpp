@@ -41,6 +41,7 @@ std::vector<Screen> listScreens() {
 
     // Level 1.
     add(unitGame("birthday-party", 1, 3));
+    add(unitGame("pets-in-the-dark", 1, 4));
 
     // Level 2.
     add(unitGame("juice-bar", 2, 1));
