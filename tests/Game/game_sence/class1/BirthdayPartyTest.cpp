@@ -88,5 +88,43 @@ TEST_P(BirthdayParty, ThreeGuestsAreCandledSungToAndFed) {
     EXPECT_THAT(device.reports(), ElementsAre("1 3 3 0 0 0"));
 }
 
+// The parties go on while more than two guests wait, however many the scene lists.
+TEST(BirthdayPartyRules, PartiesFollowTheNumberOfGuests) {
+    const std::vector<std::pair<std::vector<std::string>, int>> cases = {
+        {{"h15_dog_"}, 1},
+        {{"h15_dog_", "h15_cat_", "h15_bear_"}, 1},
+        {{"h15_cat_", "h15_dog_", "h15_rabbit_", "h15_bear_", "h15_panda_", "h15_cat_", "h15_dog_"}, 5},
+    };
+    for (const auto& [names, parties] : cases) {
+        SCOPED_TRACE(fmt::format("{} guests", names.size()));
+        Device device;
+        device.editPropertyList("*/h15_brithdayScene.plist", [&](Value& scene) {
+            Value list = Value::array();
+            for (const std::string& name : names) list.append(Value(name));
+            scene.set("imageName", list);
+        });
+        device.open("birthday-party");
+        kPlayer.playToEnd(device);
+        EXPECT_EQ(device.timesHeard("h15_end.mp3"), parties);
+        EXPECT_EQ(device.timesHeard("h15_*_welcome.mp3"), parties);
+    }
+}
+
+TEST(BirthdayPartyRules, ASecondFingerTakesNoCandle) {
+    Device device;
+    device.open("birthday-party");
+    device.waitFor("h15_kong.png");
+    device.wait(3);
+    const auto candles = device.findAll("h15_lz_*");
+    ASSERT_GE(candles.size(), 2);
+    device.press(candles[0]);
+    device.press(candles[1], 1);
+    device.release(1);
+    EXPECT_TRUE(candles[1]->isVisible());
+    device.release();
+    EXPECT_TRUE(candles[0]->isVisible()) << "dropped beside the cake, it is back on the plate";
+    EXPECT_EQ(device.timesHeard("h15click.wav"), 2);
+}
+
 }  // namespace
 }  // namespace test

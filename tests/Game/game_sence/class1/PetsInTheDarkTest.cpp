@@ -95,5 +95,52 @@ TEST_P(PetsInTheDark, ThreePetsAreFoundFedAndWiped) {
     EXPECT_THAT(device.reports(), ElementsAre("1 4 3 0 0 0"));
 }
 
+// The first seed whose three pets include this one.
+uint32_t seedWith(int pet) {
+    for (uint32_t seed = 1;; ++seed) {
+        Device device(kTablet, seed);
+        device.open("pets-in-the-dark");
+        for (const auto& sprite : device.all<Sprite>()) {
+            if (sprite->shows(fmt::format("h19_touxiang{:04}.png", pet))) return seed;
+        }
+    }
+}
+
+TEST(PetsInTheDarkRules, TheCatsMilkLastBringsTheTowelOnce) {
+    Device device(kTablet, seedWith(3));
+    device.open("pets-in-the-dark");
+    kPlayer.playUntil(device, [&] { return device.timesHeard("h19_feedingcat.mp3") && device.find("h19_mao_02.png"); });
+    device.wait(1);
+    const int forgets = device.timesHeard("l1u4_tivok_forget.mp3");
+    const Vec2 mouth = onWindow({995.7, 793.1});
+
+    // A cancelled finger gives nothing.
+    Sprite* fish = device.find("h19_mao_02.png");
+    const Vec2 place = fish->position();
+    device.press(fish);
+    device.moveTo(mouth, 0.1);
+    device.cancel();
+    device.wait(0.3);
+    EXPECT_EQ(device.timesHeard("h19_maochiyu.mp3"), 0);
+    EXPECT_LT(distance(fish->position(), place), 1);
+
+    for (int bite = 0; bite < 3; ++bite) {
+        device.drag(device.find("h19_mao_02.png"), mouth, 0.2);
+        device.wait(0.3);
+    }
+    EXPECT_EQ(device.timesHeard("h19_maochiyu.mp3"), 3);
+    device.drag(device.find("h19_mao_01.png"), onWindow({1062.9, 618.3}), 0.2);
+    EXPECT_EQ(device.timesHeard("l1u4_tivok_forget.mp3"), forgets + 1) << "at once, for the milk came last";
+    // Feeding stays off once the towel is called, so a later touch brings nothing more.
+    device.wait(2);
+    device.tap({1024, 1300});
+    device.wait(2);
+    EXPECT_EQ(device.timesHeard("l1u4_tivok_forget.mp3"), forgets + 1);
+    Sprite* towel = device.find("h19_maojin.png");
+    ASSERT_TRUE(towel);
+    EXPECT_NEAR(towel->y(), onWindow({1820, 420}).y, 1) << "the towel has come up once";
+    EXPECT_TRUE(device.find("h19_mao2.png")) << "both smears show";
+}
+
 }  // namespace
 }  // namespace test

@@ -98,8 +98,9 @@ void VXCIUIII_QDBrithday::onExit() {
 
 void VXCIUIII_QDBrithday::beginGame() {
     rng::seedFromClock();
-    guest_ = guestsLeft_[rng::drawBelow(int(guestsLeft_.size()))];
-    std::erase(guestsLeft_, guest_);
+    const auto drawn = guestsLeft_.begin() + rng::drawBelow(int(guestsLeft_.size()));
+    guest_ = *drawn;
+    guestsLeft_.erase(drawn);
     const Value& content = contents_[guest_];
     if (!guestSprite_) guestSprite_ = add(make<Sprite>(), {.z = 1, .scale = 2});
     guestSprite_->setFrame(guest_ + "1.png");

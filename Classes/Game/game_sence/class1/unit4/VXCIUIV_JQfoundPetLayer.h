@@ -89,7 +89,7 @@ private:
     void animalHeAction();
     void niuNaiChange() { sourceB_->setFrame("h19_mao_07.png"); }
     void eatnum2Add();
-    void RemFoP(Node& sprite) { sprite.removeFromParent(); }
+    void RemFoP(Node& sprite) { myRemove(sprite); }
 
     // ---- The towel, the board and the end: PetFeeding.cpp ----
     void openMaojinClick() { towelOn_ = true; }
