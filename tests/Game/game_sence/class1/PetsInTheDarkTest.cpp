@@ -109,7 +109,8 @@ uint32_t seedWith(int pet) {
 TEST(PetsInTheDarkRules, TheCatsMilkLastBringsTheTowelOnce) {
     Device device(kTablet, seedWith(3));
     device.open("pets-in-the-dark");
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h19_feedingcat.mp3") && device.find("h19_mao_02.png"); });
+    kPlayer.playUntil(
+        device, [&] { return device.timesHeard("h19_feedingcat.mp3") && device.find("h19_mao_02.png"); });
     device.wait(1);
     const int forgets = device.timesHeard("l1u4_tivok_forget.mp3");
     const Vec2 mouth = onWindow({995.7, 793.1});

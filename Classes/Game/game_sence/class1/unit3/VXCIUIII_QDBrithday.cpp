@@ -196,8 +196,7 @@ void VXCIUIII_QDBrithday::candleHoleAppear() {
         hole.setScale(0);
         hole.setOpacity(255);
         hole.run(sequence(wait(0.5f * float(i)), call([this] { playCandleHoleAudio(); }),
-                          eased(ease::elasticOut(), scaleTo(0.25f, 0.5f)),
-                          forever(sequence(scaleTo(0.5f, 1.15f), scaleTo(0.5f, 1)))));
+                          eased(ease::elasticOut(), scaleTo(0.25f, 0.5f)), call(holePrompt)));
     }
     if (holes_.empty()) {
         debugLog("the cake has no holes for candles");
@@ -207,6 +206,10 @@ void VXCIUIII_QDBrithday::candleHoleAppear() {
     setCanTouch();
     if (firstParty_ && !hand_)
         hand_ = add(Sprite::fromFile("res/PublicImage/pub_hand.png"), {.z = 999, .hidden = true});
+}
+
+void VXCIUIII_QDBrithday::holePrompt(Node& hole) {
+    hole.run(forever(swell(0.5f, 1.15f)));
 }
 
 // ---- Touch ----

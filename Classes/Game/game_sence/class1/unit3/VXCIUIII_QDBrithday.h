@@ -44,6 +44,8 @@ private:
     void playCandlePlateAudio() { kFiles.play("h15down.mp3"); }
     void candleHoleAppear();
     void playCandleHoleAudio() { kFiles.play("h15shadow.mp3"); }
+    // It pulses until it has its candle.
+    static void holePrompt(Node& hole);
 
     // Candles.
     bool takeCandle(Vec2 point);
