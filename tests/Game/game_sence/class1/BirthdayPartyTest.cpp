@@ -65,8 +65,10 @@ TEST_P(BirthdayParty, ThreeGuestsAreCandledSungToAndFed) {
     device.shot("3-song");
     kPlayer.playUntil(device, [&] { return device.find("h15_dgk_*"); });
     device.shot("4-pieces");
-    // Dropped on no mouth, a piece is back at its place.
     Sprite* piece = device.find("h15_dgk_*");
+    device.tap(piece->bounds().origin() + Vec2{3, 3});
+    EXPECT_EQ(device.timesHeard("h15drag.wav"), 0) << "a piece is not taken by a clear corner";
+    // Dropped on no mouth, a piece is back at its place.
     device.drag(piece, {1024, 1300});
     EXPECT_TRUE(piece->isVisible());
     EXPECT_EQ(device.timesHeard("h15eat.mp3"), 0);
