@@ -143,5 +143,31 @@ TEST(PetsInTheDarkRules, TheCatsMilkLastBringsTheTowelOnce) {
     EXPECT_TRUE(device.find("h19_mao2.png")) << "both smears show";
 }
 
+TEST(PetsInTheDarkRules, TheMouseEatsFromItsDishesUntilTheyAreDone) {
+    Device device(kTablet, seedWith(2));
+    device.open("pets-in-the-dark");
+    kPlayer.playUntil(device, [&] {
+        return device.timesHeard("h19_feedingmouse.mp3") && device.find("h19_shu_20001.png");
+    });
+    device.wait(1);
+    const Vec2 mouth = onWindow({950.1, 787.2});
+    const auto give = [&](const char* dish) {
+        device.drag(device.find(dish), mouth, 0.2);
+        device.wait(0.6);
+    };
+    give("h19_shu_2000*.png");
+    give("h19_shu_2000*.png");
+    give("h19_shu_2000*.png");
+    Sprite* dish = device.find("h19_shu_2000*.png");
+    ASSERT_TRUE(dish);
+    EXPECT_TRUE(dish->shows("h19_shu_20004.png")) << "the empty dish stays";
+    give("h19_shu_20004.png");
+    EXPECT_EQ(device.timesHeard("h19_laoshuchi.mp3"), 3) << "and gives no more";
+    for (int bite = 0; bite < 3; ++bite) give("h19_shu_1000*.png");
+    EXPECT_FALSE(device.find("h19_shu_1000*.png")) << "the other dish has gone";
+    device.wait(1.5);
+    EXPECT_TRUE(device.find("h19_maojin.png"));
+}
+
 }  // namespace
 }  // namespace test
