@@ -43,6 +43,8 @@ std::vector<Screen> listScreens() {
     add({"conveyor-belt", games.listeningGames.at(5), 2, 3, StepKind::Listening});
 
     // Level 1.
+    add(unitGame("colour-lab", 1, 1));
+    add(unitGame("ice-cream-shop", 1, 2));
     add(unitGame("birthday-party", 1, 3));
     add(unitGame("pets-in-the-dark", 1, 4));
     add(unitGame("clothes-shop", 1, 5));
@@ -61,6 +63,7 @@ std::vector<Screen> listScreens() {
     // Level 5.
     add(unitGame("aquarium", 5, 1));
     add(unitGame("zoo", 5, 2));
+    add(unitGame("stationery-shop", 5, 3));
     add(unitGame("airport-clothes", 5, 4));
 
     // Level 6.
