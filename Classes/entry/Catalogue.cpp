@@ -3,6 +3,8 @@
 
 #include "Game/game_sence/class1/unit1/VXCIUI_NuvLab.h"
 #include "Game/game_sence/class1/unit2/VXCIUII_QelIceCreamAndJuice.h"
+#include "Game/game_sence/class1/unit3/VXCIUIII_QDBrithday.h"
+#include "Game/game_sence/class1/unit4/VXCIUIV_JQfoundPetLayer.h"
 #include "Game/game_sence/class1/unit5/VXCIUV_QelClothes.h"
 #include "Game/game_sence/class2/unit1/VXCIIUI_QelColorfulJuice.h"
 #include "Game/game_sence/class2/unit2/VXCIIUII_QelMyFace.h"
@@ -71,6 +73,8 @@ void fillCatalogue() {
     // Level 1.
     games.unitGames[{1, 1}] = VXCIUI_NuvLab::scene;
     games.unitGames[{1, 2}] = VXCIUII_QelIceCreamAndJuice::scene;
+    games.unitGames[{1, 3}] = VXCIUIII_QDBrithday::scene;
+    games.unitGames[{1, 4}] = VXCIUIV_JQfoundPetLayer::scene;
     games.unitGames[{1, 5}] = VXCIUV_QelClothes::scene;
 
     // Level 2.

@@ -47,6 +47,8 @@ std::vector<Screen> listScreens() {
     // Level 1.
     add(unitGame("colour-lab", 1, 1));
     add(unitGame("ice-cream-shop", 1, 2));
+    add(unitGame("birthday-party", 1, 3));
+    add(unitGame("pets-in-the-dark", 1, 4));
     add(unitGame("clothes-shop", 1, 5));
 
     // Level 2.
