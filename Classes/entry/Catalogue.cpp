@@ -8,6 +8,7 @@
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
+#include "Game/templateGame/daBa/VXM_QelDaBa.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
@@ -37,6 +38,7 @@ void fillCatalogue() {
 
     // Word and sentence games.
     games.wordCards = VXM_NuvSelectCard::scene;
+    games.listeningGames[7] = VXM_QelDaBa::scene;
 
     // Level 1.
 

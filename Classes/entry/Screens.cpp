@@ -38,6 +38,7 @@ std::vector<Screen> listScreens() {
 
     // Word and sentence games.
     add({"word-cards", games.wordCards, 1, 2, StepKind::WordCards});
+    add({"tap-the-sign", games.listeningGames.at(7), 1, 5, StepKind::Listening});
 
     // Level 1.
 
