@@ -9,6 +9,7 @@
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
 #include "Game/templateGame/daBa/VXM_QelDaBa.h"
+#include "Game/templateGame/jqSentence/VXM_JQSentence.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
@@ -39,6 +40,7 @@ void fillCatalogue() {
     // Word and sentence games.
     games.wordCards = VXM_NuvSelectCard::scene;
     games.listeningGames[7] = VXM_QelDaBa::scene;
+    games.sentenceGames[1] = VXM_JQSentence::scene;
 
     // Level 1.
 
