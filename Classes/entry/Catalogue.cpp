@@ -10,6 +10,7 @@
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
 #include "Game/templateGame/daBa/VXM_QelDaBa.h"
 #include "Game/templateGame/jqSentence/VXM_JQSentence.h"
+#include "Game/templateGame/qdSentence/VXM_QDSentence.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
@@ -41,6 +42,7 @@ void fillCatalogue() {
     games.wordCards = VXM_NuvSelectCard::scene;
     games.listeningGames[7] = VXM_QelDaBa::scene;
     games.sentenceGames[1] = VXM_JQSentence::scene;
+    games.sentenceGames[2] = VXM_QDSentence::scene;
 
     // Level 1.
 

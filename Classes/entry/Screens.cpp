@@ -40,6 +40,7 @@ std::vector<Screen> listScreens() {
     add({"word-cards", games.wordCards, 1, 2, StepKind::WordCards});
     add({"tap-the-sign", games.listeningGames.at(7), 1, 5, StepKind::Listening});
     add({"sentence-building", games.sentenceGames.at(1), 1, 1, StepKind::SentenceGame});
+    add({"sentence-monsters", games.sentenceGames.at(2), 5, 5, StepKind::SentenceGame});
 
     // Level 1.
 
