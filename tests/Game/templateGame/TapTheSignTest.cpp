@@ -115,6 +115,7 @@ TEST_P(TapTheSign, TwelveRightSignsInThreeStagesEndInOneReport) {
     EXPECT_EQ(device.timesHeard("*_1.mp3"), said + 1);
     EXPECT_EQ(wrong->y(), risen - wrong->height());
     EXPECT_EQ(rightAnswers(device), 0);
+    device.shot("1-sunk");
 
     playUntilRight(device, 4);
     waitUntilOpen(device);
