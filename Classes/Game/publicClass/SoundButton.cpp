@@ -1,36 +1,30 @@
 #include "Game/publicClass/SoundButton.h"
 
 namespace game {
-namespace {
 
-constexpr const char* kButton = "Television/image/h7_buttonSound.png";
-constexpr const char* kIcon = "Television/image/h7_buttonSound2.png";
-constexpr Colour kPressedGrey{166, 166, 166};
-
-}  // namespace
-
-SoundButton SoundButton::slideIn(Node& parent, int z, float heightShare, float scale, bool bounces,
-                                 MenuItem::Callback callback) {
-    const std::string picture = PersonalApi::modelGetSystemPath(kButton);
-    const auto pressed = Sprite::fromFile(picture);
-    pressed->setTint(kPressedGrey);
-    SoundButton button;
-    button.item = make<MenuItem>(Sprite::fromFile(picture), pressed, std::move(callback));
-    button.item->setScale(scale);
-    button.item->setAnchor({0, 0});
-    button.item->setPosition({-button.item->width(), windowSize().height * heightShare});
-    const Action slide = moveBy(0.1f, {0.9f * button.item->width(), 0});
-    button.item->run(bounces ? eased(ease::bounceInOut, slide) : slide);
-    button.icon = button.item->add(Sprite::fromFile(PersonalApi::modelGetSystemPath(kIcon)),
-                                   {.at = button.item->middle(), .tag = 1});
-    button.menu = parent.add(make<Menu>(std::vector{button.item}), {.at = {0, 0}, .z = z});
-    button.pulse();
-    return button;
+SoundButton::SoundButton(Node& parent, const Look& look, MenuItem::Callback pressed) {
+    const auto pressedLook = Sprite::fromFile(look.button);
+    pressedLook->setTint({166, 166, 166});
+    item_ = make<MenuItem>(Sprite::fromFile(look.button), pressedLook, std::move(pressed));
+    item_->setScale(look.scale);
+    item_->setAnchor({0, 0});
+    const float width = item_->width() * look.scale;
+    item_->setPosition({-width, windowSize().height * look.heightShare});
+    const Action slide = moveBy(0.1f, {0.9f * width, 0});
+    item_->run(look.slide ? eased(look.slide, slide) : slide);
+    icon_ = item_->add(Sprite::fromFile(look.icon), {.at = item_->middle(), .tag = kIconTag});
+    pulse();
+    parent.add(Menu::of(item_));
 }
 
-void SoundButton::pulse() const {
-    icon->run(sequence(scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1.1f), scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1.1f),
-                       scaleTo(0.2f, 1)));
+Action SoundButton::pulsing() {
+    std::vector<Action> steps;
+    for (float scale : {0.9f, 1.1f, 0.9f, 1.1f, 1.0f}) steps.push_back(scaleTo(0.2f, scale));
+    return sequence(std::move(steps));
+}
+
+void SoundButton::pulse() {
+    icon_->run(pulsing());
 }
 
 }  // namespace game

@@ -1,23 +1,36 @@
-// The speaker button of the listening games: it slides in at the left edge, and a tap hears the question
-// again. Its pictures are the television game's.
+// The loudspeaker button of the listening games: it slides in from beyond the window's left edge, says the
+// question again when pressed, and its icon pulses whenever a word is said.
 #pragma once
 
 #include "common/PersonalApi.h"
 
 namespace game {
 
-struct SoundButton {
-    Ref<Menu> menu;
-    Ref<MenuItem> item;
-    Ref<Sprite> icon;  // the speaker on it, tag 1
+class SoundButton {
+public:
+    struct Look {
+        std::string button;  // image files
+        std::string icon;
+        float scale = 1;
+        float heightShare = 0.7f;  // of the window, for its lower edge
+        Ease slide;                // or a plain slide
+    };
 
-    // Makes it nine tenths visible at the left edge, at `heightShare` of the window, and pulses the icon.
-    // The menu stands at the parent's origin.
-    static SoundButton slideIn(Node& parent, int z, float heightShare, float scale, bool bounces,
-                               MenuItem::Callback callback);
+    // Adds it to `parent`. Once it has slid in, nine tenths of it show. The icon pulses once at the start.
+    SoundButton(Node& parent, const Look& look, MenuItem::Callback pressed);
+    SoundButton(const SoundButton&) = delete;
 
-    // The icon grows and shrinks twice, as a word is said.
-    void pulse() const;
+    // 0.9, 1.1, 0.9, 1.1 and 1 again, 0.2 s each.
+    void pulse();
+    static Action pulsing();
+    Sprite& icon() const { return *icon_; }
+    MenuItem& item() const { return *item_; }
+
+    static constexpr int kIconTag = 1;
+
+private:
+    Ref<MenuItem> item_;
+    Ref<Sprite> icon_;
 };
 
 }  // namespace game

@@ -67,7 +67,13 @@ bool VXM_QelDaBa::init() {
     rng::seedFromClock();
     addScenery();
     addTivokLogo(*this, 6, 20, true);
-    sound_ = SoundButton::slideIn(*this, 20, 0.75f, 0.7f, false, [this] { menuSoundCallback(); });
+    sound_.emplace(
+        *this,
+        SoundButton::Look{.button = PersonalApi::modelGetSystemPath("Television/image/h7_buttonSound.png"),
+                          .icon = PersonalApi::modelGetSystemPath("Television/image/h7_buttonSound2.png"),
+                          .scale = 0.7f,
+                          .heightShare = 0.75f},
+        [this] { menuSoundCallback(); });
     cross_ = add(Sprite::fromFile(path("images/i8_chazi.png")), {.at = {0, 0}, .z = kCrossZ, .hidden = true});
     if (hasWords(1)) runAfter(0.5f, [this] { startGame(); });
     return true;
@@ -206,7 +212,7 @@ void VXM_QelDaBa::moveUpAllChoices() {
 }
 
 void VXM_QelDaBa::playonTvSound1() {
-    sound_.pulse();
+    sound_->pulse();
     const Size window = windowSize();
     showWord(words()[rightWord_], window.at(0.5f, 0.9f), 1, false);
 }

@@ -60,7 +60,7 @@ private:
     bool touchOpen_ = false;
     Ref<Sprite> rightSign_;
     Ref<Sprite> cross_;
-    SoundButton sound_;
+    std::optional<SoundButton> sound_;
     std::vector<Ref<Sprite>> wrongSigns_;
     std::array<Vec2, kPlaces> places_{};
     std::array<int, kMostSigns> drawnPlaces_{-1, -1, -1, -1, -1};
