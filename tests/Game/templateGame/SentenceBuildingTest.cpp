@@ -166,6 +166,27 @@ TEST(SentenceBuildingRules, ACardCaughtRisingOrCancelledStillCounts) {
     EXPECT_THAT(device.reports(), SizeIs(1));
 }
 
+// The card's box must meet the stone's; near it but not on it, even the right card is wrong.
+TEST(SentenceBuildingRules, TheRightCardJustBelowTheStoneIsWrong) {
+    Device device;
+    device.startStep(2, 2, StepKind::SentenceGame);
+    waitForCards(device);
+    Sprite* right = card(device, true);
+    const Sprite* stone = nextStone(device);
+    const float gap = (right->height() + stone->height()) / 2 + 20;  // the boxes do not meet
+    ASSERT_LT(gap, 300);
+    device.drag(right, stone->worldBounds().centre() - Vec2{0, gap});
+    EXPECT_EQ(device.timesHeard("h47_d_juzi_no.mp3"), 1);
+    EXPECT_EQ(stonesDone(device), 0);
+    EXPECT_TRUE(nextStone(device)) << "the stone is not finished";
+    device.wait(1.1);
+    kPlayer.playUntil(device, [&] { return stonesDone(device) == 1; });
+    device.wait(0.1);
+    EXPECT_FALSE(device.find("*pub_hand.png")) << "the teaching hand goes at the first right drop";
+    device.wait(3);
+    EXPECT_FALSE(device.find("*pub_hand.png"));
+}
+
 TEST(SentenceBuildingRules, AUnitOfFewerThanSixSentencesStartsNothing) {
     Device device;
     device.editPropertyList("JQ_sentenceGame/images/LineList.plist", [](Value& lists) {

@@ -138,6 +138,21 @@ TEST(SentenceMonstersRules, AShortListWithAStrayKeyIsDrawnAgainAndUnknownFamilie
     EXPECT_THAT(device.missingAssets(), IsEmpty()) << "every monster has a look";
 }
 
+// In a sentence of two parts the airships stand 720 apart: 380 from its own, a monster is nearer the other.
+TEST(SentenceMonstersRules, AMonsterBoardsItsOwnAirshipEvenNearerAnother) {
+    Device device;
+    device.startStep(4, 1, StepKind::SentenceGame);
+    device.waitUntil([&] { return isOpen(device) && freeMonsters(device).size() == 2; }, "the monsters");
+    device.wait(1);
+    MonsterSprite* monster = freeMonsters(device).front();
+    const Vec2 own = airshipFor(device, *monster, true)->worldBounds().centre();
+    const Vec2 other = airshipFor(device, *monster, false)->worldBounds().centre();
+    const Vec2 towards = (other - own) / distance(other, own);
+    device.drag(monster, own + towards * 380);
+    EXPECT_EQ(device.timesHeard("i7_m_right.mp3"), 1);
+    EXPECT_FALSE(monster->isVisible());
+}
+
 TEST(SentenceMonstersRules, ACancelledDragGoesBackSilently) {
     Device device;
     device.startStep(1, 2, StepKind::SentenceGame);
