@@ -185,6 +185,13 @@ TEST(SentenceBuildingRules, TheRightCardJustBelowTheStoneIsWrong) {
     EXPECT_FALSE(device.find("*pub_hand.png")) << "the teaching hand goes at the first right drop";
     device.wait(3);
     EXPECT_FALSE(device.find("*pub_hand.png"));
+
+    // The landscape has scrolled under the back button, which stays where it was and still works.
+    Sprite* back = device.find("*pub_back_1.png");
+    ASSERT_TRUE(back);
+    EXPECT_LT(back->worldBounds().centre().x, 150);
+    device.tap(back);
+    EXPECT_EQ(device.host().leaveRequests(), 1);
 }
 
 TEST(SentenceBuildingRules, AUnitOfFewerThanSixSentencesStartsNothing) {
