@@ -38,11 +38,15 @@ std::vector<Screen> listScreens() {
 
     // Word and sentence games.
     add({"word-cards", games.wordCards, 1, 2, StepKind::WordCards});
+    add({"hat-shuffle", games.listeningGames.at(6), 1, 4, StepKind::Listening});
+    add({"television", games.listeningGames.at(4), 3, 1, StepKind::Listening});
+    add({"conveyor-belt", games.listeningGames.at(5), 2, 3, StepKind::Listening});
     add({"tap-the-sign", games.listeningGames.at(7), 1, 5, StepKind::Listening});
     add({"sentence-building", games.sentenceGames.at(1), 1, 1, StepKind::SentenceGame});
     add({"sentence-monsters", games.sentenceGames.at(2), 5, 5, StepKind::SentenceGame});
 
     // Level 1.
+    add(unitGame("clothes-shop", 1, 5));
 
     // Level 2.
     add(unitGame("juice-bar", 2, 1));
@@ -58,6 +62,7 @@ std::vector<Screen> listScreens() {
     // Level 5.
     add(unitGame("aquarium", 5, 1));
     add(unitGame("zoo", 5, 2));
+    add(unitGame("airport-clothes", 5, 4));
 
     // Level 6.
 
