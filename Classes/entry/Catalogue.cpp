@@ -1,6 +1,8 @@
 // Names every game, so that nothing below entry/ has to.
 #include "app/Catalogue.h"
 
+#include "Game/game_sence/class1/unit1/VXCIUI_NuvLab.h"
+#include "Game/game_sence/class1/unit2/VXCIUII_QelIceCreamAndJuice.h"
 #include "Game/game_sence/class1/unit5/VXCIUV_QelClothes.h"
 #include "Game/game_sence/class2/unit1/VXCIIUI_QelColorfulJuice.h"
 #include "Game/game_sence/class2/unit2/VXCIIUII_QelMyFace.h"
@@ -9,6 +11,7 @@
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/game_sence/class5/unit1/VXCVUI_Nuv_Aquarium.h"
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
+#include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
 #include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
@@ -55,6 +58,8 @@ void fillCatalogue() {
     games.sentenceGames[2] = VXM_QDSentence::scene;
 
     // Level 1.
+    games.unitGames[{1, 1}] = VXCIUI_NuvLab::scene;
+    games.unitGames[{1, 2}] = VXCIUII_QelIceCreamAndJuice::scene;
     games.unitGames[{1, 5}] = VXCIUV_QelClothes::scene;
 
     // Level 2.
@@ -71,6 +76,7 @@ void fillCatalogue() {
     // Level 5.
     games.unitGames[{5, 1}] = VXCVUI_Nuv_Aquarium::scene;
     games.unitGames[{5, 2}] = VXCVUII_QDZoo::scene;
+    games.unitGames[{5, 3}] = VXCVUIII_JQstationery::scene;
     games.unitGames[{5, 4}] = VXCVUIV_JQClothes::scene;
 
     // Level 6.

@@ -46,6 +46,8 @@ std::vector<Screen> listScreens() {
     add({"sentence-monsters", games.sentenceGames.at(2), 5, 5, StepKind::SentenceGame});
 
     // Level 1.
+    add(unitGame("colour-lab", 1, 1));
+    add(unitGame("ice-cream-shop", 1, 2));
     add(unitGame("clothes-shop", 1, 5));
 
     // Level 2.
@@ -62,6 +64,7 @@ std::vector<Screen> listScreens() {
     // Level 5.
     add(unitGame("aquarium", 5, 1));
     add(unitGame("zoo", 5, 2));
+    add(unitGame("stationery-shop", 5, 3));
     add(unitGame("airport-clothes", 5, 4));
 
     // Level 6.
