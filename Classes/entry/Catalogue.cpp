@@ -13,15 +13,20 @@
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
 #include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
 #include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
+#include "Game/speakingGame/SaySentenceLayer.h"
+#include "Game/speakingGame/SpeakWordsLayer.h"
+#include "Game/speakingGame/VXM_SpeechLoadScene.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
 #include "Game/templateGame/conveyorbelt/VXM_JQConveyorbelt.h"
 #include "Game/templateGame/daBa/VXM_QelDaBa.h"
 #include "Game/templateGame/hatGame/VXM_QelHatGame.h"
 #include "Game/templateGame/jqSentence/VXM_JQSentence.h"
+#include "Game/templateGame/potatoSpell/VXM_QDPotatoSpellLayer.h"
 #include "Game/templateGame/qdSentence/VXM_QDSentence.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "Game/templateGame/television/VXM_QelTelevision.h"
+#include "Game/templateGame/tivokMatch/VXM_QDTivokMatchLayer.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
 
@@ -33,6 +38,15 @@ auto toCurrent(auto current, auto member) {
     return [=] {
         if (auto* screen = current()) (screen->*member)();
     };
+}
+
+// The host's answers for the takes of one speaking game.
+template <class Game>
+Catalogue::Recorder recorderOf(RecordType type, Game* (*current)()) {
+    return {type, toCurrent(current, &Game::nativeRecordStart),
+            toCurrent(current, &Game::nativeRecordFinished), [=](int value) {
+                if (Game* game = current()) game->nativePlayRecordAudioFinished(value);
+            }};
 }
 
 Catalogue::Story storyAnswersOf(auto current) {
@@ -50,6 +64,8 @@ void fillCatalogue() {
 
     // Word and sentence games.
     games.wordCards = VXM_NuvSelectCard::scene;
+    games.spelling = VXM_QDPotatoSpellLayer::scene;
+    games.listeningGames[2] = VXM_QDTivokMatchLayer::scene;
     games.listeningGames[6] = VXM_QelHatGame::scene;
     games.listeningGames[4] = VXM_QelTelevision::scene;
     games.listeningGames[5] = VXM_JQConveyorbelt::scene;
@@ -82,6 +98,15 @@ void fillCatalogue() {
     // Level 6.
 
     // Speaking games.
+    games.speaking = VXM_SpeechLoadScene::scene;
+    games.speakWordsTwice = [] { return VXM_SpeechLayer::scene(true); };
+    games.unscoredSpeakWords = [] { return VXM_NOSpeechLayer::scene(false); };
+    games.recorders.push_back(recorderOf(RecordType::Words, VXM_SpeechLayer::shareSpeechScene));
+    games.recorders.push_back(recorderOf(RecordType::UnscoredWords, VXM_NOSpeechLayer::shareSpeechScene));
+    games.unscoredSpeakSentences = VXM_NOSaySentenceScene::scene;
+    games.recorders.push_back(recorderOf(RecordType::Sentences, VXM_SaySentenceScene::shareSenterceScene));
+    games.recorders.push_back(
+        recorderOf(RecordType::UnscoredSentences, VXM_NOSaySentenceScene::shareSenterceScene));
 
     // The unit test.
 
