@@ -11,6 +11,7 @@
 #include "Game/game_sence/class2/unit3/VXCIIUIII_QDFalafel.h"
 #include "Game/game_sence/class2/unit4/VXCIIUIV_JQTransPuzzleLayer.h"
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
+#include "Game/game_sence/class3/unit5/VXCIIIUV_QelJobs.h"
 #include "Game/game_sence/class5/unit1/VXCVUI_Nuv_Aquarium.h"
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
 #include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
@@ -91,6 +92,7 @@ void fillCatalogue() {
     games.unitGames[{2, 5}] = VXCIIUV_JQMakeClockLayer::scene;
 
     // Level 3.
+    games.unitGames[{3, 5}] = VXCIIIUV_QelJobs::scene;
 
     // Level 4.
 

@@ -62,6 +62,7 @@ std::vector<Screen> listScreens() {
     add(unitGame("build-a-clock", 2, 5));
 
     // Level 3.
+    add(unitGame("jobs", 3, 5));
 
     // Level 4.
 
