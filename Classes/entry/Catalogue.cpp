@@ -14,6 +14,7 @@
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
 #include "Game/templateGame/hatGame/VXM_QelHatGame.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
+#include "Game/wordDuel/DuelRoot.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
 
@@ -70,6 +71,7 @@ void fillCatalogue() {
     // The unit test.
 
     // The word duel.
+    games.wordDuel = zongLayer::scene;
 
     // The spoken duel.
 
