@@ -15,6 +15,7 @@
 #include "Game/templateGame/hatGame/VXM_QelHatGame.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "Game/wordDuel/DuelRoot.h"
+#include "Game/wordDuel/SecondDuel.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
 
@@ -72,6 +73,7 @@ void fillCatalogue() {
 
     // The word duel.
     games.wordDuel = zongLayer::scene;
+    games.secondWordDuel = VXM_XKLoading::scene;
 
     // The spoken duel.
 

@@ -68,6 +68,7 @@ std::vector<Screen> listScreens() {
     // The word duel.
     add({.name = "word-duel", .open = [&] { return games.wordDuel(1); }, .orientation = Portrait});
     add({.name = "word-duel-in-order", .open = [&] { return games.wordDuel(2); }, .orientation = Portrait});
+    add({.name = "word-duel-2", .open = [&] { return games.secondWordDuel(1, 2); }, .orientation = Portrait});
 
     // The spoken duel.
 

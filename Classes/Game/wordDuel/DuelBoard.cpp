@@ -34,7 +34,8 @@ constexpr Character kCharacters[4] = {
 std::vector<std::string> characterFrames(int character, bool won) {
     std::vector<std::string> names;
     for (int frame : kCharacters[character].frames)
-        names.push_back(fmt::format("j_{}_{}_{:04}.png", kCharacters[character].name, won ? "right" : "wrong", frame));
+        names.push_back(
+            fmt::format("j_{}_{}_{:04}.png", kCharacters[character].name, won ? "right" : "wrong", frame));
     return names;
 }
 
@@ -85,12 +86,7 @@ bool DuelBoard::init() {
 
     cross_ = add(Sprite::fromFile(asset("jiChuUI/", "shizipan.png")),
                  {.at = {screen.middle(), screen.h / 2}, .z = 10, .tag = kCrossTag, .scale = 0});
-    cue_ = cross_->add(Sprite::fromFrame("fZanTing.png"),
-                       {.at = ofSize(*cross_, {50, 35}), .z = 1, .tag = 1, .scale = 0.4f, .opacity = 0});
-    cueLabel_ = cross_->add(Label::create(" ", kCueFont, 60, kCueColour),
-                            {.at = ofSize(*cross_, {35, 60}), .z = 1, .tag = 2, .scale = 0.5f, .opacity = 0});
-    speaker_ = cross_->add(Sprite::fromFrame("laba1.png"),
-                           {.at = ofSize(*cross_, {65, 60}), .z = 1, .tag = 3, .scale = 0.5f, .opacity = 0});
+    buildCross();
 
     buildMenus();
     buildEnd();
@@ -99,23 +95,48 @@ bool DuelBoard::init() {
     return true;
 }
 
+void DuelBoard::buildCross() {
+    cue_ = cross_->add(Sprite::fromFrame("fZanTing.png"),
+                       {.at = ofSize(*cross_, {50, 35}), .z = 1, .tag = 1, .scale = 0.4f, .opacity = 0});
+    cueLabel_ = cross_->add(Label::create(" ", kCueFont, 60, kCueColour),
+                            {.at = ofSize(*cross_, {35, 60}), .z = 1, .tag = 2, .scale = 0.5f, .opacity = 0});
+    speaker_ = cross_->add(Sprite::fromFrame("laba1.png"),
+                           {.at = ofSize(*cross_, {65, 60}), .z = 1, .tag = 3, .scale = 0.5f, .opacity = 0});
+}
+
+void DuelBoard::particles(const std::string& file, float scale) {
+    const auto burst = Particles::once(file);
+    burst->setBinding(Particles::Binding::Relative);
+    add(burst, {.at = {fit().middle(), fit().h / 2}, .z = 11, .scale = scale});
+}
+
 void DuelBoard::buildSide(int index) {
     const Fit screen = fit();
     Side& side = sides_[index];
     const bool top = index == 0;
-    side.board = add(PersonalApi::qmNewSpriteWithFrameName("banzi.png", 50, top ? 200 : -100, 2 * screen.k,
+    const float boardScale = look().boardScaledDown ? screen.k / 1.1f : 2 * screen.k;
+    side.board = add(PersonalApi::qmNewSpriteWithFrameName("banzi.png", 50, top ? 200 : -100, boardScale,
                                                            top ? 90 : -90, 0, 0.5f),
                      {.z = 1, .tag = 1 + index});
     side.board->setCascadesOpacity(true);
+    side.board->setFlippedX(look().boardScaledDown);
+    side.board->setFlippedY(look().boardScaledDown);
     Sprite& board = *side.board;
 
-    side.pause = board.add(Sprite::fromFrame("fZanTing.png"),
-                           {.at = ofSize(board, look().pauseAt), .z = -1, .tag = 4, .scale = 0.5f, .anchor = {0, 0.5f}});
+    side.pause = board.add(look().pauseIsFile ? Sprite::fromFile(asset("jiChuUI/", "fZanTing.png"))
+                                              : Sprite::fromFrame("fZanTing.png"),
+                           {.at = ofSize(board, look().pauseAt),
+                            .z = -1,
+                            .tag = 4,
+                            .scale = look().pauseScale,
+                            .anchor = {0, 0.5f},
+                            .rotation = look().pauseRotation});
     for (int plate = 0; plate < 3; ++plate) {
-        side.plates[plate] = board.add(Sprite::fromFrame("panzi.png"), {.at = ofSize(board, look().platesAt[plate]),
-                                                                        .z = 1,
-                                                                        .tag = 1 + plate,
-                                                                        .scale = look().plateScale});
+        side.plates[plate] =
+            board.add(Sprite::fromFrame("panzi.png"), {.at = ofSize(board, look().platesAt[plate]),
+                                                       .z = 1,
+                                                       .tag = 1 + plate,
+                                                       .scale = look().plateScale});
     }
     // The head frame is never drawn here, but its head is, and fades with the board: what holds the head is
     // a bare node of the frame's size.
@@ -136,8 +157,9 @@ void DuelBoard::buildSide(int index) {
         side.timer->setBarChangeRate({0, 1});
         side.timer->setPercent(100);
     }
-    side.score = add(Label::create("0", kScoreFont, 96, kScoreColour),
-                     {.z = 2, .tag = 4 + index, .scale = screen.k, .rotation = top ? 180.0f : 0.0f, .opacity = 0});
+    side.score =
+        add(Label::create("0", kScoreFont, 96, kScoreColour),
+            {.z = 2, .tag = 4 + index, .scale = screen.k, .rotation = top ? 180.0f : 0.0f, .opacity = 0});
 }
 
 void DuelBoard::buildMenus() {
@@ -145,11 +167,12 @@ void DuelBoard::buildMenus() {
     const Size window = windowSize();
     overlay_ = add(make<ColourLayer>(Colour{0, 0, 0}, window),
                    {.at = layerAt({-window.width, screen.h / 2}), .z = 100, .tag = 8, .opacity = 220});
-    panel_ = add(Sprite::fromFrame("home1.png"), {.at = {1.5f * window.width, screen.h / 2},
-                                                  .z = 100,
-                                                  .tag = 9,
-                                                  .scale = 2 * screen.k,
-                                                  .rotation = look().panelTurnsOnTablets && host().isPadDevice() ? 90.0f : 0.0f});
+    panel_ = add(Sprite::fromFrame("home1.png"),
+                 {.at = {1.5f * window.width, screen.h / 2},
+                  .z = 100,
+                  .tag = 9,
+                  .scale = 2 * screen.k,
+                  .rotation = look().panelTurnsOnTablets && host().isPadDevice() ? 90.0f : 0.0f});
     const auto item = [&](const char* picture, float x, std::function<void()> callback) {
         const std::string file = asset("jiChuUI/", picture);
         const auto made = MenuItem::fromFiles(file, file, std::move(callback));
@@ -163,14 +186,16 @@ void DuelBoard::buildMenus() {
     shareItem_ = item("home5.png", 50, [this] { fenXiang(); });
     shareItem_->setVisible(false);
     const auto text = [&](const char* picture, float x) {
-        return panel_->add(Sprite::fromFile(asset("jiChuUI/", picture)), {.at = ofSize(*panel_, {x, 30}), .scale = 0.5f});
+        return panel_->add(Sprite::fromFile(asset("jiChuUI/", picture)),
+                           {.at = ofSize(*panel_, {x, 30}), .scale = 0.5f});
     };
     text("home2_zi.png", 25);
     homeText_ = text("home3_zi.png", 50);
     resumeText_ = text("home4_zi.png", 75);
     shareText_ = text("home5_zi.png", 50);
     shareText_->setVisible(false);
-    menu_ = panel_->add(make<Menu>(std::vector{replayItem_, homeItem_, resumeItem_, shareItem_}), {.at = {0, 0}});
+    menu_ =
+        panel_->add(make<Menu>(std::vector{replayItem_, homeItem_, resumeItem_, shareItem_}), {.at = {0, 0}});
     menu_->setEnabled(false);
 }
 
@@ -182,16 +207,18 @@ void DuelBoard::buildEnd() {
         const bool top = index == 0;
         const int character = top ? PersonalApi::qmDiBan1 : PersonalApi::qmDiBan2;
         if (character >= 0 && character <= 3) side.frames = characterFrames(character, true);
-        side.character = endLayer_->add(
-            PersonalApi::qmNewSpriteWithFrameName(side.frames.empty() ? "" : side.frames.front(), 50,
-                                                  top ? 120 : -20, 1.5f * screen.k, top ? 180 : 0, 0.5f, 0.5f));
-        const auto frame = side.character->add(Sprite::fromFrame(top ? "tou1.png" : "tou2.png"),
-                                               {.at = ofSize(*side.character, {50, 27}), .scale = 0.6f, .opacity = 0});
+        side.character = endLayer_->add(PersonalApi::qmNewSpriteWithFrameName(
+            side.frames.empty() ? "" : side.frames.front(), 50, top ? 120 : -20, 1.5f * screen.k,
+            top ? 180 : 0, 0.5f, 0.5f));
+        const auto frame =
+            side.character->add(Sprite::fromFrame(top ? "tou1.png" : "tou2.png"),
+                                {.at = ofSize(*side.character, {50, 27}), .scale = 0.6f, .opacity = 0});
         fitHead(*frame, top ? host().everyDayAddParents_Icon() : host().everyDayAddChild_Icon(), 1);
     }
     const auto result = [&](const char* frame, float y, float rotation) {
-        return endLayer_->add(PersonalApi::qmNewSpriteWithFrameName(frame, 50, y, screen.k, rotation, 0.5f, 0.5f),
-                              {.opacity = 0});
+        return endLayer_->add(
+            PersonalApi::qmNewSpriteWithFrameName(frame, 50, y, screen.k, rotation, 0.5f, 0.5f),
+            {.opacity = 0});
     };
     results_[{0, true}] = result("j_win.png", 65, 90);
     results_[{1, true}] = result("j_win.png", 35, -90);
@@ -282,12 +309,13 @@ void DuelBoard::setMuBiaoSpr() {
 }
 
 void DuelBoard::setGanRaoSpr() {
-    const bool grey = stage_ == 2 && !tally_.shanDong;
+    const bool grey = greyPlates();
     const std::array<int, 3> words{target_, distractor1_, distractor2_};
     for (Side& side : sides_) {
         const int* layout = kPlateLayouts[drawScaled(5.9)];
         for (int plate = 0; plate < 3; ++plate) {
-            side.pictures[plate]->setFrame(fmt::format("{}{}.png", grey ? "hui" : "cai", words[layout[plate]] + 1));
+            side.pictures[plate]->setFrame(
+                fmt::format("{}{}.png", grey ? "hui" : "cai", words[layout[plate]] + 1));
             side.pictures[plate]->run(fadeIn(kFade));
         }
         side.rightPlate = layout[3];
@@ -366,7 +394,8 @@ void DuelBoard::huangDong(Node& picture) {
     if (!picture.isIdle()) return;
     effect("jiChuEffect/", "fCuoWuMusic.mp3");
     const float rotation = picture.rotation();
-    picture.run(sequence(rotateTo(0.2f, rotation - 30), rotateTo(0.2f, rotation + 30), rotateTo(0.2f, rotation)));
+    picture.run(
+        sequence(rotateTo(0.2f, rotation - 30), rotateTo(0.2f, rotation + 30), rotateTo(0.2f, rotation)));
 }
 
 void DuelBoard::jiZhong() {
@@ -382,6 +411,7 @@ void DuelBoard::jiZhong() {
                                label.setText(fmt::format("{}", score));
                            }),
                            scaleTo(0.3f, 1)));
+        scored(index);
     }
     effect("jiChuEffect/", "fGoodMusic.mp3");
     effect("jiChuEffect/", "fFDJMusic.mp3");
@@ -394,7 +424,12 @@ void DuelBoard::sprFadeOut() {
         cue_->stopActions();
         cue_->run(fadeOut(kFade));
     }
-    for (Node* node : std::initializer_list<Node*>{cueLabel_.get(), speaker_.get()}) node->run(fadeOut(kFade));
+    for (Node* node : std::initializer_list<Node*>{cueLabel_.get(), speaker_.get()})
+        node->run(fadeOut(kFade));
+    fadeOutPictures();
+}
+
+void DuelBoard::fadeOutPictures() {
     for (Side& side : sides_) {
         for (const auto& picture : side.pictures) picture->run(fadeOut(kFade));
     }
@@ -408,12 +443,16 @@ void DuelBoard::delay_0point5() {
     turn_ = 0;
     if (stage_ == 4) return jieShu();
     effect("jiChuEffect/", "zuoDeHaoMusic.mp3");
+    nextStage();
+    runAfter(1, [this] { baiFang(); });
+}
+
+void DuelBoard::nextStage() {
     if (tally_.shanDong && stage_ == 2) {
         stage_ = 4;
     } else {
         if (stage_++ == 1 && issue().flag) tally_.shanDong = 1;
     }
-    runAfter(1, [this] { baiFang(); });
 }
 
 // ---- The end ----
@@ -447,6 +486,7 @@ void DuelBoard::jieShu() {
                                  wait(1), fadeOut(1)));
     }
     cross_->run(scaleTo(1, 0));
+    ending();
     runAfter(3, [this] { delay_3(); });
 }
 
@@ -456,8 +496,9 @@ void DuelBoard::jieShuDongHua(Side& side) {
 }
 
 void DuelBoard::bounce(Side& side, float heightPercent, std::function<void()> then) {
-    side.character->run(sequence(eased(ease::bounceInOut, moveTo(1, {fit().middle(), fit().h * heightPercent / 100})),
-                                 call(std::move(then))));
+    side.character->run(
+        sequence(eased(ease::bounceInOut, moveTo(1, {fit().middle(), fit().h * heightPercent / 100})),
+                 call(std::move(then))));
 }
 
 void DuelBoard::delay_3() {
@@ -556,16 +597,18 @@ void DuelBoard::chongWan() {
     menu_->setEnabled(false);
     PersonalApi::qmDiBan1 = -1;
     PersonalApi::qmDiBan2 = -1;
-    director().runScene(zhongJianLayer::scene());
+    replay();
 }
 
 void DuelBoard::goToHome() {
-    std::string line;
-    for (int i = 0; i < 10; ++i) line += "goToHome";
-    debugLog("{}", line);
+    if (logsHome()) {
+        std::string line;
+        for (int i = 0; i < 10; ++i) line += "goToHome";
+        debugLog("{}", line);
+    }
     root_.halt();
-    for (const std::string& sheet : {std::string(kHeadSheet), asset("jiChuUI/", "jiChu.plist"),
-                                     asset("jiChuUI/", "jieShu.plist")})
+    for (const std::string& sheet :
+         {std::string(kHeadSheet), asset("jiChuUI/", "jiChu.plist"), asset("jiChuUI/", "jieShu.plist")})
         assets_.dropSheet(sheet);
     menu_->setEnabled(false);
     host().qmGuanBiduoDian();
@@ -575,11 +618,16 @@ void DuelBoard::goToHome() {
 }
 
 void DuelBoard::fenXiang() {
+    share();
+}
+
+void DuelBoard::share() {
     menu_->setEnabled(false);
     const int n = issue().flag ? 18 : 24;
     const int a = tally_.fen2 * 100 / n;
     const int b = 100 - a;
-    debugLog("averageScore============================{:f}  {}  {}", (tally_.fen1 + tally_.fen2) * 100.0 / n, a, b);
+    debugLog("averageScore============================{:f}  {}  {}", (tally_.fen1 + tally_.fen2) * 100.0 / n,
+             a, b);
     JNItools::callJavaStatic_GameTestGameActivity_OpenShareGameTest(a, b);
     runAfter(1.5f, [this] { menu_->setEnabled(true); });
 }

@@ -35,6 +35,27 @@ public:
 
 protected:
     DuelBoard(DuelRoot& root, Tally& tally) : root_(root), tally_(tally) {}
+
+    // Where the second duel differs.
+    virtual void buildCross();
+    virtual void setMuBiaoSpr();
+    virtual bool greyPlates() const { return stage_ == 2 && !tally_.shanDong; }
+    virtual void sprFadeOut();
+    virtual void scored(int /*side*/) {}
+    virtual void nextStage();
+    virtual void ending() {}
+    virtual void share();
+    virtual void replay() { director().runScene(zhongJianLayer::scene()); }
+    virtual bool logsHome() const { return true; }
+    void particles(const std::string& file, float scale);
+    int target() const { return target_; }
+    void fadeOutPictures();
+
+    Ref<Sprite> cross_;
+    Ref<Sprite> cue_;
+    Ref<Label> cueLabel_;
+    Ref<Sprite> speaker_;
+    int stage_ = 1;
     ~DuelBoard() override;
     bool init() override;
     void update(float seconds) override;
@@ -76,12 +97,10 @@ private:
     void baiFang();
     void setMuBiaoHao();
     void setGanRaoHao();
-    void setMuBiaoSpr();
     void setGanRaoSpr();
     void setLive(bool live);
     void timeTo0();
     void jiZhong();
-    void sprFadeOut();
     void delay_0point5();
     void pop(Node& node);
     void huangDong(Node& picture);
@@ -107,14 +126,9 @@ private:
     int distractor1_ = 2;
     int distractor2_ = 4;
     bool running_ = false;
-    int stage_ = 1;
 
     SceneAssets assets_;
     std::array<Side, 2> sides_;
-    Ref<Sprite> cross_;
-    Ref<Sprite> cue_;
-    Ref<Label> cueLabel_;
-    Ref<Sprite> speaker_;
     Ref<Node> pictureBatch_;
 
     Ref<ColourLayer> overlay_;

@@ -11,7 +11,7 @@ struct DuelLook {
     // The back button: its pictures, scale, and place on a tablet and on a phone (percentages of the window).
     const char* backNormal;
     const char* backPressed;
-    bool backScaled;    // by k
+    bool backScaled;  // by k
     bool backTurnsOnTablets;
     Vec2 backOnTablet;
     Vec2 backOnPhone;

@@ -39,13 +39,13 @@ bool DuelReady::init() {
     setSize({screen.W, screen.h});
     setPosition({(windowSize().width - screen.W) / 2, 0});
 
-    countdownLabel_ = add(Label::create("3", kFont, 400, kCountdownColour),
-                          {.at = {screen.middle(), screen.h * 0.5f},
-                           .z = 10,
-                           .tag = 10,
-                           .scale = screen.k,
-                           .rotation = 90,
-                           .opacity = 0});
+    countdownLabel_ =
+        add(Label::create("3", kFont, 400, kCountdownColour), {.at = {screen.middle(), screen.h * 0.5f},
+                                                               .z = 10,
+                                                               .tag = 10,
+                                                               .scale = screen.k,
+                                                               .rotation = 90,
+                                                               .opacity = 0});
     for (int side = 0; side < 2; ++side) {
         titles_[side] = add(Label::create(root_.issue().title, kFont, 100, kTitleColour),
                             {.at = {screen.middle(), screen.h * (side == 0 ? 0.55f : 0.45f)},
@@ -64,20 +64,20 @@ bool DuelReady::init() {
         const SidePlaces& place = kPlaces[side];
         const int character = side == 0 ? PersonalApi::qmDiBan1 : PersonalApi::qmDiBan2;
         Side& it = sides_[side];
-        it.character = add(PersonalApi::qmNewSpriteWithFrameName(fmt::format("mKuang{}.png", character + 1), 50,
-                                                                   place.characterOut, screen.k, place.rotation,
-                                                                   0.5f, 0),
-                           {.z = 2, .tag = 2 + side});
+        it.character =
+            add(PersonalApi::qmNewSpriteWithFrameName(fmt::format("mKuang{}.png", character + 1), 50,
+                                                      place.characterOut, screen.k, place.rotation, 0.5f, 0),
+                {.z = 2, .tag = 2 + side});
         const auto frame = Sprite::fromFrame(side == 0 ? "mBuBu01.png" : "mBuBu02.png");
-        it.character->add(frame, {.at = {it.character->width() * 0.5f, it.character->height() * 0.44f},
-                                  .opacity = 0});
+        it.character->add(
+            frame, {.at = {it.character->width() * 0.5f, it.character->height() * 0.44f}, .opacity = 0});
         fitHead(*frame, side == 0 ? host().everyDayAddParents_Icon() : host().everyDayAddChild_Icon(), 1);
         it.sign = add(PersonalApi::qmNewSpriteWithFrameName("ready1.png", 50, place.signOut, screen.k,
                                                             place.signRotation, 0.5f, 0.5f),
                       {.z = 2, .tag = 4 + side});
     }
 
-    setBackKeyEnabled(false);  // the root hears it while this screen is up
+    setBackKeyEnabled(!root_.takesBackKey());
     setTouchOptions({.priority = 0, .swallows = true});
     setTouchEnabled(false);
     return true;
@@ -132,9 +132,8 @@ void DuelReady::onTouchEnded(const Touch& touch) {
 void DuelReady::daoJiShi() {
     for (Node* node : std::initializer_list<Node*>{bar_.get(), titles_[0].get(), titles_[1].get()})
         node->run(fadeOut(0.3f));
-    const Action count =
-        sequence(call([this] { effect("dang.mp3"); }), fadeIn(0.05f), wait(0.5f), fadeOut(0.3f),
-                 call([this] { mySetTTf(); }), wait(0.6f));
+    const Action count = sequence(call([this] { effect("dang.mp3"); }), fadeIn(0.05f), wait(0.5f),
+                                  fadeOut(0.3f), call([this] { mySetTTf(); }), wait(0.6f));
     countdownLabel_->run(sequence(wait(0.4f), repeat(3, count), call([this] { dang_Effect(); })));
 }
 

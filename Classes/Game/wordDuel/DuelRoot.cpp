@@ -85,14 +85,18 @@ void DuelRoot::halt() {
 }
 
 void DuelRoot::leave() {
+    unloadAndStop();
+    JNItools::callJavaPaseKeyBack();
+}
+
+void DuelRoot::unloadAndStop() {
     halt();
-    for (const std::string& sheet : {std::string(kHeadSheet), asset("jiChuUI/", "jiChu.plist"),
-                                     asset("jiChuUI/", "jieShu.plist")})
+    for (const std::string& sheet :
+         {std::string(kHeadSheet), asset("jiChuUI/", "jiChu.plist"), asset("jiChuUI/", "jieShu.plist")})
         assets_.dropSheet(sheet);
     host().qmGuanBiduoDian();
     audio::stopAllEffects();
     audio::stopMusic();
-    JNItools::callJavaPaseKeyBack();
 }
 
 // ---- The first duel ----

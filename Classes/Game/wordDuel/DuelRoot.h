@@ -27,6 +27,8 @@ public:
 
     // Stops everything the duel has running: a screen that is leaving shows nothing more.
     void halt();
+    // Whether the root hears the back key while the ready screen is up; otherwise the ready screen does.
+    virtual bool takesBackKey() const { return true; }
 
 protected:
     explicit DuelRoot(const DuelLook& look) : look_(look) {}
@@ -38,8 +40,9 @@ protected:
     virtual Ref<DuelBoard> makeBoard() = 0;
     // Before the issue file is read.
     virtual void readTitleDefault() {}
-    virtual bool takesBackKey() const { return true; }
     void leave();
+    // Unloads the shared sheets, and silences and stops the duel.
+    void unloadAndStop();
 
     SceneAssets assets_;
     Issue issue_;

@@ -2,6 +2,7 @@
 
 #include "Game/wordDuel/DuelBoard.h"
 #include "Game/wordDuel/DuelReady.h"
+#include "Game/wordDuel/SecondDuel.h"
 #include "common/PersonalApi.h"
 #include "entry/Entries.h"
 #include "support/Player.h"
@@ -66,6 +67,11 @@ bool isFinished(Device& device) {
     return !device.host().calls("setGameFinished").empty();
 }
 
+// Played to its end, or left through the menu's home button, which random input finds in the middle.
+bool isOver(Device& device) {
+    return isFinished(device) || device.host().leaveRequests() > 0;
+}
+
 // The child wins every word.
 void move(Device& device) {
     if (auto* ready = device.first<DuelReady>(); ready && ready->isTouchEnabled()) return tapSigns(device);
@@ -73,11 +79,11 @@ void move(Device& device) {
     if (isLive(device)) device.tap(picture(device, kChild, true));
 }
 
-const Player kPlayer("word-duel", move, isFinished), kInOrder("word-duel-in-order", move, isFinished),
-    kDaily("daily-playing", move, isFinished);
+const Player kPlayer("word-duel", move, isOver), kInOrder("word-duel-in-order", move, isOver),
+    kDaily("daily-playing", move, isOver), kSecond("word-duel-2", move, isOver);
 
-void start(Device& device, int issue) {
-    entry::startGameTest(issue, 1);
+void start(Device& device, int issue, int mode = 1) {
+    entry::startGameTest(issue, mode);
     device.wait(2.1);
     device.waitUntil([&] { return device.first<DuelReady>() && device.first<DuelReady>()->isTouchEnabled(); },
                      "the ready signs");
@@ -97,7 +103,8 @@ void playTurns(Device& device, const std::function<std::vector<int>(int turn)>& 
             device.tapTogether(taps);
         }
         device.wait(0.2);
-        if (turn + 1 < turns && device.timesHeard("shengli.mp3")) device.waitUntil([&] { return isFinished(device); }, "the end", 30);
+        if (turn + 1 < turns && device.timesHeard("shengli.mp3"))
+            device.waitUntil([&] { return isFinished(device); }, "the end", 30);
     }
     // The end menu slides in.
     if (isFinished(device)) device.wait(1);
@@ -121,7 +128,8 @@ class WordDuel : public TestWithParam<Display> {
 protected:
     Device device{GetParam().upright()};
 };
-INSTANTIATE_TEST_SUITE_P(, WordDuel, Values(kTablet, kPhone), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, WordDuel, Values(kTablet, kPhone),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_P(WordDuel, IsPlayedToItsEndByTouchAndSharesTheChildsShare) {
     start(device, 1);
@@ -189,7 +197,12 @@ TEST(WordDuelRules, ATieEndsOnTheMenuSixSecondsAfterTheResult) {
     Device device(kTablet.upright());
     start(device, 2);
     tapSigns(device);
-    playTurns(device, [](int) { return std::vector{kParent, kChild}; }, 18);
+    playTurns(
+        device,
+        [](int) {
+            return std::vector{kParent, kChild};
+        },
+        18);
     device.waitToHear("shengli.mp3");
     device.waitToHear("buttonMusic.mp3");
     const double result = device.now();
@@ -223,8 +236,6 @@ TEST(WordDuelRules, ReplayStartsAFreshDuelWithNewCharactersAndHomeDoesNotReportA
     tapAndCount(device, picture(device, kChild, true));
     waitUntilLive(device);
     EXPECT_EQ(fightLayer::fen2(), 1);
-    const int row = board(device)->rowNumber();
-    (void)row;
     device.tap(device.findAll("fZanTing.png").front().get());
     device.wait(1);
     EXPECT_EQ(device.timesHeard("mHuaDongMusic.mp3"), 5);
@@ -298,13 +309,53 @@ TEST(WordDuelRules, ATimeOutSendsTheWordToTheEndOfTheRow) {
     EXPECT_EQ(lastWord(device), before[2] + 1);
 }
 
+TEST_P(WordDuel, TheSecondDuelFloatsTheWordsAndSharesRawScoresAfterFourStages) {
+    start(device, 1, 2);
+    device.shot("second-ready");
+    tapSigns(device);
+    waitUntilLive(device);
+    device.shot("second-board");
+    EXPECT_FALSE(device.find("jindutiao.png")) << "no timer shows";
+    // Both win the first word in one event, the parent the second, the child the other 22: 2 and 23.
+    playTurns(device, [&](int turn) {
+        if (turn == 0) return std::vector{kParent, kChild};
+        return turn == 1 ? std::vector{kParent} : std::vector{kChild};
+    });
+    EXPECT_EQ(VXM_XKFightLayer::tally.fen1, 2);
+    EXPECT_EQ(VXM_XKFightLayer::tally.fen2, 23);
+    EXPECT_EQ(device.timesHeard("zuoDeHaoMusic.mp3"), 3);
+    device.shot("second-end");
+    device.tap(device.find("home5.png"));
+    device.tap(device.find("home5.png"));
+    EXPECT_THAT(device.host().calls("sendMSG_openShareGame"), ElementsAre("23 2", "23 2"))
+        << "raw, and no guard";
+}
+
+TEST(WordDuelRules, TheSecondDuelsTurnLastsTenSecondsAndEachPointFloatsItsWord) {
+    Device device(kPhone.upright());
+    start(device, 2, 2);
+    tapSigns(device);
+    waitUntilLive(device);
+    device.tapTogether({picture(device, kParent, true), picture(device, kChild, true)});
+    device.wait(0.2);
+    EXPECT_EQ(device.all<game::wordDuel::FloatWorord>().size(), 2u);
+    EXPECT_THAT(device.findLabel("apple"), NotNull()) << "the flagged issue starts in file order";
+    waitUntilLive(device);
+    const double live = device.now();
+    device.waitUntil([&] { return !isLive(device); }, "the time-out", 20);
+    EXPECT_NEAR(device.now() - live, 10, 0.05) << "601 frames";
+    device.wait(2);
+    EXPECT_TRUE(device.all<game::wordDuel::FloatWorord>().empty());
+}
+
 TEST(WordDuelIssue, SplitsAtTheFirstSevenCommasAndTrimsNothing) {
     using game::wordDuel::parseIssue;
     const auto issue = parseIssue("yes,Animals,cat,dog,pig,hen,cow,owl\n");
     EXPECT_TRUE(issue.flag);
     EXPECT_EQ(issue.title, "Animals");
     EXPECT_THAT(issue.words, ElementsAre("cat", "dog", "pig", "hen", "cow", "owl\n"));
-    for (const char* flag : {"Yes", " yes", "yes ", "no"}) EXPECT_FALSE(parseIssue(fmt::format("{},t,a,b,c,d,e,f", flag)).flag) << flag;
+    for (const char* flag : {"Yes", " yes", "yes ", "no"})
+        EXPECT_FALSE(parseIssue(fmt::format("{},t,a,b,c,d,e,f", flag)).flag) << flag;
     EXPECT_THAT(parseIssue("no,t,a,b,c,d,e,f,g,h").words, ElementsAre("a", "b", "c", "d", "e", "f,g,h"));
     const auto shortIssue = parseIssue("yes,Title,a");
     EXPECT_THAT(shortIssue.words, ElementsAre("a", "", "", "", "", ""));
