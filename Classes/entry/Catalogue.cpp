@@ -1,6 +1,8 @@
 // Names every game, so that nothing below entry/ has to.
 #include "app/Catalogue.h"
 
+#include "Game/game_sence/class1/unit1/VXCIUI_NuvLab.h"
+#include "Game/game_sence/class1/unit2/VXCIUII_QelIceCreamAndJuice.h"
 #include "Game/game_sence/class1/unit5/VXCIUV_QelClothes.h"
 #include "Game/game_sence/class2/unit1/VXCIIUI_QelColorfulJuice.h"
 #include "Game/game_sence/class2/unit2/VXCIIUII_QelMyFace.h"
@@ -9,11 +11,19 @@
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/game_sence/class5/unit1/VXCVUI_Nuv_Aquarium.h"
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
+#include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
 #include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
+#include "Game/speakingGame/SaySentenceLayer.h"
+#include "Game/speakingGame/SpeakWordsLayer.h"
+#include "Game/speakingGame/VXM_SpeechLoadScene.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
+#include "Game/templateGame/conveyorbelt/VXM_JQConveyorbelt.h"
 #include "Game/templateGame/hatGame/VXM_QelHatGame.h"
+#include "Game/templateGame/potatoSpell/VXM_QDPotatoSpellLayer.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
+#include "Game/templateGame/television/VXM_QelTelevision.h"
+#include "Game/templateGame/tivokMatch/VXM_QDTivokMatchLayer.h"
 #include "Game/wordDuel/DuelRoot.h"
 #include "Game/wordDuel/SecondDuel.h"
 #include "course/VXLoadingLayer.h"
@@ -27,6 +37,15 @@ auto toCurrent(auto current, auto member) {
     return [=] {
         if (auto* screen = current()) (screen->*member)();
     };
+}
+
+// The host's answers for the takes of one speaking game.
+template <class Game>
+Catalogue::Recorder recorderOf(RecordType type, Game* (*current)()) {
+    return {type, toCurrent(current, &Game::nativeRecordStart),
+            toCurrent(current, &Game::nativeRecordFinished), [=](int value) {
+                if (Game* game = current()) game->nativePlayRecordAudioFinished(value);
+            }};
 }
 
 Catalogue::Story storyAnswersOf(auto current) {
@@ -44,9 +63,15 @@ void fillCatalogue() {
 
     // Word and sentence games.
     games.wordCards = VXM_NuvSelectCard::scene;
+    games.spelling = VXM_QDPotatoSpellLayer::scene;
+    games.listeningGames[2] = VXM_QDTivokMatchLayer::scene;
     games.listeningGames[6] = VXM_QelHatGame::scene;
+    games.listeningGames[4] = VXM_QelTelevision::scene;
+    games.listeningGames[5] = VXM_JQConveyorbelt::scene;
 
     // Level 1.
+    games.unitGames[{1, 1}] = VXCIUI_NuvLab::scene;
+    games.unitGames[{1, 2}] = VXCIUII_QelIceCreamAndJuice::scene;
     games.unitGames[{1, 5}] = VXCIUV_QelClothes::scene;
 
     // Level 2.
@@ -63,11 +88,21 @@ void fillCatalogue() {
     // Level 5.
     games.unitGames[{5, 1}] = VXCVUI_Nuv_Aquarium::scene;
     games.unitGames[{5, 2}] = VXCVUII_QDZoo::scene;
+    games.unitGames[{5, 3}] = VXCVUIII_JQstationery::scene;
     games.unitGames[{5, 4}] = VXCVUIV_JQClothes::scene;
 
     // Level 6.
 
     // Speaking games.
+    games.speaking = VXM_SpeechLoadScene::scene;
+    games.speakWordsTwice = [] { return VXM_SpeechLayer::scene(true); };
+    games.unscoredSpeakWords = [] { return VXM_NOSpeechLayer::scene(false); };
+    games.recorders.push_back(recorderOf(RecordType::Words, VXM_SpeechLayer::shareSpeechScene));
+    games.recorders.push_back(recorderOf(RecordType::UnscoredWords, VXM_NOSpeechLayer::shareSpeechScene));
+    games.unscoredSpeakSentences = VXM_NOSaySentenceScene::scene;
+    games.recorders.push_back(recorderOf(RecordType::Sentences, VXM_SaySentenceScene::shareSenterceScene));
+    games.recorders.push_back(
+        recorderOf(RecordType::UnscoredSentences, VXM_NOSaySentenceScene::shareSenterceScene));
 
     // The unit test.
 
