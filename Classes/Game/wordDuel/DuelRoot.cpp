@@ -28,10 +28,7 @@ bool DuelRoot::init() {
     if (!Layer::init()) return false;
     host().qmKaiQiduoDian();
     readTitleDefault();
-    const Issue parsed = readIssue();
-    issue_.flag = parsed.flag;
-    issue_.words = parsed.words;
-    if (parsed.hasTitle || issue_.title.empty()) issue_.title = parsed.title;
+    jieXi();
     seedFromTimeOfDay();
 
     PersonalApi::myPreLoadMusic({asset("beiJingMusic/", "fBgMusic.mp3")});
@@ -64,6 +61,14 @@ bool DuelRoot::init() {
     // One press asks the host once: until the board starts, only the root hears the back key.
     setBackKeyEnabled(takesBackKey());
     return true;
+}
+
+void DuelRoot::jieXi() {
+    const Issue parsed = readIssue();
+    issue_.flag = parsed.flag;
+    issue_.words = parsed.words;
+    // The second duel's stored title stands when the file ends before its own.
+    if (parsed.hasTitle || issue_.title.empty()) issue_.title = parsed.title;
 }
 
 void DuelRoot::onEnterFinished() {

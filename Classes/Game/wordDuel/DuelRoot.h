@@ -36,6 +36,8 @@ protected:
     void onEnterFinished() override;
     void onBackKey() override { leave(); }
 
+    // Reads the issue's word list into the root.
+    void jieXi();
     virtual Ref<Layer> makeReady() = 0;
     virtual Ref<DuelBoard> makeBoard() = 0;
     // Before the issue file is read.

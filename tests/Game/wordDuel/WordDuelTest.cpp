@@ -256,13 +256,24 @@ TEST(WordDuelRules, ReplayStartsAFreshDuelWithNewCharactersAndHomeDoesNotReportA
     EXPECT_THAT(device.host().calls("setGameFinished"), IsEmpty());
 }
 
-TEST(WordDuelRules, OnePressOfBackAsksTheHostOnce) {
-    Device device(kTablet.upright());
-    start(device, 1);
-    device.back();
-    EXPECT_EQ(device.host().leaveRequests(), 1);
-    device.wait(5);
-    EXPECT_FALSE(isLive(device)) << "the duel has stopped";
+TEST(WordDuelRules, OnePressOfBackAsksTheHostOnceAndStopsTheDuel) {
+    for (int mode : {1, 2}) {
+        for (bool onBoard : {false, true}) {
+            SCOPED_TRACE(fmt::format("duel {}, {}", mode, onBoard ? "on the board" : "on the ready screen"));
+            Device device(kTablet.upright());
+            start(device, 1, mode);
+            if (onBoard) {
+                tapSigns(device);
+                waitUntilLive(device);
+            }
+            device.back();
+            EXPECT_EQ(device.host().leaveRequests(), 1);
+            const size_t heard = device.sounds().size();
+            device.wait(12);
+            EXPECT_FALSE(isLive(device));
+            EXPECT_EQ(device.sounds().size(), heard) << "nothing runs on";
+        }
+    }
 }
 
 TEST(WordDuelRules, ASecondDuelInTheProcessKeepsTheCharactersAndStartsFromNothing) {
@@ -346,6 +357,22 @@ TEST(WordDuelRules, TheSecondDuelsTurnLastsTenSecondsAndEachPointFloatsItsWord) 
     EXPECT_NEAR(device.now() - live, 10, 0.05) << "601 frames";
     device.wait(2);
     EXPECT_TRUE(device.all<game::wordDuel::FloatWorord>().empty());
+}
+
+TEST(WordDuelRules, TheCircularMoveStepsOnceAFrameOnACircleOrASpiral) {
+    Device device;
+    device.open("launcher");
+    device.wait(0.1);
+    for (float growth : {0.0f, 0.01f}) {
+        const auto node = director().runningScene()->add(make<Node>(), {.at = {300, 100}});
+        node->run(game::wordDuel::CircleMoveAct::create(1, {100, 100}, growth, 360));
+        device.wait(0.5);
+        EXPECT_NEAR(node->x(), 100 - 200 * (1 + 30 * growth), 2) << "half way round, " << growth;
+        EXPECT_NEAR(node->y(), 100, 2);
+        device.wait(0.6);
+        EXPECT_NEAR(node->x(), 100 + 200 * (1 + 60 * growth), 1) << "and back";
+        node->removeFromParent();
+    }
 }
 
 TEST(WordDuelIssue, SplitsAtTheFirstSevenCommasAndTrimsNothing) {
