@@ -211,6 +211,38 @@ TEST(WordDuelRules, ATieEndsOnTheMenuSixSecondsAfterTheResult) {
     EXPECT_EQ(device.timesHeard("xiaoM.mp3"), 0);
 }
 
+TEST(WordDuelRules, ReadyTapsCountOncePerSignAndTheBoardStartsFiveSecondsAfterTheSecond) {
+    Device device(kPhone.upright());
+    start(device, 1);
+    const auto signs = device.findAll("ready*.png");
+    ASSERT_EQ(signs.size(), 2u);
+    device.tap(signs[0].get());
+    device.tap(signs[0].get());
+    EXPECT_EQ(device.first<DuelReady>()->readyTaps(), 1);
+    device.tap(signs[1].get());
+    const double second = device.now();
+    device.tap(signs[1].get());
+    device.tap(signs[0].get());
+    EXPECT_EQ(device.timesHeard("bu1ZhunBeiMusic.mp3"), 1);
+    EXPECT_EQ(device.timesHeard("bu2ZhunBeiMusic.mp3"), 1);
+    device.waitToHear("d_ang.mp3");
+    EXPECT_NEAR(device.now() - second, 4.75, 0.05);
+    EXPECT_EQ(device.timesHeard("dang.mp3"), 3);
+}
+
+TEST(WordDuelRules, TheSecondDuelsBackButtonIsTurnedAtTheTopRightOfTabletsOnly) {
+    for (const Display& display : {kTablet.upright(), kPhone.upright()}) {
+        Device device(display);
+        start(device, 1, 2);
+        const Sprite* back = device.find("fanhui1.png");
+        ASSERT_THAT(back, NotNull());
+        const Vec2 at = back->worldBounds().centre();
+        EXPECT_EQ(at.x > windowSize().width / 2, display.tablet);
+        EXPECT_GT(at.y, windowSize().height * 0.9f);
+        EXPECT_EQ(back->parent()->rotation(), display.tablet ? 90 : 0);
+    }
+}
+
 TEST(WordDuelRules, PauseWinsOverAPlateInTheSameEventAndAQuickResumeLeavesTheTurnClear) {
     Device device(kPhone.upright());
     start(device, 1);
