@@ -43,11 +43,6 @@ Vec2 ofSize(const Node& node, Vec2 percent) {
     return {node.width() * percent.x / 100, node.height() * percent.y / 100};
 }
 
-void fitHead(Node& frame, Ref<Sprite> head, float extra) {
-    const float scale = std::min(frame.width() / head->width(), frame.height() / head->height());
-    frame.add(head, {.at = frame.middle(), .scale = extra * scale});
-}
-
 // A layer is placed by its lower left; these are given by their middle.
 Vec2 layerAt(Vec2 middle) {
     return middle - windowSize().centre();

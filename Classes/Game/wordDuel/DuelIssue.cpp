@@ -77,6 +77,12 @@ Vec2 spot(float xPercent, float yPercent) {
     return {screen.W * xPercent / 100, screen.h * yPercent / 100};
 }
 
+void fitHead(Node& frame, Ref<Sprite> head, float extra) {
+    const bool sized = head->width() > 0 && head->height() > 0;
+    const float scale = sized ? std::min(frame.width() / head->width(), frame.height() / head->height()) : 1;
+    frame.add(head, {.at = frame.middle(), .scale = extra * scale});
+}
+
 Rect myWorldBoundingBox(const Node& node) {
     const Vec2 size{node.width() * node.scaleX(), node.height() * node.scaleY()};
     const Vec2 lowerLeft = node.position() - Vec2{size.x * node.anchor().x, size.y * node.anchor().y};

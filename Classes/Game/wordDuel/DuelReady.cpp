@@ -16,12 +16,6 @@ struct SidePlaces {
 };
 constexpr SidePlaces kPlaces[2] = {{120, 98, 125, 75, 180, 90}, {-20, 2, -25, 25, 0, -90}};
 
-// Puts a photo head into a frame, scaled to fit it.
-void fitHead(Sprite& frame, Ref<Sprite> head, float extra) {
-    const float scale = std::min(frame.width() / head->width(), frame.height() / head->height());
-    frame.add(head, {.at = frame.middle(), .scale = extra * scale});
-}
-
 }  // namespace
 
 void DuelReady::ttfToFitScreen(Label& label) {
