@@ -211,6 +211,17 @@ TEST(WordDuelRules, ATieEndsOnTheMenuSixSecondsAfterTheResult) {
     EXPECT_EQ(device.timesHeard("xiaoM.mp3"), 0);
 }
 
+TEST(WordDuelRules, TheDailyLoadingScreenOpensTheFirstDuelOfItsIssue) {
+    Device device(kTablet.upright());
+    device.open("daily-playing");
+    device.wait(1);
+    EXPECT_EQ(device.first<zongLayer>(), nullptr);
+    device.wait(1.5);
+    ASSERT_THAT(device.first<zongLayer>(), NotNull());
+    EXPECT_EQ(PersonalApi::qiShu, 1);
+    EXPECT_THAT(device.findLabel("Animals"), NotNull());
+}
+
 TEST(WordDuelRules, ReadyTapsCountOncePerSignAndTheBoardStartsFiveSecondsAfterTheSecond) {
     Device device(kPhone.upright());
     start(device, 1);
