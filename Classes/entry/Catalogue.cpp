@@ -31,6 +31,8 @@
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "Game/templateGame/television/VXM_QelTelevision.h"
 #include "Game/templateGame/tivokMatch/VXM_QDTivokMatchLayer.h"
+#include "Game/wordDuel/DuelRoot.h"
+#include "Game/wordDuel/SecondDuel.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
 
@@ -119,6 +121,8 @@ void fillCatalogue() {
     // The unit test.
 
     // The word duel.
+    games.wordDuel = zongLayer::scene;
+    games.secondWordDuel = VXM_XKLoading::scene;
 
     // The spoken duel.
 

@@ -85,6 +85,9 @@ std::vector<Screen> listScreens() {
     // The unit test.
 
     // The word duel.
+    add({.name = "word-duel", .open = [&] { return games.wordDuel(1); }, .orientation = Portrait});
+    add({.name = "word-duel-in-order", .open = [&] { return games.wordDuel(2); }, .orientation = Portrait});
+    add({.name = "word-duel-2", .open = [&] { return games.secondWordDuel(1, 2); }, .orientation = Portrait});
 
     // The spoken duel.
 
