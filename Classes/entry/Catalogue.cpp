@@ -12,6 +12,7 @@
 #include "Game/game_sence/class2/unit4/VXCIIUIV_JQTransPuzzleLayer.h"
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/game_sence/class3/unit5/VXCIIIUV_QelJobs.h"
+#include "Game/game_sence/class4/unit5/VXCIVUV_JQHomeLightLayer.h"
 #include "Game/game_sence/class5/unit1/VXCVUI_Nuv_Aquarium.h"
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
 #include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
@@ -97,6 +98,7 @@ void fillCatalogue() {
     games.unitGames[{3, 5}] = VXCIIIUV_QelJobs::scene;
 
     // Level 4.
+    games.unitGames[{4, 5}] = VXCIVUV_JQHomeLightLayer::scene;
 
     // Level 5.
     games.unitGames[{5, 1}] = VXCVUI_Nuv_Aquarium::scene;
