@@ -9,6 +9,8 @@
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
+#include "Game/unitTest/ReadAloudLayer.h"
+#include "Game/unitTest/TestScene.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
 
@@ -58,6 +60,15 @@ void fillCatalogue() {
     // Speaking games.
 
     // The unit test.
+    games.unitTest = TestScene::scene;
+    games.recorders.push_back({RecordType::TestWords,
+                               {},
+                               ReadWordsLayer::nativeRecordFinished,
+                               ReadWordsLayer::nativePlayRecordAudioFinished});
+    games.recorders.push_back({RecordType::TestSentences,
+                               {},
+                               ReadSentenceLayer::nativeRecordFinished,
+                               ReadSentenceLayer::nativePlayRecordAudioFinished});
 
     // The word duel.
 

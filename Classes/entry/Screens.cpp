@@ -59,6 +59,8 @@ std::vector<Screen> listScreens() {
     // Speaking games.
 
     // The unit test.
+    add({"unit-test", games.unitTest, 5, 3, StepKind::Test});
+    add({"review-test", games.unitTest, 1, kReviewUnit, StepKind::UnitGame});
 
     // The word duel.
 
