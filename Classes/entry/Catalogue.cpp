@@ -6,6 +6,8 @@
 #include "Game/game_sence/class2/unit3/VXCIIUIII_QDFalafel.h"
 #include "Game/game_sence/class2/unit4/VXCIIUIV_JQTransPuzzleLayer.h"
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
+#include "Game/speakingGame/SpeakWordsLayer.h"
+#include "Game/speakingGame/VXM_SpeechLoadScene.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
@@ -22,6 +24,15 @@ auto toCurrent(auto current, auto member) {
     return [=] {
         if (auto* screen = current()) (screen->*member)();
     };
+}
+
+// The host's answers for the takes of one speaking game.
+template <class Game>
+Catalogue::Recorder recorderOf(RecordType type, Game* (*current)()) {
+    return {type, toCurrent(current, &Game::nativeRecordStart),
+            toCurrent(current, &Game::nativeRecordFinished), [=](int value) {
+                if (Game* game = current()) game->nativePlayRecordAudioFinished(value);
+            }};
 }
 
 Catalogue::Story storyAnswersOf(auto current) {
@@ -58,6 +69,11 @@ void fillCatalogue() {
     // Level 6.
 
     // Speaking games.
+    games.speaking = VXM_SpeechLoadScene::scene;
+    games.speakWordsTwice = [] { return VXM_SpeechLayer::scene(true); };
+    games.unscoredSpeakWords = [] { return VXM_NOSpeechLayer::scene(false); };
+    games.recorders.push_back(recorderOf(RecordType::Words, VXM_SpeechLayer::shareSpeechScene));
+    games.recorders.push_back(recorderOf(RecordType::UnscoredWords, VXM_NOSpeechLayer::shareSpeechScene));
 
     // The unit test.
     games.unitTest = TestScene::scene;

@@ -57,6 +57,9 @@ std::vector<Screen> listScreens() {
     // Level 6.
 
     // Speaking games.
+    add({"speak-words", [&] { return games.speaking(0, 0, "0", 0, 0); }, 1, 2, StepKind::SpeakWords});
+    add({"speak-words-twice", games.speakWordsTwice, 1, 2, StepKind::SpeakWords});
+    add({"speak-words-unscored", games.unscoredSpeakWords, 1, 2, StepKind::SpeakWords});
 
     // The unit test.
     add({"unit-test", games.unitTest, 5, 3, StepKind::Test});
