@@ -2,6 +2,7 @@
 #include "Game/unitTest/ReadAloudLayer.h"
 #include "Game/unitTest/WordSpellingLayer.h"
 #include "app/GameApplication.h"
+#include "entry/Entries.h"
 #include "support/Player.h"
 
 namespace test {
@@ -47,7 +48,7 @@ bool answer(Device& device, bool right) {
 }
 
 Kind kindOnScreen(Device& device) {
-    if (const auto* layer = device.first<PictureChoiceLayer>()) {
+    if (device.first<PictureChoiceLayer>()) {
         if (device.first<WordHearingLayer>()) return Kind::WordHearing;
         if (device.first<WordRecognitionLayer>()) return Kind::WordRecognition;
         if (device.first<SentenceListeningLayer>()) return Kind::SentenceListening;
@@ -98,6 +99,326 @@ TEST_P(UnitTest, AMixOfAnswersIsReportedAsSixPercentagesAndStars) {
     device.wait(4);
     EXPECT_THAT(device.host().calls("sendMSG_SBC_destroyEngine"), SizeIs(1));
     EXPECT_GE(device.host().leaveRequests(), 1) << "after the test the course goes back to the host";
+}
+
+// Levels 5 and 6 ask all seven kinds, and report both recognition parts as they are.
+TEST(UnitTestEnds, ALevelFiveTestKeepsTheHigherStoredStars) {
+    Device device(kWideTablet);
+    device.host().answer("getStarByLevelAndUnit", 3);
+    device.recorder().usual = SpeechRecorder::kSilence;
+    device.startStep(5, 3, StepKind::Test);
+    playTest(device, {Kind::WordRecognition, Kind::SentenceRecognition});
+
+    // 3 of 3, 2 of 3, 4 of 4, 2 of 2, 1 of 2, and none of five takes: 69.3 on average, two stars.
+    EXPECT_THAT(device.host().calls("updateTestScore"), ElementsAre("100 66 100 100 50 0"));
+    EXPECT_THAT(device.host().calls("getStarByLevelAndUnit"), ElementsAre("5 3"));
+    EXPECT_THAT(device.reports(), ElementsAre("5 3 10 0 0 3"));
+    EXPECT_EQ(app().lastTestStars, 3);
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_startRecord"), SizeIs(5));
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_audioAnalysis"), IsEmpty());
+    EXPECT_EQ(device.timesLogged("*asks them again*"), 0);
+}
+
+TEST(UnitTestEnds, TheReviewAsksTheWholeLevelAndEndsAsAStepOfKindOne) {
+    Device device(kPhone);
+    device.startStep(2, 6, StepKind::UnitGame);
+    device.wait(1);
+    device.shot("review");
+    playTest(device);
+    EXPECT_THAT(device.host().calls("updateTestScore"), ElementsAre("100 100 100 100 100 100"));
+    EXPECT_THAT(device.host().calls("getStarByLevelAndUnit"), IsEmpty());
+    EXPECT_THAT(device.reports(), ElementsAre("2 6 1 0 0 0"));
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_checkRecord"), IsEmpty());
+    EXPECT_EQ(device.timesLogged("*asks them again*"), 0) << "no entry is asked twice";
+    device.tapReward();
+    device.wait(4);
+    EXPECT_GE(device.host().leaveRequests(), 1);
+}
+
+TEST(UnitTestScores, AreWorkedOutAsByHand) {
+    struct Case {
+        int level;
+        std::array<Tally, kPartCount> tallies;
+        std::array<int, kPartCount> percentages;
+        int stars;
+    };
+    const Case cases[] = {
+        // The copies make a flawless level-1 test whole.
+        {1, {{{4, 4}, {}, {3, 3}, {2, 2}, {}, {3, 3}}}, {100, 100, 100, 100, 100, 100}, 3},
+        // 99.83 on average.
+        {5, {{{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {99, 100}}}, {100, 100, 100, 100, 100, 99}, 2},
+        {5, {{{3, 5}, {3, 5}, {3, 5}, {3, 5}, {3, 5}, {3, 5}}}, {60, 60, 60, 60, 60, 60}, 2},
+        // 59.83.
+        {5, {{{1, 1}, {1, 1}, {1, 1}, {0, 1}, {0, 1}, {13, 22}}}, {100, 100, 100, 0, 0, 59}, 1},
+        // 2 of 3 is 66, 1 of 3 is 33: 60.67.
+        {6, {{{2, 3}, {2, 3}, {1, 3}, {2, 3}, {1, 3}, {3, 3}}}, {66, 66, 33, 66, 33, 100}, 2},
+        // Level 3 keeps its own word recognition, and copies sentence listening.
+        {3, {{{0, 2}, {1, 2}, {0, 1}, {0, 2}, {2, 2}, {0, 1}}}, {0, 50, 0, 0, 0, 0}, 1},
+        {4, {{{0, 2}, {0, 2}, {0, 1}, {0, 2}, {}, {0, 1}}}, {0, 0, 0, 0, 0, 0}, 0},
+    };
+    for (const Case& each : cases) {
+        const TestScoreReport report = scoreReport(each.tallies, each.level);
+        EXPECT_EQ(report.percentages, each.percentages) << "level " << each.level;
+        EXPECT_EQ(report.stars, each.stars) << fmt::format("{}", fmt::join(each.percentages, " "));
+    }
+}
+
+// The level's plan asks only one kind of question, so many in each style.
+void planOnly(Device& device, int level, const std::string& kind, std::vector<int> counts) {
+    device.editPropertyList("TestScene.plist", [=](Value& table) {
+        Value plan = Value::dictionary(), kinds = Value::array(), styles = Value::dictionary();
+        kinds.append(Value(kind));
+        int total = 0;
+        for (size_t style = 0; style < counts.size(); ++style) {
+            styles.set(fmt::format("style{}", style + 1), Value(fmt::to_string(counts[style])));
+            total += counts[style];
+        }
+        plan.set("gametype", kinds);
+        plan.set("gamecount", Value(fmt::to_string(total)));
+        plan.set(kind, styles);
+        table.set(fmt::format("level{}", level), plan);
+    });
+}
+
+// The unit's dictionary holds only these words, each with the entry of the first word of the file.
+void onlyWords(Device& device, int level, int unit, std::vector<std::string> words) {
+    device.editPropertyList(fmt::format("l{}_unit{}Info.plist", level, unit), [=](Value& dictionary) {
+        Value kept = Value::dictionary();
+        for (const std::string& word : words)
+            kept.set(word, dictionary.contains(word) ? dictionary[word] : dictionary.at(0));
+        dictionary = kept;
+    });
+}
+
+WordSpellingLayer& waitForSpelling(Device& device) {
+    device.waitUntil(
+        [&] {
+            const auto* layer = device.first<WordSpellingLayer>();
+            return layer && layer->isTouchEnabled();
+        },
+        "a word to spell");
+    return *device.first<WordSpellingLayer>();
+}
+
+SpellSprite* trayTileFor(const WordSpellingLayer& layer, const SpellSprite& blank) {
+    for (const Ref<SpellSprite>& each : layer.trayTiles()) {
+        if (each->ownLetterName() == blank.ownLetterName() && each->partner() != &blank) return each;
+    }
+    return nullptr;
+}
+
+int checks(Device& device) {
+    return device.timesHeard("h37yes.mp3") + device.timesHeard("h37no.mp3");
+}
+
+TEST(UnitTestSpelling, PlacedTilesMoveAndSwapAndTheWordIsCheckedWhenEveryBlankIsFilled) {
+    Device device;
+    planOnly(device, 1, "spelling", {0, 0, 1});
+    onlyWords(device, 1, 1, {"abcdef"});
+    device.startStep(1, 1, StepKind::Test);
+    WordSpellingLayer& layer = waitForSpelling(device);
+    ASSERT_THAT(layer.blanks(), SizeIs(3));
+    ASSERT_THAT(layer.trayTiles(), SizeIs(3)) << "no wrong tile with several blanks";
+    SpellSprite &first = *layer.blanks()[0], &second = *layer.blanks()[1], &third = *layer.blanks()[2];
+    SpellSprite *forFirst = trayTileFor(layer, first), *forSecond = trayTileFor(layer, second);
+    const Vec2 secondsHome = forSecond->position();
+
+    device.drag(forFirst, &second);
+    device.drag(forFirst, &third);
+    EXPECT_EQ(second.partner(), nullptr) << "a tile that moves on leaves its blank";
+    device.drag(forSecond, &third);
+    EXPECT_LT(distance(forFirst->position(), secondsHome), 1) << "the tile that it displaces takes its place";
+    device.drag(forFirst, &second);
+    device.drag(forSecond, &first);
+    device.shot("wrong-way-round");
+    device.drag(forSecond, &second);
+    EXPECT_EQ(first.partner(), forFirst) << "the two swap";
+    EXPECT_EQ(checks(device), 0);
+
+    device.drag(trayTileFor(layer, third), &third);
+    device.wait(0.5);
+    device.shot("spelt");
+    EXPECT_EQ(device.timesHeard("h37yes.mp3"), 1);
+    EXPECT_EQ(device.timesHeard("h37no.mp3"), 0);
+}
+
+TEST(UnitTestSpelling, EitherCopyOfALetterFitsEitherBlank) {
+    Device device;
+    planOnly(device, 1, "spelling", {0, 0, 1});
+    onlyWords(device, 1, 1, {"llll"});
+    device.startStep(1, 1, StepKind::Test);
+    WordSpellingLayer& layer = waitForSpelling(device);
+    ASSERT_THAT(layer.blanks(), SizeIs(2));
+    device.drag(layer.trayTiles()[0], layer.blanks()[1]);
+    device.drag(layer.trayTiles()[1], layer.blanks()[0]);
+    EXPECT_EQ(device.timesHeard("h37yes.mp3"), 1);
+}
+
+TEST(UnitTestSpelling, AWrongLetterShowsACrossAndTheWrittenWord) {
+    Device device;
+    planOnly(device, 1, "spelling", {1});
+    onlyWords(device, 1, 1, {"red"});
+    device.startStep(1, 1, StepKind::Test);
+    WordSpellingLayer& layer = waitForSpelling(device);
+    ASSERT_THAT(layer.trayTiles(), SizeIs(2));
+    const SpellSprite& blank = *layer.blanks()[0];
+    EXPECT_TRUE(device.find("i8_shuzi_s18.png")) << "the first style shows the outline of the r";
+    std::set<float> trayX;
+    for (const auto& each : layer.trayTiles()) trayX.insert(std::round(each->x() - windowCentre().x));
+    EXPECT_THAT(trayX, ElementsAre(0, 320));
+
+    SpellSprite* wrong = tile(layer, blank, false);
+    device.press(wrong);
+    device.moveTo(&blank);
+    device.cancel();
+    EXPECT_EQ(blank.partner(), nullptr) << "a cancelled drag is a drop that misses";
+    device.drag(wrong, &blank);
+    device.wait(0.5);
+    device.shot("wrong");
+    EXPECT_EQ(device.timesHeard("h37no.mp3"), 1);
+    EXPECT_TRUE(device.find("i8_chazi.png"));
+    EXPECT_TRUE(device.find("l1u1_board.png"));
+    EXPECT_TRUE(device.find("l1u1_red_word.png"));
+    EXPECT_FALSE(device.find("i8_shuzi_18.png")) << "the right tile is put away";
+    EXPECT_EQ(device.timesHeard("l1u1_red_1.mp3"), 2);
+    device.waitForReward();
+    EXPECT_THAT(device.host().calls("updateTestScore"), ElementsAre("0 0 0 0 0 0"));
+}
+
+TEST(UnitTestSpelling, TheTilesOfALongWordAreSmallerOnANarrowScreen) {
+    for (auto [display, word, scale] : {std::tuple{kTablet, "sharpener", 0.9f}, {kPhone, "sharpener", 1.0f},
+                                        {kPhone, "sunglasses", 0.8f}}) {
+        Device device(display);
+        planOnly(device, 5, "spelling", {1});
+        onlyWords(device, 5, 3, {word});
+        device.startStep(5, 3, StepKind::Test);
+        const WordSpellingLayer& layer = waitForSpelling(device);
+        EXPECT_FLOAT_EQ(layer.trayTiles()[0]->scale(), scale) << word << " on the " << display.name;
+    }
+}
+
+TEST(UnitTestSpelling, AWordThatCannotBeSpeltIsNeverAsked) {
+    Device device;
+    planOnly(device, 5, "spelling", {1, 1});
+    onlyWords(device, 5, 3, {"pencil-case", "pen", "Pen"});
+    device.startStep(5, 3, StepKind::Test);
+    playTest(device);
+    EXPECT_GE(device.timesLogged("*does not ask to spell pencil-case"), 1);
+    EXPECT_GE(device.timesLogged("*does not ask to spell Pen"), 1) << "the letters have no capitals";
+    EXPECT_THAT(device.host().calls("updateTestScore"), ElementsAre("0 0 100 0 0 0"))
+        << "pen is asked twice, from a pool filled again";
+}
+
+PictureChoiceLayer& waitForCards(Device& device) {
+    device.waitUntil(
+        [&] {
+            const auto* layer = device.first<PictureChoiceLayer>();
+            return layer && layer->isTouchEnabled();
+        },
+        "the cards");
+    return *device.first<PictureChoiceLayer>();
+}
+
+TEST(UnitTestPictures, TheBoardSaysItAgainAndAWrongCardShowsTheRightOne) {
+    Device device;
+    planOnly(device, 1, "wordHearing", {1});
+    device.startStep(1, 1, StepKind::Test);
+    PictureChoiceLayer& layer = waitForCards(device);
+    ASSERT_THAT(layer.cards(), SizeIs(2));
+    TestSprite* right = card(device, layer, true);
+    const std::string said = fmt::format("*{}_1.mp3", right->testName());
+    EXPECT_EQ(device.timesHeard(said), 1);
+    device.tap(device.find("i8_laba0002.png"));
+    EXPECT_EQ(device.timesHeard(said), 2);
+
+    device.tap(card(device, layer, false));
+    device.tap(right);
+    EXPECT_EQ(device.timesHeard("h37no.mp3"), 1);
+    device.wait(0.3);
+    EXPECT_TRUE(device.find("i8_chazi.png"));
+    device.wait(2.3);
+    device.shot("shown");
+    EXPECT_TRUE(device.find("i8_duigou.png"));
+    EXPECT_EQ(device.timesHeard("h37yes.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(said), 3) << "the right card says its word";
+    device.waitForReward();
+    EXPECT_THAT(device.host().calls("updateTestScore"), ElementsAre("0 0 0 0 0 0"));
+}
+
+TEST(UnitTestPictures, ASentenceWithoutItsOwnPictureShowsTheWordsPicture) {
+    Device device;
+    planOnly(device, 1, "sentenceListening", {1});
+    device.editPropertyList("l1_unit1Info.plist", [](Value& dictionary) {
+        for (const std::string& word : std::vector(dictionary.keys())) {
+            Value entry = dictionary[word];
+            entry.erase("pic_img");
+            dictionary.set(word, entry);
+        }
+    });
+    device.startStep(1, 1, StepKind::Test);
+    PictureChoiceLayer& layer = waitForCards(device);
+    for (const auto& each : layer.cards())
+        EXPECT_EQ(each->picture()->frameName(), fmt::format("l1u1_{}.png", each->testName()));
+    device.shot("sentences");
+}
+
+ReadAloudLayer& waitForTake(Device& device) {
+    device.waitUntil([&] { return device.recorder().isBusy(); }, "a take");
+    return *device.first<ReadAloudLayer>();
+}
+
+TEST(UnitTestReading, TheFirstWordIsIntroducedAndItsModelCanBeHeardAgain) {
+    Device device;
+    planOnly(device, 3, "readWords", {1});
+    onlyWords(device, 3, 3, {"double-deckerbus"});
+    device.startStep(3, 3, StepKind::Test);
+    device.waitToHear("followWord.mp3");
+    const double introduced = device.now();
+    device.waitToHear("l3u3_double-deckerbus_1.mp3");
+    EXPECT_NEAR(device.now() - introduced, 4.5, 0.05);
+    entry::nativePlayAudioFinished(int(RecordType::TestWords), 1);
+    device.tap(device.find("i8_citiaoban.png"));
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_resetRecord"), SizeIs(1));
+    EXPECT_EQ(device.timesHeard("l3u3_double-deckerbus_1.mp3"), 2);
+    const double replayed = device.now();
+
+    device.waitToHear("h6_wenhao2.mp3");
+    EXPECT_NEAR(device.now() - replayed, measureClip(files::fullPath("res/pub_element/L3U3/audio/l3u3_double-deckerbus_1.mp3")), 0.05);
+    waitForTake(device);
+    device.shot("recording");
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_startRecord"), ElementsAre("double decker bus 4 1"));
+    EXPECT_EQ(device.timesHeard("h37*"), 0) << "an answer before the take is dropped";
+    device.tap(device.find("i8_citiaoban.png"));
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_resetRecord"), SizeIs(1)) << "no replay while recording";
+    device.waitForReward();
+    EXPECT_EQ(device.timesHeard("h37yes.mp3"), 1);
+}
+
+TEST(UnitTestReading, FiftyNineFailsSixtyPassesAndSilenceIsNotScored) {
+    Device device;
+    planOnly(device, 4, "readSentences", {1, 2});
+    onlyWords(device, 4, 2, {"yo-yo", "ball", "doll"});
+    device.recorder().script = {{59, true}, {60, true}, SpeechRecorder::kSilence};
+    device.startStep(4, 2, StepKind::Test);
+    device.waitForReward(120);
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_audioAnalysis"), SizeIs(2));
+    EXPECT_THAT(device.host().calls("updateTestScore"), ElementsAre("0 0 0 0 0 33"));
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_startRecord"), Contains("The yo yo is in the box. 5 0"));
+    EXPECT_EQ(device.timesHeard("followSentence.mp3"), 1);
+    EXPECT_EQ(device.timesHeard("selfSentence.mp3"), 1) << "the second style's layer introduces its first question";
+}
+
+TEST(UnitTestReading, AHostThatNeverAnswersKeepsTheQuestionWaitingAndBackStillLeaves) {
+    Device device;
+    planOnly(device, 1, "readWords", {0, 1});
+    device.recorder().answers = false;
+    device.startStep(1, 1, StepKind::Test);
+    waitForTake(device);
+    device.wait(30);
+    EXPECT_EQ(device.timesHeard("h37*"), 0);
+    EXPECT_FALSE(device.showsReward());
+    device.back();
+    EXPECT_EQ(device.host().leaveRequests(), 1);
 }
 
 }  // namespace
