@@ -309,6 +309,55 @@ TEST(UnitTestSpelling, AWordThatCannotBeSpeltIsNeverAsked) {
         << "pen is asked twice, from a pool filled again";
 }
 
+TEST(UnitTestPlan, KindsAndStylesComeInTheirOrderAndWhatCannotBePlayedIsSkipped) {
+    Device device;
+    device.editPropertyList("TestScene.plist", [](Value& table) {
+        Value plan = Value::dictionary(), kinds = Value::array(), spelling = Value::dictionary();
+        for (const char* kind : {"spelling", "riddles", "wordHearing", "spelling"}) kinds.append(Value(kind));
+        for (auto [style, count] : {std::pair{"style1", "2"}, {"style2", "0"}, {"style3", "1"}})
+            spelling.set(style, Value(count));
+        plan.set("gametype", kinds);
+        plan.set("gamecount", Value("6"));
+        plan.set("spelling", spelling);
+        plan.set("wordHearing", Value::dictionary());
+        table.set("level1", plan);
+    });
+    device.startStep(1, 1, StepKind::Test);
+    std::string hints;
+    device.waitUntil(
+        [&] {
+            const auto* layer = device.first<WordSpellingLayer>();
+            const auto isEmpty = [](const auto& blank) { return !blank->partner(); };
+            if (layer && layer->isTouchEnabled() && std::ranges::all_of(layer->blanks(), isEmpty))
+                hints += device.find("i8_shuzi_s*") ? "1" : "3";
+            answer(device, true);
+            device.wait(Player::kPause);
+            return device.showsReward();
+        },
+        "the end of the test");
+    EXPECT_EQ(hints, "113113") << "the kind named twice is played twice, each time in styles 1, 1 and 3";
+    EXPECT_EQ(device.timesLogged("*no kind of question named riddles"), 1);
+    EXPECT_EQ(device.timesLogged("*asks no question of the kind wordHearing"), 1);
+    EXPECT_THAT(device.host().calls("updateTestScore"), ElementsAre("0 0 100 0 0 0"));
+    EXPECT_EQ(device.findLabel("6")->text(), "6");
+}
+
+TEST(UnitTestPictures, AUnitWithTooFewWordsShowsFewerCards) {
+    Device device;
+    planOnly(device, 3, "wordRecognition", {0, 1});
+    onlyWords(device, 3, 1, {"grandpa", "grandma"});
+    device.startStep(3, 1, StepKind::Test);
+    device.waitUntil(
+        [&] {
+            const auto* layer = device.first<PictureChoiceLayer>();
+            return layer && layer->isTouchEnabled();
+        },
+        "the cards");
+    EXPECT_THAT(device.first<PictureChoiceLayer>()->cards(), SizeIs(2));
+    playTest(device);
+    EXPECT_THAT(device.host().calls("updateTestScore"), ElementsAre("0 100 0 0 0 0"));
+}
+
 PictureChoiceLayer& waitForCards(Device& device) {
     device.waitUntil(
         [&] {
