@@ -219,7 +219,7 @@ bool PictureChoiceLayer::randomQuestion() {
     if (look_.sentences) {
         debugLog("{}======================", rightKey_);
     } else if (kind_ == TestQuestionKind::WordHearing) {
-        debugLog("{}======================{}", rightKey_, pool().size());
+        debugLog("{}======================{}", rightKey_, driver().entriesLeft());
     }
     return true;
 }

@@ -33,6 +33,7 @@ public:
     bool isReview() const { return unit == kReviewUnit; }
     // The review pool, or the current kind's. An empty one is filled again from where it came from.
     std::vector<std::string>& questionPool();
+    size_t entriesLeft() const { return pool_.size(); }
     // From the review dictionary, or the unit's. Empty for an unknown key.
     const Value& entryOf(const std::string& key) const;
     // The unit whose folder getMathPath reads: the entry's "match_unit".
