@@ -6,6 +6,8 @@
 #include "Game/game_sence/class2/unit3/VXCIIUIII_QDFalafel.h"
 #include "Game/game_sence/class2/unit4/VXCIIUIV_JQTransPuzzleLayer.h"
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
+#include "Game/game_sence/class5/unit1/VXCVUI_Nuv_Aquarium.h"
+#include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
@@ -65,6 +67,8 @@ void fillCatalogue() {
     // Level 4.
 
     // Level 5.
+    games.unitGames[{5, 1}] = VXCVUI_Nuv_Aquarium::scene;
+    games.unitGames[{5, 2}] = VXCVUII_QDZoo::scene;
 
     // Level 6.
 

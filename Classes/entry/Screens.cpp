@@ -53,6 +53,8 @@ std::vector<Screen> listScreens() {
     // Level 4.
 
     // Level 5.
+    add(unitGame("aquarium", 5, 1));
+    add(unitGame("zoo", 5, 2));
 
     // Level 6.
 

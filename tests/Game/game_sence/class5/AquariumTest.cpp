@@ -1,0 +1,138 @@
+#include "support/Player.h"
+
+namespace test {
+namespace {
+
+constexpr const char* kPieces[] = {"h32_shanhu_da1.png", "h32_shanhu_xiao1.png", "h32_haixing_da.png",
+                                   "h32_haixing_xiao.png", "h32_beike_da1.png"};
+constexpr const char* kCreatures[] = {"h32_pangxie*", "h32_wugui*", "h32_yu?000*", "h32_woniu*",
+                                      "h32_wuzei*"};
+
+// Shelf pieces lie in front of the tank's decorations.
+Sprite* pieceOnShelf(Device& device) {
+    for (const char* frame : kPieces) {
+        for (const auto& piece : device.findAll(frame))
+            if (piece->z() == 12 && piece->y() < 400) return piece.get();
+    }
+    return nullptr;
+}
+
+// The bag hangs from the hand at the top of the window.
+Sprite* creatureInBag(Device& device) {
+    for (const char* frame : kCreatures) {
+        for (const auto& creature : device.findAll(frame))
+            if (creature->y() > 1210) return creature.get();
+    }
+    return nullptr;
+}
+
+// Back and forth over the whole tank.
+void rubEverywhere(Device& device, Sprite& cloth) {
+    device.press(&cloth);
+    for (float y = 150; y < 1450; y += 200) {
+        device.moveTo(Vec2{100, y}, 0.2);
+        device.moveTo(Vec2{device.display().tablet ? 1950.0f : 2630.0f, y}, 0.4);
+    }
+    device.release();
+}
+
+void play(Device& device) {
+    if (Sprite* piece = pieceOnShelf(device)) return device.drag(piece, {1024, 900});
+    if (Sprite* button = device.find("niou.png"); button && button->opacity() == 255)
+        return device.tap(button);
+    if (Sprite* creature = creatureInBag(device)) return device.tap(creature);
+    if (Sprite* bottle = device.find("h32_yushi.png")) {
+        device.press(bottle);
+        device.wait(1);
+        return device.release();
+    }
+    if (Sprite* cloth = device.find("h32_qingjiebu.png")) rubEverywhere(device, *cloth);
+}
+
+const Player kPlayer("aquarium", play);
+
+int opaquePixels(const RenderTexture& canvas) {
+    int count = 0;
+    for (int y = 0; y < canvas.height(); y += 20)
+        for (int x = 0; x < canvas.width(); x += 20) count += canvas.pixel(x, y).alpha > 0;
+    return count;
+}
+
+using Aquarium = OnBothDisplays;
+ON_BOTH_DISPLAYS(Aquarium);
+
+TEST_P(Aquarium, IsDressedFilledFedAndCleanedTwice) {
+    Device device(GetParam());
+    device.startStep(5, 1, StepKind::UnitGame);
+    device.waitUntil([&] { return pieceOnShelf(device); }, "the shelf");
+    device.wait(2.3);
+    device.shot("1-shelf");
+    Sprite* piece = pieceOnShelf(device);
+    device.drag(piece, piece->position() + Vec2{0, 30});
+    device.wait(1);
+    EXPECT_GT(piece->y(), 700) << "a piece released where it was picked still goes to its spot";
+    EXPECT_EQ(device.timesHeard("h32_narrator_*"), 1);
+
+    kPlayer.playUntil(device, [&] { return device.find("niou.png"); });
+    device.shot("2-decorated");
+    EXPECT_EQ(device.timesHeard("h32_narrator_big.mp3"), 3);
+    EXPECT_EQ(device.timesHeard("h32_narrator_small.mp3"), 3);
+
+    kPlayer.playUntil(device, [&] { return device.find("h32_yushi.png"); });
+    EXPECT_EQ(device.timesHeard("h32_narrator_them.mp3"), 2);
+    EXPECT_EQ(device.timesHeard("h32_narrator_fast.mp3"), 2);
+    EXPECT_EQ(device.timesHeard("h32_narrator_slow.mp3"), 2);
+    device.wait(1);
+    device.shot("3-bottle");
+
+    kPlayer.playUntil(device, [&] { return device.find("h32_qingjiebu.png"); });
+    device.wait(0.5);
+    device.shot("4-dirty");
+    const RenderTexture& canvas = *device.first<RenderTexture>();
+    const int dirty = opaquePixels(canvas);
+    EXPECT_GT(dirty, 100) << "the dirt is in the canvas";
+    device.drag(device.find("h32_qingjiebu.png"), {1024, 1000}, 0.5);
+    EXPECT_LT(opaquePixels(canvas), dirty) << "the cloth rubs it off";
+    EXPECT_EQ(device.timesHeard("h32_narrator_clean.mp3"), 0) << "six places must be rubbed";
+
+    kPlayer.playUntil(device, [&] { return device.timesHeard("h32_narrator_clean.mp3") == 1; });
+    EXPECT_EQ(opaquePixels(canvas), 0);
+    // The cloth on its way back to the hand cannot clean a second time.
+    if (Sprite* cloth = device.find("h32_qingjiebu.png")) rubEverywhere(device, *cloth);
+    device.waitToHear("l5u1_man_octopus.mp3");
+    device.wait(1);
+    EXPECT_EQ(device.findAll("h32_wuzei*").size(), 1);
+    device.shot("5-octopus");
+
+    kPlayer.playUntil(device, [&] { return device.find("h32_qingjiebu.png"); });
+    device.wait(0.5);
+    device.shot("6-inked");
+    EXPECT_GT(opaquePixels(canvas), 0) << "the ink is in the canvas";
+    EXPECT_EQ(device.timesHeard("l5u1_man_oh.mp3"), 1);
+    kPlayer.playToEnd(device);
+    EXPECT_EQ(device.timesHeard("h32_narrator_clean.mp3"), 2);
+    EXPECT_EQ(device.timesHeard("h32_narrator_dirty.mp3"), 1);
+    EXPECT_THAT(device.reports(), ElementsAre("5 1 3 0 0 0"));
+}
+
+TEST(AquariumRules, TappedDecorationsSpeakOneAtATime) {
+    Device device;
+    device.open("aquarium");
+    kPlayer.playUntil(device, [&] { return device.find("niou.png"); });
+    const int before = device.timesHeard("h32_narrator_*");
+    Sprite* decoration = nullptr;
+    for (const char* frame : kPieces)
+        if (!decoration) decoration = device.find(frame);
+    ASSERT_TRUE(decoration);
+    device.tap(decoration);
+    device.tap(decoration);
+    device.wait(0.5);
+    EXPECT_EQ(device.timesHeard("h32_narrator_*"), before + 1) << "a second tap while it speaks does nothing";
+    device.wait(2);
+    device.tap(decoration);
+    device.wait(0.5);
+    EXPECT_EQ(device.timesHeard("h32_narrator_*"), before + 2);
+}
+
+}  // namespace
+}  // namespace test
