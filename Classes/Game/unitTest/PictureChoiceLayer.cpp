@@ -114,7 +114,8 @@ void playEffect(std::string_view name) {
 
 }  // namespace
 
-PictureChoiceLayer::PictureChoiceLayer(TestQuestionKind kind) : TestQuestionLayer(kind), look_(lookOf(kind)) {}
+PictureChoiceLayer::PictureChoiceLayer(TestQuestionKind kind)
+    : TestQuestionLayer(kind), look_(lookOf(kind)) {}
 
 bool PictureChoiceLayer::init() {
     if (!TestQuestionLayer::init()) return false;
@@ -123,8 +124,8 @@ bool PictureChoiceLayer::init() {
     boardPicture_ = board_->add(Sprite::fromFrame(look_.boardFrame),
                                 {.at = look_.pictureAt, .scale = look_.pictureScale, .hidden = true});
     if (look_.speakerAt) {
-        speaker_ =
-            board_->add(Sprite::fromFrame("i8_laba0002.png"), {.at = *look_.speakerAt, .scale = look_.speakerScale});
+        speaker_ = board_->add(Sprite::fromFrame("i8_laba0002.png"),
+                               {.at = *look_.speakerAt, .scale = look_.speakerScale});
     }
     return true;
 }
@@ -195,9 +196,9 @@ bool PictureChoiceLayer::randomQuestion() {
         const Vec2 slot = slots[place];
         const std::string& picture =
             look_.sentences && entry["pic_img"] ? entry["pic_img"].text() : entry["img"].text();
-        const auto card = container_->add(TestSprite::CreateSpriteWithFrameName(look_.cardFrame),
-                                          {.at = getFitPosition(std::trunc(slot.x), std::trunc(slot.y), Pin::Centre),
-                                           .z = 1});
+        const auto card = container_->add(
+            TestSprite::CreateSpriteWithFrameName(look_.cardFrame),
+            {.at = getFitPosition(std::trunc(slot.x), std::trunc(slot.y), Pin::Centre), .z = 1});
         card->setTestName(key);
         card->setTestSpriteImage(picture);
         test.setMatchUnit(entry);
@@ -252,7 +253,8 @@ void PictureChoiceLayer::onTouchEnded(const Touch& touch) {
     const Vec2 point = container_->toLocal(touch.position);
     if (look_.replays && board_->bounds().contains(point)) replayQuestion();
     // Only the first card that the finger is on, should two overlap on a narrow window.
-    const auto touched = std::ranges::find_if(cards_, [&](const auto& card) { return card->bounds().contains(point); });
+    const auto touched =
+        std::ranges::find_if(cards_, [&](const auto& card) { return card->bounds().contains(point); });
     if (touched != cards_.end()) answer(**touched);
 }
 
@@ -274,7 +276,8 @@ void PictureChoiceLayer::answer(TestSprite& touched) {
         return;
     }
     touched.selectWrong();
-    card.run(sequence(wait(0.5f), flip(card, [](TestSprite& flipped) { flipped.selectWrongShowRight(); }), leave));
+    card.run(
+        sequence(wait(0.5f), flip(card, [](TestSprite& flipped) { flipped.selectWrongShowRight(); }), leave));
 }
 
 void PictureChoiceLayer::doTestSceneEnterOtherKind() {

@@ -97,17 +97,19 @@ float modelSeconds(const std::string& clip) {
 
 }  // namespace
 
-ReadAloudLayer::ReadAloudLayer(TestQuestionKind kind, const Look& look) : TestQuestionLayer(kind), look_(look) {}
+ReadAloudLayer::ReadAloudLayer(TestQuestionKind kind, const Look& look)
+    : TestQuestionLayer(kind), look_(look) {}
 
 bool ReadAloudLayer::init() {
     if (!TestQuestionLayer::init()) return false;
-    board_ = container_->add(Sprite::fromFrame(look_.boardFrame), {.at = getFitPosition(960, look_.boardY, Pin::Auto)});
-    boardPicture_ =
-        board_->add(Sprite::fromFrame(look_.boardFrame), {.at = look_.pictureAt, .scale = look_.pictureScale});
+    board_ = container_->add(Sprite::fromFrame(look_.boardFrame),
+                             {.at = getFitPosition(960, look_.boardY, Pin::Auto)});
+    boardPicture_ = board_->add(Sprite::fromFrame(look_.boardFrame),
+                                {.at = look_.pictureAt, .scale = look_.pictureScale});
     face_ = container_->add(Sprite::fromFrame("h37_face2.png"),
                             {.at = getFitPosition(look_.faceX, look_.boardY, Pin::Centre), .hidden = true});
-    speaker_ =
-        board_->add(Sprite::fromFrame("i8_laba0002.png"), {.at = look_.speakerAt, .scale = look_.speakerScale});
+    speaker_ = board_->add(Sprite::fromFrame("i8_laba0002.png"),
+                           {.at = look_.speakerAt, .scale = look_.speakerScale});
     const Vec2 microphone = getFitPosition(960, look_.microphoneY, Pin::Auto);
     microphone_ = container_->add(Sprite::fromFrame("i8_maikefeng0001.png"), {.at = microphone});
     ring_ = container_->add(make<Progress>(Sprite::fromFrame("i8_lvquan.png"), Progress::Shape::Radial),
@@ -183,7 +185,8 @@ void ReadAloudLayer::showWordBoard() {
         run(sequence(wait(0.5f), call([this] { beginRecordAudio(); })));
         return;
     }
-    boardPicture_->run(sequence(scaleTo(0.5f, look_.pictureScale + look_.pulse), scaleTo(0.5f, look_.pictureScale)));
+    boardPicture_->run(
+        sequence(scaleTo(0.5f, look_.pictureScale + look_.pulse), scaleTo(0.5f, look_.pictureScale)));
     audio::playEffect(questionAudio_);
     modelSeconds_ = modelSeconds(questionAudio_);
     run(sequence(wait(modelSeconds_), call([this] {
@@ -209,8 +212,8 @@ void ReadAloudLayer::beginRecordAudio() {
     microphone_->setFrame("i8_maikefeng0002.png");
     debugLog("{} {}", look_.name, referenceText_);
     awaitingTake_ = true;
-    JNItools::callJavaStaticStringInteger2Method_Record("sendMSG_SBC_startRecord", referenceText_, int(look_.type),
-                                                        look_.sentences ? 0 : 1);
+    JNItools::callJavaStaticStringInteger2Method_Record("sendMSG_SBC_startRecord", referenceText_,
+                                                        int(look_.type), look_.sentences ? 0 : 1);
 }
 
 // The speaker's board says the model again, and the wait for the take starts again.
@@ -241,7 +244,7 @@ void ReadAloudLayer::CallBackAudioTest(bool heard) {
     if (look_.sentences) setTouchEnabled(false);
     driver().updateSortPlayTimes();
     setTouchEnabled(false);
-    heard && float(host().sbc_GotScore()) >= kPassMark ? speakRight() : speakWrong();
+    heard&& float(host().sbc_GotScore()) >= kPassMark ? speakRight() : speakWrong();
 }
 
 void ReadAloudLayer::speakRight() {

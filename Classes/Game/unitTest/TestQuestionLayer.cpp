@@ -22,7 +22,8 @@ std::optional<TestQuestionLayer::Drawn> TestQuestionLayer::drawQuestion(bool see
 
 void TestQuestionLayer::removeFromPool(const Drawn& drawn) const {
     std::vector<std::string>& keys = pool();
-    if (drawn.index < std::ssize(keys) && keys[drawn.index] == drawn.key) keys.erase(keys.begin() + drawn.index);
+    if (drawn.index < std::ssize(keys) && keys[drawn.index] == drawn.key)
+        keys.erase(keys.begin() + drawn.index);
 }
 
 void TestQuestionLayer::slideIn(std::function<void()> arrived) {
@@ -33,9 +34,9 @@ void TestQuestionLayer::slideIn(std::function<void()> arrived) {
 
 void TestQuestionLayer::gameLayerExit() {
     ++driver().tally(kind_).asked;
-    container_->run(sequence(moveTo(0.5f, {width(), 0}), call([this] {
-                                 driver().questionsLeft() > 0 ? gameLayerEnter() : doTestSceneEnterOtherKind();
-                             })));
+    container_->run(sequence(
+        moveTo(0.5f, {width(), 0}),
+        call([this] { driver().questionsLeft() > 0 ? gameLayerEnter() : doTestSceneEnterOtherKind(); })));
 }
 
 void TestQuestionLayer::giveUp(const std::string& why) {

@@ -75,7 +75,8 @@ void TestScene::getGameData() {
     for (const Value& name : levelPlan_["gametype"]) kindsLeft_.push_back(name.text());
     total_ = levelPlan_["gamecount"].toInt();
     if (!isReview()) {
-        assets_.sheet(PersonalApi::unitPath(level, unit, fmt::format("images/Sentence_L{}U{}.plist", level, unit)));
+        assets_.sheet(
+            PersonalApi::unitPath(level, unit, fmt::format("images/Sentence_L{}U{}.plist", level, unit)));
         return;
     }
     collectReviewPool();
@@ -105,7 +106,8 @@ void TestScene::collectReviewPool() {
 void TestScene::createTestGameProgress() {
     const Vec2 bar = getFitPosition(960, 1210, Pin::Auto);
     add(Sprite::fromFrame("i8_jindutiao.png"), {.at = bar});
-    progress_ = add(make<Progress>(Sprite::fromFrame("i8_jindutiao2.png"), Progress::Shape::Bar), {.at = bar});
+    progress_ =
+        add(make<Progress>(Sprite::fromFrame("i8_jindutiao2.png"), Progress::Shape::Bar), {.at = bar});
     progress_->setMidpoint({0, 0});
     progress_->setBarChangeRate({1, 0});
     answeredLabel_ = addCount(*this, fmt::format("{}", answered_), 1646);
@@ -142,7 +144,8 @@ bool TestScene::startKind(const std::string& name) {
     background_->setTint(look.background);
     if (!isReview()) {
         poolSource_ = words();
-        if (look.sentencesOnly) std::erase_if(poolSource_, [&](Word word) { return !entryOf(word)["s_img"]; });
+        if (look.sentencesOnly)
+            std::erase_if(poolSource_, [&](Word word) { return !entryOf(word)["s_img"]; });
         pool_ = poolSource_;
     }
     return true;
@@ -216,8 +219,9 @@ void TestScene::gameEnd() {
     styleQueue_.clear();
     report_ = scoreReport(tallies_, level);
     const auto& [hearing, recognition, spelling, listening, sentences, reading] = report_.percentages;
-    debugLog("model1_score={},model2_score={},model3_score={},model4_score={},model5_score={}.model6_score={}",
-             hearing, recognition, spelling, listening, sentences, reading);
+    debugLog(
+        "model1_score={},model2_score={},model3_score={},model4_score={},model5_score={}.model6_score={}",
+        hearing, recognition, spelling, listening, sentences, reading);
     app().updatePastResult(hearing, recognition, spelling, listening, sentences, reading);
     if (isReview()) {
         // The review's stars are neither kept nor reported.

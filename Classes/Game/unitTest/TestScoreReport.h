@@ -18,7 +18,14 @@ enum class TestQuestionKind {
 constexpr int kQuestionKindCount = 7;
 
 // The six parts of the score, in the order in which the host is told them. Both reading kinds count as one.
-enum class TestPart { WordHearing, WordRecognition, Spelling, SentenceListening, SentenceRecognition, Reading };
+enum class TestPart {
+    WordHearing,
+    WordRecognition,
+    Spelling,
+    SentenceListening,
+    SentenceRecognition,
+    Reading
+};
 constexpr int kPartCount = 6;
 
 constexpr TestPart partOf(TestQuestionKind kind) {

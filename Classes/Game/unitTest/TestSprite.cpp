@@ -21,7 +21,8 @@ void TestSprite::setTestSpriteImage(const std::string& frame) {
 
 void TestSprite::setTestSpriteBackSprite(Node& container, const std::string& markFrame, float scale) {
     backTwin_ = container.add(make<Sprite>(frame()), {.at = position(), .hidden = true});
-    backWordPicture_ = backTwin_->add(Sprite::fromFrame(wordImageName_), {.at = backTwin_->middle(), .scale = scale});
+    backWordPicture_ =
+        backTwin_->add(Sprite::fromFrame(wordImageName_), {.at = backTwin_->middle(), .scale = scale});
     backMark_ = addMark(*backTwin_, markFrame);
 }
 

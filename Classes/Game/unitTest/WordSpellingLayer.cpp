@@ -25,7 +25,8 @@ void SpellSprite::createGraphemeSprite(const std::string& letterFrame) {
     letterPicture_ = add(Sprite::fromFrame(letterFrame), {.at = middle()});
 }
 
-void SpellSprite::setShadowSpirteImage(const std::string& tileFrame, const std::string& outlineFrame, bool hint) {
+void SpellSprite::setShadowSpirteImage(const std::string& tileFrame, const std::string& outlineFrame,
+                                       bool hint) {
     setFrame(tileFrame);
     if (!letterPicture_) return;
     hint ? letterPicture_->setFrame(outlineFrame) : letterPicture_->setVisible(false);
@@ -34,7 +35,8 @@ void SpellSprite::setShadowSpirteImage(const std::string& tileFrame, const std::
 void SpellSprite::addSpriteMark() {
     if (!partner_) return;
     const bool fits = partner_->ownLetterName() == partner_->currentLetterName();
-    add(Sprite::fromFrame(fits ? "i8_duigou.png" : "i8_chazi.png"), {.at = middle(), .z = 1, .scale = 0.8f, .opacity = 0})
+    add(Sprite::fromFrame(fits ? "i8_duigou.png" : "i8_chazi.png"),
+        {.at = middle(), .z = 1, .scale = 0.8f, .opacity = 0})
         ->run(fadeIn(0.1f));
 }
 
@@ -112,7 +114,8 @@ bool WordSpellingLayer::randomQuestion() {
         case 3:
             hint_ = false;
             blanksLeft_ = count / 2;
-            for (int number : PersonalApi::getNumbersArr(count, count / 2)) blankPositions_.push_back(number - 1);
+            for (int number : PersonalApi::getNumbersArr(count, count / 2))
+                blankPositions_.push_back(number - 1);
             break;
         default:
             break;
@@ -155,7 +158,8 @@ void WordSpellingLayer::beginSpellGame(const std::vector<int>& numbers) {
         trayTiles_.push_back(right);
         wordTiles_.push_back(right);
     }
-    if (blankPositions_.size() == 1) trayTiles_.push_back(tile(randOtherNumber(numbers[blankPositions_[0]]), kTrayZ));
+    if (blankPositions_.size() == 1)
+        trayTiles_.push_back(tile(randOtherNumber(numbers[blankPositions_[0]]), kTrayZ));
     PersonalApi::randomlySort(trayTiles_);
     const float firstInTray = firstOfCentred(int(blankPositions_.size()), kTraySpacing);
     for (size_t place = 0; place < trayTiles_.size(); ++place)
@@ -167,8 +171,8 @@ void WordSpellingLayer::beginSpellGame(const std::vector<int>& numbers) {
         letter->setPosition(getFitPosition(first + spacing * position, 450, Pin::Centre));
         wordTiles_.push_back(letter);
         if (!std::ranges::count(blankPositions_, position)) continue;
-        letter->setShadowSpirteImage("i8_danciban_xuxian.png", fmt::format("i8_shuzi_s{}.png", numbers[position]),
-                                     hint_);
+        letter->setShadowSpirteImage("i8_danciban_xuxian.png",
+                                     fmt::format("i8_shuzi_s{}.png", numbers[position]), hint_);
         blanks_.push_back(letter);
     }
 }
@@ -204,7 +208,8 @@ void WordSpellingLayer::onTouchEnded(const Touch& touch) {
     if (!tile) return;
     const Vec2 point = container_->toLocal(touch.position);
     // Only the first blank that the tile is dropped on, should two overlap.
-    const auto blank = std::ranges::find_if(blanks_, [&](const auto& each) { return each->bounds().contains(point); });
+    const auto blank =
+        std::ranges::find_if(blanks_, [&](const auto& each) { return each->bounds().contains(point); });
     blank == blanks_.end() ? tile->setPosition(dragStart_) : drop(*tile, **blank);
 }
 
@@ -217,7 +222,7 @@ void WordSpellingLayer::drop(SpellSprite& tile, SpellSprite& blank) {
     if (blanks_.size() == 1) {
         --blanksLeft_;
     } else {
-        SpellSprite* left = tile.partner();   // the blank that the tile comes from
+        SpellSprite* left = tile.partner();    // the blank that the tile comes from
         SpellSprite* lying = blank.partner();  // the tile in the blank that it goes to
         if (!left && !lying) {
             --blanksLeft_;
@@ -249,7 +254,8 @@ void WordSpellingLayer::checkWord() {
         for (const Ref<SpellSprite>& tile : trayTiles_) tile->addSpriteMark();
         audio::playEffect(model("TestScene/audio/h37no.mp3"));
         driver().updateSortPlayTimes();
-        run(sequence(wait(0.15f), call([this] { showWordBoard(); }), wait(2), call([this] { gameLayerExit(); })));
+        run(sequence(wait(0.15f), call([this] { showWordBoard(); }), wait(2),
+                     call([this] { gameLayerExit(); })));
         return;
     }
     for (const Ref<SpellSprite>& blank : blanks_) blank->setVisible(false);
@@ -266,7 +272,8 @@ void WordSpellingLayer::showWordBoard() {
     if (blankPositions_.size() == 1) {
         if (Node* right = container_->child(kRightTileTag)) right->setVisible(false);
     }
-    const auto board = container_->add(Sprite::fromFrame(wordBoard_), {.at = getFitPosition(960, 178, Pin::Centre), .z = 900});
+    const auto board = container_->add(Sprite::fromFrame(wordBoard_),
+                                       {.at = getFitPosition(960, 178, Pin::Centre), .z = 900});
     board->add(Sprite::fromFrame(wordImage_), {.at = board->middle()});
     audio::playEffect(normalAudio_);
 }

@@ -46,8 +46,8 @@ public:
     static Ref<WordSpellingLayer> create() { return make<WordSpellingLayer>(); }
 
     // Words that the letters cannot spell.
-    static constexpr std::array<std::string_view, 6> kNeverAsked = {"pencil-case",      "TV",         "DVDplayer",
-                                                                    "T-shirt", "double-deckerbus", "cauliflower"};
+    static constexpr std::array<std::string_view, 6> kNeverAsked = {
+        "pencil-case", "TV", "DVDplayer", "T-shirt", "double-deckerbus", "cauliflower"};
 
     const std::vector<Ref<SpellSprite>>& blanks() const { return blanks_; }
     const std::vector<Ref<SpellSprite>>& trayTiles() const { return trayTiles_; }

@@ -286,7 +286,8 @@ TEST(UnitTestSpelling, AWrongLetterShowsACrossAndTheWrittenWord) {
 }
 
 TEST(UnitTestSpelling, TheTilesOfALongWordAreSmallerOnANarrowScreen) {
-    for (auto [display, word, scale] : {std::tuple{kTablet, "sharpener", 0.9f}, {kPhone, "sharpener", 1.0f},
+    for (auto [display, word, scale] : {std::tuple{kTablet, "sharpener", 0.9f},
+                                        {kPhone, "sharpener", 1.0f},
                                         {kPhone, "sunglasses", 0.8f}}) {
         Device device(display);
         planOnly(device, 5, "spelling", {1});
@@ -432,7 +433,8 @@ TEST(UnitTestReading, TheFirstWordIsIntroducedAndItsModelCanBeHeardAgain) {
     const double replayed = device.now();
 
     device.waitToHear("h6_wenhao2.mp3");
-    EXPECT_NEAR(device.now() - replayed, measureClip(files::fullPath("res/pub_element/L3U3/audio/l3u3_double-deckerbus_1.mp3")), 0.05);
+    EXPECT_NEAR(device.now() - replayed,
+                measureClip(files::fullPath("res/pub_element/L3U3/audio/l3u3_double-deckerbus_1.mp3")), 0.05);
     waitForTake(device);
     device.shot("recording");
     EXPECT_THAT(device.host().calls("sendMSG_SBC_startRecord"), ElementsAre("double decker bus 4 1"));
@@ -454,7 +456,8 @@ TEST(UnitTestReading, FiftyNineFailsSixtyPassesAndSilenceIsNotScored) {
     EXPECT_THAT(device.host().calls("updateTestScore"), ElementsAre("0 0 0 0 0 33"));
     EXPECT_THAT(device.host().calls("sendMSG_SBC_startRecord"), Contains("The yo yo is in the box. 5 0"));
     EXPECT_EQ(device.timesHeard("followSentence.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("selfSentence.mp3"), 1) << "the second style's layer introduces its first question";
+    EXPECT_EQ(device.timesHeard("selfSentence.mp3"), 1)
+        << "the second style's layer introduces its first question";
 }
 
 TEST(UnitTestReading, AHostThatNeverAnswersKeepsTheQuestionWaitingAndBackStillLeaves) {
