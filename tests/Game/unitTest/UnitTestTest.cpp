@@ -57,12 +57,22 @@ Kind kindOnScreen(Device& device) {
     return device.first<WordSpellingLayer>() ? Kind::WordSpelling : Kind::ReadWords;
 }
 
-// Plays to the reward, answering the first question of each of these kinds wrong.
+// Plays to the reward, answering the first question of each of these kinds wrong. Each kind's first question
+// is pictured, and the first answer to it.
 void playTest(Device& device, std::set<Kind> wrongOnce = {}) {
+    std::set<Kind> pictured;
     device.waitUntil(
         [&] {
             const Kind kind = kindOnScreen(device);
+            const auto* layer = device.first<TestQuestionLayer>();
+            const bool first = layer && layer->isTouchEnabled() && !pictured.contains(kind);
+            if (first) device.shot(fmt::format("kind{}", int(kind)));
             if (answer(device, !wrongOnce.contains(kind))) wrongOnce.erase(kind);
+            if (first) {
+                device.wait(1.2);
+                device.shot(fmt::format("kind{}-answered", int(kind)));
+                pictured.insert(kind);
+            }
             device.wait(Player::kPause);
             return device.showsReward();
         },
