@@ -1,5 +1,6 @@
 #include "Game/unitTest/ReadAloudLayer.h"
 
+#include "Game/publicClass/ScorerText.h"
 #include "bridge/JNItools.h"
 #include "bridge/VXInterface.h"
 
@@ -71,18 +72,6 @@ const Look kSentences{.name = "ReadSentenceLayer",
 
 constexpr float kTakeSeconds = 6;
 constexpr int kPassMark = 60;
-
-// The scorer reads no hyphen.
-std::string scorerText(const std::string& text) {
-    static const std::map<std::string, std::string, std::less<>> kSpoken = {
-        {"double-deckerbus", "double decker bus"},
-        {"yo-yo", "yo yo"},
-        {"The double-decker bus is broken.", "The double decker bus is broken."},
-        {"The yo-yo is in the box.", "The yo yo is in the box."},
-    };
-    const auto spoken = kSpoken.find(text);
-    return spoken == kSpoken.end() ? text : spoken->second;
-}
 
 void playEffect(std::string_view name) {
     audio::playEffect(PersonalApi::modelGetSystemPath(name));
