@@ -104,6 +104,7 @@ TEST_P(UnitTest, AMixOfAnswersIsReportedAsSixPercentagesAndStars) {
     EXPECT_EQ(device.host().calls("sendMSG_SBC_audioAnalysis").size(), 2) << "none for the silent take";
     EXPECT_EQ(device.findLabel("12")->text(), "12");
     EXPECT_THAT(device.host().calls("sendMSG_SBC_initEngine"), SizeIs(1));
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_checkRecord"), SizeIs(1));
 
     device.tapReward();
     device.wait(4);
@@ -140,6 +141,14 @@ TEST(UnitTestEnds, TheReviewAsksTheWholeLevelAndEndsAsAStepOfKindOne) {
     EXPECT_THAT(device.reports(), ElementsAre("2 6 1 0 0 0"));
     EXPECT_THAT(device.host().calls("sendMSG_SBC_checkRecord"), IsEmpty());
     EXPECT_EQ(device.timesLogged("*asks them again*"), 0) << "no entry is asked twice";
+    int clips = 0;
+    for (const std::string& clip : device.sounds()) {
+        if (!matches("res/pub_element/*", clip)) continue;
+        ++clips;
+        // "res/pub_element/L2U3/audio/l2u3_..."
+        EXPECT_EQ(clip[19], clip[30]) << clip << " is played from the folder of its own unit";
+    }
+    EXPECT_GT(clips, 12);
     device.tapReward();
     device.wait(4);
     EXPECT_GE(device.host().leaveRequests(), 1);
