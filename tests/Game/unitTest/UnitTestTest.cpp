@@ -19,17 +19,23 @@ TestSprite* card(Device& device, const PictureChoiceLayer& layer, bool right) {
     return nullptr;
 }
 
-// A tile of the tray that is not in a blank: one with the blank's letter, or one without.
+// A tile of the tray that does not lie where it fits: one with the blank's letter, or one without.
 SpellSprite* tile(const WordSpellingLayer& layer, const SpellSprite& blank, bool right) {
     for (const Ref<SpellSprite>& each : layer.trayTiles()) {
-        if (!each->partner() && (each->ownLetterName() == blank.ownLetterName()) == right) return each;
+        const bool fits = each->ownLetterName() == blank.ownLetterName();
+        const bool placed = each->partner() && each->partner()->ownLetterName() == each->ownLetterName();
+        if (!placed && fits == right && each->partner() != &blank) return each;
     }
     return nullptr;
 }
 
+// One that is empty, or else one with a tile that does not fit.
 SpellSprite* emptyBlank(const WordSpellingLayer& layer) {
-    for (const Ref<SpellSprite>& blank : layer.blanks()) {
-        if (!blank->partner()) return blank;
+    for (bool empty : {true, false}) {
+        for (const Ref<SpellSprite>& blank : layer.blanks()) {
+            const SpellSprite* lying = blank->partner();
+            if (empty ? !lying : lying->ownLetterName() != blank->ownLetterName()) return blank;
+        }
     }
     return nullptr;
 }
