@@ -310,6 +310,23 @@ TEST(UnitTestSpelling, AWrongLetterShowsACrossAndTheWrittenWord) {
     EXPECT_THAT(device.host().calls("updateTestScore"), ElementsAre("0 0 0 0 0 0"));
 }
 
+TEST(UnitTestSpelling, ASecondFingerMovesNoTile) {
+    Device device;
+    planOnly(device, 1, "spelling", {1});
+    device.startStep(1, 1, StepKind::Test);
+    WordSpellingLayer& layer = waitForSpelling(device);
+    SpellSprite &held = *layer.trayTiles()[0], &other = *layer.trayTiles()[1];
+    const Vec2 otherHome = other.position();
+    device.press(&held, 0);
+    device.press(&other, 1);
+    device.moveTo(Vec2{200, 200}, 0.2, 1);
+    device.release(1);
+    EXPECT_LT(distance(other.position(), otherHome), 1);
+    device.moveTo(layer.blanks()[0], 0.2, 0);
+    device.release(0);
+    EXPECT_EQ(checks(device), 1);
+}
+
 TEST(UnitTestSpelling, TheTilesOfALongWordAreSmallerOnANarrowScreen) {
     for (auto [display, word, scale] : {std::tuple{kTablet, "sharpener", 0.9f},
                                         {kPhone, "sharpener", 1.0f},
