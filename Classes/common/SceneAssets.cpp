@@ -27,17 +27,24 @@ void SceneAssets::hold(Kind kind, const std::string& name) {
 }
 
 void SceneAssets::release() {
-    auto& holders = processWide<Holders>();
-    for (const Asset& asset : std::exchange(held_, {})) {
-        if (--holders[asset] > 0) continue;
-        holders.erase(asset);
-        const auto& [kind, name] = asset;
-        if (kind == Kind::Sheet) frameCache().removeSheet(name);
-        if (kind == Kind::Sound) audio::unload(name);
-        if (kind == Kind::Armature) armatureCache().remove(name);
-        if (kind == Kind::Animation) animationCache().remove(name);
-    }
+    for (const Asset& asset : std::exchange(held_, {})) letGo(asset);
     textureCache().removeUnused();
+}
+
+void SceneAssets::dropSheet(const std::string& file) {
+    if (held_.erase({Kind::Sheet, file})) letGo({Kind::Sheet, file});
+    textureCache().removeUnused();
+}
+
+void SceneAssets::letGo(const Asset& asset) {
+    auto& holders = processWide<Holders>();
+    if (--holders[asset] > 0) return;
+    holders.erase(asset);
+    const auto& [kind, name] = asset;
+    if (kind == Kind::Sheet) frameCache().removeSheet(name);
+    if (kind == Kind::Sound) audio::unload(name);
+    if (kind == Kind::Armature) armatureCache().remove(name);
+    if (kind == Kind::Animation) animationCache().remove(name);
 }
 
 }  // namespace game

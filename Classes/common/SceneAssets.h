@@ -21,6 +21,8 @@ public:
 
     // Unloads everything now, and the textures that leaves unused.
     void release();
+    // Lets one sheet go before the screen does.
+    void dropSheet(const std::string& file);
 
 private:
     enum class Kind { Sheet, Sound, Armature, Animation };
@@ -28,6 +30,7 @@ private:
     using Holders = std::map<Asset, int>;
 
     void hold(Kind kind, const std::string& name);
+    void letGo(const Asset& asset);
 
     std::set<Asset> held_;
 };

@@ -1,6 +1,9 @@
 // Names every game, so that nothing below entry/ has to.
 #include "app/Catalogue.h"
 
+#include "Game/game_sence/class1/unit1/VXCIUI_NuvLab.h"
+#include "Game/game_sence/class1/unit2/VXCIUII_QelIceCreamAndJuice.h"
+#include "Game/game_sence/class1/unit5/VXCIUV_QelClothes.h"
 #include "Game/game_sence/class2/unit1/VXCIIUI_QelColorfulJuice.h"
 #include "Game/game_sence/class2/unit2/VXCIIUII_QelMyFace.h"
 #include "Game/game_sence/class2/unit3/VXCIIUIII_QDFalafel.h"
@@ -8,11 +11,16 @@
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/game_sence/class5/unit1/VXCVUI_Nuv_Aquarium.h"
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
+#include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
+#include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
+#include "Game/templateGame/conveyorbelt/VXM_JQConveyorbelt.h"
+#include "Game/templateGame/hatGame/VXM_QelHatGame.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
+#include "Game/templateGame/television/VXM_QelTelevision.h"
 #include "Game/unitTest/ReadAloudLayer.h"
 #include "Game/unitTest/TestScene.h"
 #include "course/VXLoadingLayer.h"
@@ -52,8 +60,14 @@ void fillCatalogue() {
 
     // Word and sentence games.
     games.wordCards = VXM_NuvSelectCard::scene;
+    games.listeningGames[6] = VXM_QelHatGame::scene;
+    games.listeningGames[4] = VXM_QelTelevision::scene;
+    games.listeningGames[5] = VXM_JQConveyorbelt::scene;
 
     // Level 1.
+    games.unitGames[{1, 1}] = VXCIUI_NuvLab::scene;
+    games.unitGames[{1, 2}] = VXCIUII_QelIceCreamAndJuice::scene;
+    games.unitGames[{1, 5}] = VXCIUV_QelClothes::scene;
 
     // Level 2.
     games.unitGames[{2, 1}] = VXCIIUI_QelColorfulJuice::scene;
@@ -69,6 +83,8 @@ void fillCatalogue() {
     // Level 5.
     games.unitGames[{5, 1}] = VXCVUI_Nuv_Aquarium::scene;
     games.unitGames[{5, 2}] = VXCVUII_QDZoo::scene;
+    games.unitGames[{5, 3}] = VXCVUIII_JQstationery::scene;
+    games.unitGames[{5, 4}] = VXCVUIV_JQClothes::scene;
 
     // Level 6.
 

@@ -38,8 +38,14 @@ std::vector<Screen> listScreens() {
 
     // Word and sentence games.
     add({"word-cards", games.wordCards, 1, 2, StepKind::WordCards});
+    add({"hat-shuffle", games.listeningGames.at(6), 1, 4, StepKind::Listening});
+    add({"television", games.listeningGames.at(4), 3, 1, StepKind::Listening});
+    add({"conveyor-belt", games.listeningGames.at(5), 2, 3, StepKind::Listening});
 
     // Level 1.
+    add(unitGame("colour-lab", 1, 1));
+    add(unitGame("ice-cream-shop", 1, 2));
+    add(unitGame("clothes-shop", 1, 5));
 
     // Level 2.
     add(unitGame("juice-bar", 2, 1));
@@ -55,6 +61,8 @@ std::vector<Screen> listScreens() {
     // Level 5.
     add(unitGame("aquarium", 5, 1));
     add(unitGame("zoo", 5, 2));
+    add(unitGame("stationery-shop", 5, 3));
+    add(unitGame("airport-clothes", 5, 4));
 
     // Level 6.
 

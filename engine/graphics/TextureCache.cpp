@@ -55,4 +55,10 @@ void TextureCache::abandonBackgroundLoads() {
     loads_.clear();
 }
 
+std::vector<std::string> TextureCache::files() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, texture] : textures_) paths.push_back(path);
+    return paths;
+}
+
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
     void remove(const std::string& file);
     void removeUnused();
     void removeAll();
+    // The paths of what it holds, in no order.
+    std::vector<std::string> files() const;
 
     void deliverBackgroundLoads();
     void abandonBackgroundLoads();

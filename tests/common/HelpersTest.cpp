@@ -101,5 +101,22 @@ TEST(SceneAssetsTest, ASheetStaysUntilItsLastHolderHasGone) {
     EXPECT_EQ(Texture::census().count, 0);
 }
 
+TEST(SceneAssetsTest, ASheetDroppedEarlyGoesOnceNoOtherHoldsIt) {
+    Device device;
+    SceneAssets screen, other;
+    const std::string sheet = "res/PublicImage/pub_pics1.plist";
+    screen.sheet(sheet);
+    other.sheet(sheet);
+    screen.dropSheet(sheet);
+    screen.dropSheet(sheet);
+    EXPECT_TRUE(frameCache().contains("pub_Bubble.png")) << "the other screen still holds it";
+    other.dropSheet(sheet);
+    EXPECT_FALSE(frameCache().contains("pub_Bubble.png"));
+    screen.sheet(sheet);
+    screen.release();
+    EXPECT_FALSE(frameCache().contains("pub_Bubble.png"));
+    EXPECT_EQ(Texture::census().count, 0);
+}
+
 }  // namespace
 }  // namespace test

@@ -1,0 +1,130 @@
+#include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
+#include "support/Player.h"
+
+namespace test {
+namespace {
+
+using game::h47_App;
+
+std::vector<Ref<Sprite>> travellers(Device& device) {
+    return device.findAll("rw?_?.png");
+}
+
+// The looks of a traveller's top, bottom and shoes, read off its garments.
+std::array<int, 3> looksOf(const Sprite& traveller) {
+    std::array<int, 3> looks{-1, -1, -1};
+    for (const auto& child : traveller.children()) {
+        const auto* garment = child->as<Sprite>();
+        const std::string& frame = garment ? garment->frameName() : "";
+        if (frame.size() > 4 && frame.starts_with("zb")) looks[frame[2] - '0'] = frame[3] - '0';
+    }
+    return looks;
+}
+
+// The friend's looks, as the board shows them.
+std::optional<std::array<int, 3>> lookedFor(Device& device) {
+    std::array<int, 3> looks{};
+    for (int slot = 0; slot < 3; ++slot) {
+        const Sprite* picture = device.find(fmt::format("ui_zb{}?.png", slot));
+        if (!picture) return std::nullopt;
+        looks[slot] = picture->frameName()[6] - '0';
+    }
+    return looks;
+}
+
+Sprite* friendAmong(Device& device) {
+    const auto wanted = lookedFor(device);
+    if (!wanted) return nullptr;
+    for (const auto& traveller : travellers(device))
+        if (looksOf(*traveller) == *wanted) return traveller.get();
+    return nullptr;
+}
+
+void play(Device& device) {
+    for (const char* friendOf : {"rw00_0.png", "rw03_0.png"})
+        if (Sprite* figure = device.find(friendOf)) return device.tap(figure);
+    if (Sprite* traveller = friendAmong(device)) device.tap(traveller);
+}
+
+const Player kPlayer("airport-clothes", play);
+
+using AirportClothes = OnBothDisplays;
+ON_BOTH_DISPLAYS(AirportClothes);
+
+TEST_P(AirportClothes, TheFriendIsFoundSixTimes) {
+    Device device(GetParam());
+    device.startStep(5, 4, StepKind::UnitGame);
+    device.waitToHear("h47_d_juzi_help.mp3");
+    device.waitFor("style1_qunzi_*");
+    device.wait(0.5);
+    device.shot("1-board");
+    device.waitFor("rw02_0.png");
+    device.wait(3);
+    device.tap(device.find("rw02_0.png"));
+    EXPECT_EQ(device.timesHeard("h47_wrongperson.mp3"), 1);
+    EXPECT_FALSE(device.find("rw02_0.png")) << "the wrong figure goes";
+    device.wait(1);
+    device.shot("2-showing");
+
+    kPlayer.playUntil(device,
+                      [&] { return h47_App::share().level_index == 2 && !travellers(device).empty(); });
+    device.wait(0.5);
+    device.shot("3-search");
+    for (int level = 2; level <= 5; ++level) {
+        device.waitUntil([&] { return h47_App::share().level_index == level && friendAmong(device); },
+                         "the travellers");
+        // Every other traveller differs from the friend in one garment: in the first two search levels by its
+        // look, then by the garment itself.
+        Sprite* friendOf = friendAmong(device);
+        const auto wanted = looksOf(*friendOf);
+        std::set<int> slots;
+        for (const auto& traveller : travellers(device)) {
+            if (traveller == friendOf) continue;
+            const auto looks = looksOf(*traveller);
+            int differences = 0;
+            for (int slot = 0; slot < 3; ++slot) {
+                if (looks[slot] == wanted[slot]) continue;
+                ++differences;
+                slots.insert(slot);
+                EXPECT_EQ(looks[slot], level <= 3 ? (wanted[slot] + 2) % 4 : wanted[slot] ^ 1) << level;
+            }
+            EXPECT_EQ(differences, 1);
+        }
+        EXPECT_EQ(slots.size(), 3);
+        if (level == 3) {
+            for (const auto& traveller : travellers(device)) {
+                if (traveller == friendOf) continue;
+                device.tap(traveller);
+                break;
+            }
+            EXPECT_EQ(device.timesHeard("h47_wrongperson.mp3"), 2);
+            EXPECT_TRUE(friendAmong(device)) << "the friend stays";
+            device.shot("4-wrong");
+        }
+        kPlayer.playUntil(device,
+                          [&] { return h47_App::share().level_index != level || device.showsReward(); });
+    }
+    kPlayer.playToEnd(device);
+    EXPECT_EQ(device.timesHeard("h47_rightperson.mp3"), 6);
+    EXPECT_EQ(device.timesHeard("h47_turnaround.mp3"), 4);
+    EXPECT_THAT(device.reports(), ElementsAre("5 4 3 0 0 0"));
+    EXPECT_EQ(h47_App::share().level_index, 0);
+}
+
+TEST(AirportClothesRules, LeftHalfWayItStartsAgainFromTheBeginning) {
+    {
+        Device device;
+        device.startStep(5, 4, StepKind::UnitGame);
+        kPlayer.playUntil(device, [&] { return !travellers(device).empty(); });
+        device.back();
+        EXPECT_THAT(device.host().calls("callClickBack"), Not(IsEmpty()));
+    }
+    Device device;
+    device.startStep(5, 4, StepKind::UnitGame);
+    device.waitFor("style1_qunzi_*");
+    EXPECT_TRUE(travellers(device).empty());
+    EXPECT_EQ(device.timesHeard("h47_d_juzi_swearing.mp3"), 1) << "a showing level";
+}
+
+}  // namespace
+}  // namespace test

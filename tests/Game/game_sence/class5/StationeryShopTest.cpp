@@ -1,0 +1,143 @@
+#include "Game/game_sence/class5/unit3/h43_App.h"
+#include "support/Player.h"
+
+namespace test {
+namespace {
+
+using game::h43_App;
+using game::StepGameKit::BSP;
+
+std::vector<Ref<BSP>> shelf(Device& device) {
+    auto items = device.all<BSP>();
+    std::erase_if(items, [](const auto& item) { return item->tag() < 1000 || item->tag() >= 1100; });
+    return items;
+}
+
+// The goods of the list that are not ticked yet, as the panel shows them.
+std::vector<std::string> stillWanted(Device& device) {
+    std::vector<std::string> wanted;
+    const Sprite* panel = device.find("buy_ui0.png");
+    for (int slot = 0; panel && slot < 6; ++slot) {
+        const auto* picture = panel->child<Sprite>(100 + slot);
+        const auto* tick = panel->child<Sprite>(200 + slot);
+        if (picture && tick && !tick->isVisible()) wanted.push_back(picture->frameName());
+    }
+    return wanted;
+}
+
+Sprite* onShelf(Device& device, const std::string& frame, bool seen) {
+    for (const auto& item : shelf(device))
+        if (item->shows(frame) && item->opacity() == 255 && Device::canSee(*item) == seen) return item.get();
+    return nullptr;
+}
+
+// Down into the trolley.
+void drop(Device& device, Sprite& item) {
+    device.drag(&item, Vec2(Spot(&item)) - Vec2{0, 400}, 0.3);
+}
+
+// Holds an arrow until the wanted goods come into sight.
+void scrollTowards(Device& device, const Sprite& item) {
+    const int side = item.x() > 1024 ? 11 : 10;
+    Sprite* arrow = nullptr;
+    for (const auto& each : device.all<BSP>())
+        if (each->tag() == side) arrow = each.get();
+    if (!arrow) return;
+    device.press(arrow);
+    device.wait(0.6);
+    device.release();
+}
+
+void playTill(Device& device) {
+    if (Sprite* lid = device.find("good_box1.png")) device.tap(lid);
+    if (Sprite* receipt = device.find("js_piao.png")) device.tap(receipt);
+    int kind = -1, latest = 0;
+    for (const auto& goods : device.all<Sprite>()) {
+        if (goods->tag() < 5000 || goods->tag() >= 8000 || goods->tag() < latest) continue;
+        latest = goods->tag();
+        kind = std::stoi(goods->frameName().substr(7, 2)) / 10;
+    }
+    for (const auto& key : device.all<BSP>())
+        if (key->tag() == 2000 + kind) return device.tap(key);
+}
+
+void play(Device& device) {
+    if (device.find("js_ui0.png")) return playTill(device);
+    for (const std::string& frame : stillWanted(device)) {
+        if (Sprite* item = onShelf(device, frame, true)) return drop(device, *item);
+        if (Sprite* item = onShelf(device, frame, false)) return scrollTowards(device, *item);
+    }
+}
+
+const Player kPlayer("stationery-shop", play);
+
+using StationeryShop = OnBothDisplays;
+ON_BOTH_DISPLAYS(StationeryShop);
+
+TEST_P(StationeryShop, TwoLevelsOfShoppingAndPayingEndInOneReport) {
+    Device device(GetParam());
+    device.startStep(5, 3, StepKind::UnitGame);
+    EXPECT_EQ(h43_App::share().gk_index, 0) << "the course always starts at the first level";
+    device.waitUntil([&] { return !stillWanted(device).empty() && device.find("buy_ui0.png")->y() > -30; },
+                     "the list");
+    device.wait(0.6);
+    device.shot("1-list");
+    EXPECT_EQ(shelf(device).size(), 16);
+    const int firstCustomer = h43_App::share().role_type;
+
+    // Goods that are not on the list, and goods pulled down too little, go back.
+    const std::string wanted = stillWanted(device).front();
+    for (const auto& item : shelf(device)) {
+        if (item->shows(wanted) || !Device::canSee(*item)) continue;
+        drop(device, *item);
+        break;
+    }
+    device.wait(0.5);
+    EXPECT_EQ(device.timesHeard("good_is_wrong.mp3"), 1);
+    if (Sprite* item = onShelf(device, wanted, true)) {
+        device.drag(item, Vec2(Spot(item)) - Vec2{0, 100});
+        device.wait(0.5);
+        EXPECT_EQ(device.timesHeard("good_is_wrong.mp3"), 2);
+    }
+    EXPECT_EQ(device.timesHeard("good_in_che.mp3"), 0);
+
+    kPlayer.playUntil(device, [&] { return device.find("js_ui0.png"); });
+    device.wait(2);
+    device.shot("2-checkout");
+    EXPECT_EQ(h43_App::share().bought_lists[0].size(), 3);
+    kPlayer.playUntil(device, [&] { return h43_App::share().gk_index == 1 && device.find("buy_ui0.png"); });
+    EXPECT_EQ(h43_App::share().role_type, (firstCustomer + 2) % 3)
+        << "the second level has the customer after next";
+    device.wait(5);
+    device.shot("3-second-level");
+    EXPECT_EQ(shelf(device).size(), 24);
+    EXPECT_THAT(device.reports(), IsEmpty()) << "the first checkout does not end the game";
+
+    kPlayer.playToEnd(device);
+    const auto& bought = h43_App::share().bought_lists;
+    EXPECT_EQ(bought[0].size(), 2);
+    EXPECT_EQ(bought[1].size(), 3);
+    EXPECT_EQ(bought[2].size(), 4);
+    EXPECT_EQ(device.timesHeard("good_in_che.mp3"), 3 + 2 + 3 + 4);
+    EXPECT_EQ(device.timesHeard("guo_guan.mp3"), 2);
+    EXPECT_THAT(device.reports(), ElementsAre("5 3 3 0 0 0"));
+}
+
+TEST(StationeryShopRules, AListButtonPressedAsTheLastGoodsLandDoesNotStrandTheList) {
+    Device device;
+    device.startStep(5, 3, StepKind::UnitGame);
+    kPlayer.playUntil(device, [&] { return device.timesHeard("good_in_che.mp3") == 2; });
+    device.waitUntil([&] { return h43_App::share().acceptsTouch(); }, "the shop to take touches");
+    const std::string wanted = stillWanted(device).front();
+    while (!onShelf(device, wanted, true)) scrollTowards(device, *onShelf(device, wanted, false));
+    drop(device, *onShelf(device, wanted, true));
+    device.wait(0.45);
+    const std::string word = game::stationery::wordClip(std::stoi(wanted.substr(7, 2)));
+    const int said = device.timesHeard(word);
+    device.tap(device.find("buy_ui0.png")->child<Sprite>(100));
+    EXPECT_EQ(device.timesHeard(word), said + 1) << "the button says its word";
+    device.waitFor("js_ui0.png", 10);
+}
+
+}  // namespace
+}  // namespace test
