@@ -411,6 +411,25 @@ PictureChoiceLayer& waitForCards(Device& device) {
     return *device.first<PictureChoiceLayer>();
 }
 
+TEST(UnitTestPictures, FourCardsFitUnderTheRaisedBoardOnANarrowScreen) {
+    Device device(kTablet);
+    planOnly(device, 3, "wordRecognition", {0, 1});
+    device.startStep(3, 1, StepKind::Test);
+    const PictureChoiceLayer& layer = waitForCards(device);
+    device.shot("four");
+    ASSERT_THAT(layer.cards(), SizeIs(4));
+    const Rect board = device.find("i8_citiaoban.png")->worldBounds();
+    const Rect window(Vec2{}, windowSize());
+    for (const auto& each : layer.cards()) {
+        const Rect box = each->worldBounds();
+        EXPECT_FALSE(box.intersects(board));
+        EXPECT_TRUE(window.contains(box.origin()) &&
+                    window.contains(box.origin() + Vec2{box.width, box.height}));
+        for (const auto& other : layer.cards())
+            EXPECT_TRUE(other == each || !box.intersects(other->worldBounds()));
+    }
+}
+
 TEST(UnitTestPictures, TheBoardSaysItAgainAndAWrongCardShowsTheRightOne) {
     Device device;
     planOnly(device, 1, "wordHearing", {1});
