@@ -1,5 +1,6 @@
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
 
+#include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/SpeakingStage.h"
 #include "app/Catalogue.h"
@@ -25,6 +26,15 @@ Vec2 at(float x, float y) {
     return getFitPosition({x, y}, Pin::Auto);
 }
 
+// A strip of the one-pixel-high white picture, stretched to a size.
+Ref<Sprite> whiteStrip(Size size, Colour tint = kWhite) {
+    const auto strip = Sprite::fromFile("res/doubleItem/image/speak_doublewhite.png");
+    strip->setScale(size.width / std::max(1.0f, strip->width()),
+                    size.height / std::max(1.0f, strip->height()));
+    strip->setTint(tint);
+    return strip;
+}
+
 }  // namespace
 
 VXM_SpeechLoadScene::Stored& VXM_SpeechLoadScene::stored() {
@@ -38,7 +48,7 @@ Ref<Scene> VXM_SpeechLoadScene::scene(int first, int second, const std::string& 
 }
 
 bool VXM_SpeechLoadScene::init() {
-    const int type = stored().type;
+    const int type = type_ = stored().type;
     if (type == 0 || type == 1) PersonalApi::resetDesignSize();
     if (type == 2) director().setDesignSize(kMainDesign, Fit::FixedWidth);
     if (type == 3) director().setDesignSize({1920, 1080}, Fit::FixedHeight);
@@ -59,7 +69,7 @@ bool VXM_SpeechLoadScene::init() {
 }
 
 std::vector<std::string> VXM_SpeechLoadScene::sheets() const {
-    switch (stored().type) {
+    switch (type_) {
         case 0:
             return {path(speaking::kWordSheet), path(speaking::kMascotSheet)};
         case 1:
@@ -77,6 +87,7 @@ std::vector<std::string> VXM_SpeechLoadScene::sheets() const {
 
 VXM_SpeechLoadScene::~VXM_SpeechLoadScene() {
     if (current_ == this) current_ = nullptr;
+    stored().title.clear();
     audio::unload(kSelectSound);
     // The game it handed over to uses the same sheets, so they stay.
     if (handedOver_) return;
@@ -171,45 +182,40 @@ void VXM_SpeechLoadScene::addPracticeTitles(Vec2 title, Vec2 issue, float titleS
 
 void VXM_SpeechLoadScene::tabletPracticeIntro() {
     const Size window = windowSize();
-    const float bottom = (window.height - 1132) / 2;
-    for (float y = bottom; y <= bottom + 1132; y += 220)
-        add(Sprite::fromFrame("speakIpad_huixian.png"), {.at = {window.width / 2, y}, .z = 1});
-    add(Sprite::fromFrame("speakIpad_shuxian.png"), {.at = {window.width / 2, window.height / 2}, .z = 1});
-    const auto white = add(Sprite::fromFile("res/doubleItem/image/speak_doublewhite.png"),
-                           {.at = {window.width / 2, bottom + 1132 + 40}, .z = 0});
-    white->setScale(window.width / std::max(1.0f, white->width()), 80);
-    const auto tinted = add(Sprite::fromFile("res/doubleItem/image/speak_doublewhite.png"),
-                            {.at = {window.width / 2, bottom - 40}, .z = 0});
-    tinted->setScale(window.width / std::max(1.0f, tinted->width()), 80);
-    tinted->setTint({0, 197, 198});
-    add(Sprite::fromFrame("speakIpad_baiban.png"), {.at = window.centre(), .z = 2, .tag = 8, .opacity = 0});
-    add(Sprite::fromFile("res/doubleItem/image/speakIpad_bluebg.png"), {.at = window.centre(), .z = 3});
-    add(Sprite::fromFrame(kPracticeMascot),
-        {.at = {window.width / 2 - 420, window.height / 2}, .z = 4, .tag = kMascotTag});
-    addPracticeTitles({window.width / 2, window.height / 2 + 120}, {window.width / 2, window.height / 2 - 40},
-                      70, 60);
+    const Vec2 middle = window.centre();
+    constexpr Size kPanel{2048, 1132};
+    // A ruled white panel between a white strip above and a tinted one below.
+    add(whiteStrip(kPanel, {250, 246, 236}), {.at = middle, .z = -1});
+    const float bottom = middle.y - kPanel.height / 2;
+    for (float y = bottom; y <= bottom + kPanel.height; y += 220)
+        add(Sprite::fromFrame("speakIpad_huixian.png"), {.at = {middle.x, y}, .z = 1});
+    add(Sprite::fromFrame("speakIpad_shuxian.png"), {.at = middle, .z = 1});
+    const float strip = (window.height - kPanel.height) / 2;
+    add(whiteStrip({window.width, strip}), {.at = {middle.x, window.height - strip / 2}, .z = 0});
+    add(whiteStrip({window.width, strip}, {0, 197, 198}), {.at = {middle.x, strip / 2}, .z = 0});
+    add(Sprite::fromFrame("speakIpad_baiban.png"), {.at = middle, .z = 2, .tag = 8, .opacity = 0});
+    add(Sprite::fromFile("res/doubleItem/image/speakIpad_bluebg.png"), {.at = middle, .z = 3});
+    add(Sprite::fromFrame(kPracticeMascot), {.at = {middle.x - 420, middle.y}, .z = 4, .tag = kMascotTag});
+    addPracticeTitles({middle.x, middle.y + 120}, {middle.x, middle.y - 40}, 70, 60);
 }
 
 void VXM_SpeechLoadScene::phonePracticeIntro() {
     const Size window = windowSize();
-    // The panel lies on its side: its stripes run across the window.
+    const Vec2 middle = window.centre();
+    // The panel lies on its side: its stripes run up the window.
+    add(whiteStrip({2850, 1080}, {250, 246, 236}), {.at = middle, .z = -1});
     for (int i = 0; i * 300 <= 2850; ++i) {
         add(Sprite::fromFrame(i % 2 ? "speak_doubleXuLine.png" : "speak_doubleBlueTiao.png"),
-            {.at = {window.width / 2 - 1425 + i * 300.0f, window.height / 2}, .z = 1, .rotation = 90});
+            {.at = {middle.x - 1425 + i * 300.0f, middle.y}, .z = 1, .rotation = 90});
     }
-    for (const float y : {40.0f, window.height - 40}) {
-        const auto strip = add(Sprite::fromFile("res/doubleItem/image/speak_doublewhite.png"),
-                               {.at = {window.width / 2, y}, .z = 0});
-        strip->setScale(window.width / std::max(1.0f, strip->width()), 80);
-    }
-    add(Sprite::fromFile("res/doubleItem/image/speakIpad_bluebg.png"), {.at = window.centre(), .z = 3});
-    add(Sprite::fromFrame(kPracticeMascot),
-        {.at = {window.width / 2 - 420, window.height / 2}, .z = 4, .tag = kMascotTag});
+    for (const float y : {40.0f, window.height - 40})
+        add(whiteStrip({window.width, 80}), {.at = {middle.x, y}, .z = 0});
+    add(Sprite::fromFile("res/doubleItem/image/speakIpad_bluebg.png"), {.at = middle, .z = 3});
+    add(Sprite::fromFrame(kPracticeMascot), {.at = {middle.x - 420, middle.y}, .z = 4, .tag = kMascotTag});
     add(Sprite::fromFrame("speak_doubleLaba.png"),
-        {.at = {window.width / 2 + 420, window.height / 2}, .z = 4, .tag = kSpeakerTag, .opacity = 0});
+        {.at = {middle.x + 420, middle.y}, .z = 4, .tag = kSpeakerTag, .opacity = 0});
     add(Sprite::fromFile("res/PublicImage/phone_past_back.png"), {.at = {70, window.height - 70}, .z = 5});
-    addPracticeTitles({window.width / 2, window.height / 2 + 110}, {window.width / 2, window.height / 2 - 30},
-                      55, 50);
+    addPracticeTitles({middle.x, middle.y + 110}, {middle.x, middle.y - 30}, 55, 50);
 }
 
 void VXM_SpeechLoadScene::onEnter() {
@@ -248,7 +254,7 @@ void VXM_SpeechLoadScene::clickYesBtn() {
         case 0:
             return director().runScene(VXM_SpeechLayer::scene(false));
         case 1:
-            return;  // SENTENCES
+            return director().runScene(VXM_SaySentenceScene::scene());
         case 2:
             return director().runScene(
                 games.doubleSpeaking.tablet(the.first, the.second, the.title, the.fourth));
@@ -293,7 +299,7 @@ void VXM_SpeechLoadScene::pingmuMoveout() {
 }
 
 void VXM_SpeechLoadScene::intoSentNo() {
-    // SENTENCES
+    director().runScene(VXM_NOSaySentenceScene::scene());
 }
 
 void VXM_SpeechLoadScene::speechStartPlay() {

@@ -55,6 +55,7 @@ private:
     // The sheets of the type's intro.
     std::vector<std::string> sheets() const;
 
+    int type_ = -1;  // as it was stored when the layer was made
     bool armed_ = false;
     bool handedOver_ = false;
     std::vector<Ref<Sprite>> lines_;  // the sentence intro's line pieces

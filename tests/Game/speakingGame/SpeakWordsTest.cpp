@@ -121,8 +121,9 @@ TEST_P(SpeakWords, NineWordsWithPoorAndSilentTakesEndInOneReport) {
     EXPECT_EQ(device.timesHeard(prompt(19)), 1);
     EXPECT_EQ(device.timesHeard(prompt(14)), 1);
     EXPECT_THAT(device.reports(), ElementsAre("1 2 8 6 0 0"));
-    device.back();
-    EXPECT_EQ(device.host().leaveRequests(), 1);
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_destroyEngine"), IsEmpty());
+    device.tapReward();
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_destroyEngine"), SizeIs(1)) << "as the game leaves";
 }
 
 int takesBegun(Device& device) {
@@ -163,6 +164,20 @@ TEST_P(SpeakWords, ATapWhileTheRetryIsPendingStartsOneTakeOnly) {
     device.wait(2);
     EXPECT_EQ(takesBegun(device), 2);
     EXPECT_EQ(device.recorder().starts(), 2);
+}
+
+TEST_P(SpeakWords, AfterTheSecondFailureTheSpeakerStaysShut) {
+    Device device(GetParam());
+    device.recorder().script = {kPoor, kPoor};
+    device.startStep(1, 2, StepKind::SpeakWords);
+    device.waitToHear(prompt(10));
+    device.wait(3.3);  // where a first failure opens it again
+    device.tap(device.find("h37_voiceBtn5.png"));
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_resetRecord"), IsEmpty());
+    device.waitUntil([&] { return takesBegun(device) == 3; }, "the next word");
+    const auto takes = device.host().calls("sendMSG_SBC_startRecord");
+    EXPECT_EQ(takes[0], takes[1]);
+    EXPECT_NE(takes[2], takes[0]);
 }
 
 TEST_P(SpeakWords, AnswersForNoTakeAreDropped) {
@@ -256,6 +271,7 @@ TEST_P(SpeakWords, TheTwoShowingVariantShowsTheWrittenWordSecond) {
     device.open("speak-words-twice");
     device.waitUntil([&] { return takesBegun(device) == 2; }, "the second showing");
     EXPECT_TRUE(device.find("*_word*")) << "the written word's picture";
+    device.shot("written");
     EXPECT_EQ(device.timesHeard(prompt(3)), 1);
     device.waitToHear(prompt(9));
     device.waitToHear(prompt(11));
