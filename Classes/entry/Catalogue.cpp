@@ -22,8 +22,11 @@
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
 #include "Game/templateGame/conveyorbelt/VXM_JQConveyorbelt.h"
+#include "Game/templateGame/daBa/VXM_QelDaBa.h"
 #include "Game/templateGame/hatGame/VXM_QelHatGame.h"
+#include "Game/templateGame/jqSentence/VXM_JQSentence.h"
 #include "Game/templateGame/potatoSpell/VXM_QDPotatoSpellLayer.h"
+#include "Game/templateGame/qdSentence/VXM_QDSentence.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "Game/templateGame/television/VXM_QelTelevision.h"
 #include "Game/templateGame/tivokMatch/VXM_QDTivokMatchLayer.h"
@@ -71,6 +74,9 @@ void fillCatalogue() {
     games.listeningGames[6] = VXM_QelHatGame::scene;
     games.listeningGames[4] = VXM_QelTelevision::scene;
     games.listeningGames[5] = VXM_JQConveyorbelt::scene;
+    games.listeningGames[7] = VXM_QelDaBa::scene;
+    games.sentenceGames[1] = VXM_JQSentence::scene;
+    games.sentenceGames[2] = VXM_QDSentence::scene;
 
     // Level 1.
     games.unitGames[{1, 1}] = VXCIUI_NuvLab::scene;

@@ -43,6 +43,9 @@ std::vector<Screen> listScreens() {
     add({"hat-shuffle", games.listeningGames.at(6), 1, 4, StepKind::Listening});
     add({"television", games.listeningGames.at(4), 3, 1, StepKind::Listening});
     add({"conveyor-belt", games.listeningGames.at(5), 2, 3, StepKind::Listening});
+    add({"tap-the-sign", games.listeningGames.at(7), 1, 5, StepKind::Listening});
+    add({"sentence-building", games.sentenceGames.at(1), 1, 1, StepKind::SentenceGame});
+    add({"sentence-monsters", games.sentenceGames.at(2), 5, 5, StepKind::SentenceGame});
 
     // Level 1.
     add(unitGame("colour-lab", 1, 1));
