@@ -34,6 +34,8 @@
 #include "Game/templateGame/tivokMatch/VXM_QDTivokMatchLayer.h"
 #include "Game/wordDuel/DuelRoot.h"
 #include "Game/wordDuel/SecondDuel.h"
+#include "Game/unitTest/ReadAloudLayer.h"
+#include "Game/unitTest/TestScene.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
 
@@ -121,6 +123,15 @@ void fillCatalogue() {
         recorderOf(RecordType::UnscoredSentences, VXM_NOSaySentenceScene::shareSenterceScene));
 
     // The unit test.
+    games.unitTest = TestScene::scene;
+    games.recorders.push_back({RecordType::TestWords,
+                               {},
+                               ReadWordsLayer::nativeRecordFinished,
+                               ReadWordsLayer::nativePlayRecordAudioFinished});
+    games.recorders.push_back({RecordType::TestSentences,
+                               {},
+                               ReadSentenceLayer::nativeRecordFinished,
+                               ReadSentenceLayer::nativePlayRecordAudioFinished});
 
     // The word duel.
     games.wordDuel = zongLayer::scene;
