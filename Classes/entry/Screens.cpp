@@ -65,6 +65,7 @@ std::vector<Screen> listScreens() {
     add(unitGame("jobs", 3, 5));
 
     // Level 4.
+    add(unitGame("farm", 4, 1));
     add(unitGame("home-lights", 4, 5));
 
     // Level 5.
