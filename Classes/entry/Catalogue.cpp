@@ -9,6 +9,7 @@
 #include "Game/game_sence/class2/unit3/VXCIIUIII_QDFalafel.h"
 #include "Game/game_sence/class2/unit4/VXCIIUIV_JQTransPuzzleLayer.h"
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
+#include "Game/game_sence/class3/unit1/VXCIIIUI_QelFamily.h"
 #include "Game/game_sence/class5/unit1/VXCVUI_Nuv_Aquarium.h"
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
 #include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
@@ -64,6 +65,8 @@ void fillCatalogue() {
     games.unitGames[{2, 5}] = VXCIIUV_JQMakeClockLayer::scene;
 
     // Level 3.
+    games.unitGames[{3, 1}] = VXCIIIUI_QelFamily::scene;
+    games.unitGameData[{3, 1}] = h45_QNGame::LoadGameData;
 
     // Level 4.
 
