@@ -73,6 +73,7 @@ TEST_P(FamilyPhoto, FourGradesOfMissingMembersEndInOneReport) {
     // Grade 1: the rope is guided at once; a pull changes the wall and brings the family in.
     device.waitToHear("h45_bubu_juzi_let.mp3");
     device.waitFor("tip.png", 10);
+    device.shot("1-rope-guide");
     EXPECT_EQ(device.timesHeard("h4jinzitabeijing.mp3"), 0);
     pullRope(device);
     EXPECT_EQ(device.timesHeard("h45lahuan.mp3"), 1);
@@ -84,39 +85,54 @@ TEST_P(FamilyPhoto, FourGradesOfMissingMembersEndInOneReport) {
     Sprite* mark = markOf(device, missing);
     ASSERT_TRUE(mark);
     device.shot("1-who-is-missing");
+    EXPECT_FALSE(device.find("tip.png")) << "the drag guide waits";
     EXPECT_TRUE(device.find("boxSmall.png"));
 
-    // A member who does not belong is crossed and goes back to the box.
+    // Left alone, the child is shown the drag; the lock keeps every other member in the box.
+    device.waitFor("tip.png", 10);
+    device.shot("2-drag-guide");
     Sprite* stranger = boxFigure(device, false);
-    ASSERT_TRUE(stranger);
-    const Vec2 home = Spot(stranger);
+    Sprite* member = boxFigure(device, true);
+    ASSERT_TRUE(stranger && member);
+    const Vec2 strangerHome = Spot(stranger), memberHome = Spot(member);
     device.drag(stranger, mark);
-    EXPECT_FALSE(device.find("quanjiafu_tubiao4.png")) << "the place is taken";
+    EXPECT_LT(distance(Spot(stranger), strangerHome), 1) << "swallowed by the guide";
+    EXPECT_EQ(device.timesHeard("h45xizhu.mp3"), 0);
+
+    // The guided member goes in; a stranger dropped on it sends it back and is crossed at the check.
+    device.drag(member, mark);
+    EXPECT_FALSE(device.find("tip.png"));
+    EXPECT_EQ(device.timesHeard("h45xizhu.mp3"), 1);
     device.waitFor("anniuUp.png", 2);
-    device.tap(device.find("anniuUp.png"));
+    device.wait(1.1);
+    EXPECT_EQ(device.timesHeard("l3u1_bubu_button.mp3"), 1);
+    device.drag(stranger, member);
+    EXPECT_EQ(device.timesHeard("h45xizhu.mp3"), 2);
+    device.wait(1);
+    EXPECT_LT(distance(Spot(member), memberHome), 2) << "the one who stood there went back";
+    device.tap(device.waitFor("anniuUp.png", 2));
     device.waitToHear("h45wrong.mp3", 5);
-    device.shot("2-wrong");
+    device.shot("3-wrong");
     device.waitFor("quanjiafu_tubiao4.png", 10);
     device.wait(1);
-    EXPECT_LT(distance(Spot(stranger), home), 2) << "back in the box";
+    EXPECT_LT(distance(Spot(stranger), strangerHome), 2) << "back in the box";
     EXPECT_EQ(device.timesHeard("h45right.mp3"), 0);
 
     // The right one gets a tick, and the family leaves.
-    Sprite* member = boxFigure(device, true);
-    ASSERT_TRUE(member);
     device.drag(member, markOf(device, missing));
     device.tap(device.waitFor("anniuUp.png", 2));
     device.waitFor("quanjiafu_tubiao2.png", 10);
-    device.shot("3-right");
+    device.shot("4-right");
     EXPECT_THAT(device.reports(), IsEmpty());
 
     kPlayer.playToEnd(device);
-    device.shot("4-end");
+    device.shot("5-end");
     EXPECT_EQ(h45_QNGame::m_CurGrade, 4);
     EXPECT_EQ(device.timesHeard("h45_bubu_juzi_let.mp3"), 4);
     EXPECT_EQ(device.timesHeard("h45_bubu_juzi_who.mp3"), 4);
     EXPECT_THAT(device.reports(), ElementsAre("3 1 3 0 0 0"));
     const int gameSounds = device.timesHeard("*class3/unit1/*");
+    EXPECT_GT(gameSounds, 0);
     device.wait(8);
     EXPECT_EQ(device.timesHeard("*class3/unit1/*"), gameSounds) << "the game is silent under the reward";
 }

@@ -517,6 +517,7 @@ void VXCIIIUI_QelFamily::gamePlayerStartProcess() {
     const auto boxPicture = gameLayer_->add(Sprite::fromFrame(n >= 4 ? "boxBig.png" : "boxSmall.png"),
                                             {.at = {gameLayer_->width() / 2, 30}, .z = 1, .anchor = {0.5f, 0}});
     const float w = boxPicture->width();
+    boxPicture->setSize({w - 60, boxPicture->height()});
     for (int i = 0; i < n; ++i) {
         h45_QNRole& role = *h45_QNGame::role(box[i]);
         role.m_BoxPos = {boxPicture->x() - w / 2 + (w - kFigure.width * float(n)) / 2 + kFigure.width / 2 +
