@@ -50,6 +50,28 @@ float _h45getDistance(Vec2 a, Vec2 b) {
     return _h45getDistance(a.x, a.y, b.x, b.y);
 }
 
+Vec2 _h45getBezierControlPos(Vec2 a, Vec2 b) {
+    return {b.x + std::abs(a.x - b.x) / 2, a.y};
+}
+
+Ref<DrawNode> cch45DrawDottedLineBezier2(Vec2 p0, Vec2 p1, Vec2 p2, int n, std::vector<Vec2>& samples) {
+    auto line = make<DrawNode>();
+    Vec2 previous;
+    for (int i = 0; i < n; ++i) {
+        const float t = float(i) / float(n), u = 1 - t;
+        const Vec2 sample = p0 * (u * u) + p1 * (2 * t * u) + p2 * (t * t);
+        if (i % 2 == 1) line->addSegment(previous, sample, 1.25f, kWhite);
+        samples.push_back(sample);
+        previous = sample;
+    }
+    return line;
+}
+
+Ref<DrawNode> ccDrawDottedLineBezier(Vec2 p0, Vec2 p1, Vec2 p2, int n) {
+    std::vector<Vec2> samples;
+    return cch45DrawDottedLineBezier2(p0, p1, p2, n, samples);
+}
+
 Node& _addChildByScaleSuitableSize(Node& parent, Ref<Node> child, const Rect& rect, int z) {
     child->setScale(rect.width / child->width(), rect.height / child->height());
     child->removeFromParent();

@@ -137,6 +137,40 @@ TEST_P(FamilyPhoto, FourGradesOfMissingMembersEndInOneReport) {
     EXPECT_EQ(device.timesHeard("*class3/unit1/*"), gameSounds) << "the game is silent under the reward";
 }
 
+// Two places, one filled right and one wrong: the right one keeps its tick, and the next OK checks the other.
+TEST(FamilyPhotoChecks, OnlyThePlacesStillWrongAreCheckedAgain) {
+    Device device(kPhone);
+    device.startStep(3, 1, StepKind::UnitGame);
+    kPlayer.playUntil(device, [&] {
+        return h45_QNGame::m_CurGrade == 2 && device.timesHeard("h45_bubu_juzi_who.mp3") == 2;
+    });
+    device.wait(4);
+    const auto lacking = h45_QNGame::m_CurGradeScreenLackRolesID;
+    ASSERT_EQ(lacking.size(), 2u);
+    const Vec2 firstAt = Spot(markOf(device, lacking[0])), secondAt = Spot(markOf(device, lacking[1]));
+    Sprite* member = figureOf(device, lacking[0]);
+    device.drag(member, firstAt);
+    device.drag(member, secondAt);
+    EXPECT_LT(distance(Spot(member), firstAt), 150) << "a placed member stays where it is";
+    EXPECT_FALSE(device.find("anniuUp.png"));
+    Sprite* stranger = boxFigure(device, false);
+    device.drag(stranger, secondAt);
+    device.tap(device.waitFor("anniuUp.png", 2));
+    device.waitToHear("h45wrong.mp3", 20);
+    device.waitToHear("h45photoout.mp3", 20);
+    device.wait(1.5);
+    EXPECT_EQ(device.timesHeard("h45right.mp3"), 2) << "one in grade 1 and one now";
+    EXPECT_EQ(device.findAll("quanjiafu_tubiao2.png").size(), 1u);
+
+    device.drag(figureOf(device, lacking[1]), secondAt);
+    device.tap(device.waitFor("anniuUp.png", 2));
+    device.waitToHear("h45photoout.mp3", 20);
+    EXPECT_EQ(device.timesHeard("h45right.mp3"), 3) << "only the place still wrong";
+    EXPECT_EQ(device.timesHeard("h45wrong.mp3"), 1);
+    kPlayer.playToEnd(device);
+    EXPECT_THAT(device.reports(), ElementsAre("3 1 3 0 0 0"));
+}
+
 TEST(FamilyPhotoExit, LeavingDuringAGuideOrADragFreesEverything) {
     Device device;
     device.startStep(3, 1, StepKind::UnitGame);

@@ -610,12 +610,6 @@ void VXCIIIUI_QelFamily::gamePlayerStartProcess_MatchSuccess(Place& place) {
         place.right = false;
         sendToBox(occupant, 1500, call([] {}));
     }
-    // Moved here from another place, it leaves that one empty.
-    if (Place* former = placeHolding(&item); former && former != &place) {
-        former->mark->setVisible(true);
-        former->item = nullptr;
-        former->right = false;
-    }
     place.mark->setVisible(false);
     item.setZ(4);
     sound("h45xizhu.mp3");
