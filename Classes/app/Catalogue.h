@@ -41,7 +41,7 @@ struct Catalogue {
     std::map<std::pair<int, int>, Opener> unitGames;  // by level and unit
     // What the loading screen reads for a unit game before it opens it.
     std::map<std::pair<int, int>, Slot<void()>> unitGameData;
-    std::map<int, Opener> listeningGames;             // by their numbers in the selection tables
+    std::map<int, Opener> listeningGames;  // by their numbers in the selection tables
     std::map<int, Opener> sentenceGames;
     Slot<Ref<Scene>(int, int, const std::string& title, int, int kind)> speaking;
 

@@ -76,11 +76,20 @@ Vec2 _Painter::PosOfStart() const {
     const Vec2 at = worldPositionOf(target);
     Sprite& pointer = *info_->pointer;
     switch (info_->startSide) {
-        case Info::kLeft: pointer.setAnchor({1, 0.5f}); return boxPoint(target, at, 0, 0.5f);
-        case Info::kRight: pointer.setAnchor({0, 0.5f}); return boxPoint(target, at, 1, 0.5f);
-        case Info::kBelow: pointer.setAnchor({0.5f, 1}); return boxPoint(target, at, 0.5f, 0);
-        case Info::kAbove: pointer.setAnchor({0.5f, 0}); return boxPoint(target, at, 0.5f, 1);
-        default: return {0, 0};
+        case Info::kLeft:
+            pointer.setAnchor({1, 0.5f});
+            return boxPoint(target, at, 0, 0.5f);
+        case Info::kRight:
+            pointer.setAnchor({0, 0.5f});
+            return boxPoint(target, at, 1, 0.5f);
+        case Info::kBelow:
+            pointer.setAnchor({0.5f, 1});
+            return boxPoint(target, at, 0.5f, 0);
+        case Info::kAbove:
+            pointer.setAnchor({0.5f, 0});
+            return boxPoint(target, at, 0.5f, 1);
+        default:
+            return {0, 0};
     }
 }
 
@@ -93,9 +102,10 @@ void Painter_Effect_Click::DrawLockLayer() {
     pointer.setPosition(PosOfStart());
     // The horizontal bob mirrors the vertical one, by the pointer's width.
     const float down = 0.3f * pointer.height(), across = 0.3f * pointer.width();
-    const std::map<int, Vec2> legs = {
-        {Info::kBelow, {0, -down}}, {Info::kAbove, {0, down}}, {Info::kLeft, {-across, 0}},
-        {Info::kRight, {across, 0}}};
+    const std::map<int, Vec2> legs = {{Info::kBelow, {0, -down}},
+                                      {Info::kAbove, {0, down}},
+                                      {Info::kLeft, {-across, 0}},
+                                      {Info::kRight, {across, 0}}};
     const auto leg = legs.find(info_->mode);
     if (leg == legs.end()) return;
     const float seconds = leg->second.length() / Configer::m_Default_TipClickSpeed;
@@ -118,7 +128,8 @@ void Painter_Effect_MoveByLine::DrawLockLayer() {
     // The pointer travels the curve from the member to its place, again and again.
     Sprite& pointer = *info_->pointer;
     pointer.setPosition(start);
-    const float seconds = (distance(start, control) + distance(control, end)) / Configer::m_Default_TipMoveSpeed;
+    const float seconds =
+        (distance(start, control) + distance(control, end)) / Configer::m_Default_TipMoveSpeed;
     pointer.run(forever(sequence(place(start), alongCurve(seconds, start, control, end), wait(0.5f))));
 }
 
@@ -148,14 +159,16 @@ void Painter_Effect_OnlyMove::DrawLockLayer() {
             start = at + Vec2{(0.5f - ax) * w, -ay * h + (h - a) / 2};
             end = start + Vec2{0, a};
             break;
-        default: return;
+        default:
+            return;
     }
     pointer.setAnchor(across ? Vec2{0.5f, 1} : Vec2{1, 0.5f});
     info_->destination = end;
-    info_->lockLayer->pulse(*info_->target, sequence(scaleTo(0.75f, 1.4f, 0.95f), scaleTo(0.75f, 0.85f, 0.95f)));
+    info_->lockLayer->pulse(*info_->target,
+                            sequence(scaleTo(0.75f, 1.4f, 0.95f), scaleTo(0.75f, 0.85f, 0.95f)));
     pointer.setPosition(start);
-    pointer.run(forever(sequence(moveTo(a / Configer::m_Default_TipMoveSpeed, end), wait(0.5f), moveTo(0, start),
-                                 wait(0.3f))));
+    pointer.run(forever(sequence(moveTo(a / Configer::m_Default_TipMoveSpeed, end), wait(0.5f),
+                                 moveTo(0, start), wait(0.3f))));
 }
 
 h45_QNGuiderSystem::h45_QNGuiderSystem(std::unique_ptr<h45_QNGuider_Info> basic) : basic_(std::move(basic)) {
@@ -188,10 +201,17 @@ void h45_QNGuiderSystem::AddTarget(int tag, Ref<Node> target, std::unique_ptr<h4
     info->target = std::move(target);
     std::unique_ptr<_Painter> painter;
     switch (info->effect) {
-        case Info::kClick: painter = std::make_unique<Painter_Effect_Click>(std::move(info)); break;
-        case Info::kMoveByLine: painter = std::make_unique<Painter_Effect_MoveByLine>(std::move(info)); break;
-        case Info::kOnlyMove: painter = std::make_unique<Painter_Effect_OnlyMove>(std::move(info)); break;
-        default: return;
+        case Info::kClick:
+            painter = std::make_unique<Painter_Effect_Click>(std::move(info));
+            break;
+        case Info::kMoveByLine:
+            painter = std::make_unique<Painter_Effect_MoveByLine>(std::move(info));
+            break;
+        case Info::kOnlyMove:
+            painter = std::make_unique<Painter_Effect_OnlyMove>(std::move(info));
+            break;
+        default:
+            return;
     }
     painters_[tag] = std::move(painter);
     order_.push_back(tag);

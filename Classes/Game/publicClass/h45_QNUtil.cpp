@@ -25,7 +25,8 @@ h45_QNUtil gTouchUtil;
 bool h45_QNUtil::IsTouchSuccessOnTarget(const Node* node, Vec2 point) {
     if (!node) return false;
     const Vec2 middle = worldMiddle(*node);
-    return std::abs(point.x - middle.x) <= node->width() / 2 && std::abs(point.y - middle.y) <= node->height() / 2;
+    return std::abs(point.x - middle.x) <= node->width() / 2 &&
+           std::abs(point.y - middle.y) <= node->height() / 2;
 }
 
 bool h45_QNUtil::IsMatchSuccessByNode(const Node& a, const Node& b) {
@@ -35,7 +36,8 @@ bool h45_QNUtil::IsMatchSuccessByNode(const Node& a, const Node& b) {
 
 bool h45_QNUtil::IsMatchSuccessByRect(const Node& node, const Rect& rect) {
     const Vec2 middle = _h45converet2MiddlePos(node), centre = rect.centre();
-    return std::abs(middle.x - centre.x) <= rect.width / 2 && std::abs(middle.y - centre.y) <= rect.height / 2;
+    return std::abs(middle.x - centre.x) <= rect.width / 2 &&
+           std::abs(middle.y - centre.y) <= rect.height / 2;
 }
 
 Vec2 _h45converet2MiddlePos(const Node& node) {

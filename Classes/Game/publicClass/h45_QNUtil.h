@@ -39,7 +39,8 @@ float _h45getDistance(Vec2 a, Vec2 b);
 
 // A control point for a curve from a to b: half way across, at a's height.
 Vec2 _h45getBezierControlPos(Vec2 a, Vec2 b);
-// A dashed quadratic curve of n samples, white and 2.5 points wide; the second form also hands out the samples.
+// A dashed quadratic curve of n samples, white and 2.5 points wide; the second form also hands out the
+// samples.
 Ref<DrawNode> ccDrawDottedLineBezier(Vec2 p0, Vec2 p1, Vec2 p2, int n);
 Ref<DrawNode> cch45DrawDottedLineBezier2(Vec2 p0, Vec2 p1, Vec2 p2, int n, std::vector<Vec2>& samples);
 

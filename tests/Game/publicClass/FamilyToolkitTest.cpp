@@ -111,7 +111,8 @@ TEST(FamilyToolkit, GuideLocksAllButItsTargetAndTheTopBand) {
     auto second = h45_QNGuiderSystem::getCurBasicInfoCopy();
     second->effect = h45_QNGuider_Info::kClick;
     guides.AddTarget(1, rope, std::move(second));
-    EXPECT_EQ(guides.getPainterByTag(1)->info().effect, h45_QNGuider_Info::kOnlyMove) << "the first one stays";
+    EXPECT_EQ(guides.getPainterByTag(1)->info().effect, h45_QNGuider_Info::kOnlyMove)
+        << "the first one stays";
     guides.NextByTag(7);
     EXPECT_EQ(device.timesLogged("invalid tag 7 at funtion h45_QNGuiderSystem::NextByTag()"), 1);
 
@@ -152,8 +153,8 @@ TEST(FamilyToolkit, GuideLocksAllButItsTargetAndTheTopBand) {
 TEST(FamilyToolkit, SnapshotsReadTheSceneBack) {
     Device device;
     const auto scene = emptyStage(device);
-    const auto red = scene->add(make<ColourLayer>(kRedish, Size{200, 200}), {.at = {100, 100}});
-    const auto blue = scene->add(make<ColourLayer>(kBluish, Size{200, 200}), {.at = {300, 100}});
+    scene->add(make<ColourLayer>(kRedish, Size{200, 200}), {.at = {100, 100}});
+    scene->add(make<ColourLayer>(kBluish, Size{200, 200}), {.at = {300, 100}});
     const auto picture = QNCamera::_cutoutScen(*scene, Rect{{200, 150}, Size{200, 100}});
     auto* texture = picture->as<RenderTexture>();
     ASSERT_TRUE(texture);
@@ -170,7 +171,8 @@ TEST(FamilyToolkit, SnapshotsReadTheSceneBack) {
     const Node& clip = *photo->children()[0];
     EXPECT_EQ(clip.position(), Vec2((photo->width() - 1000) / 2, 110)) << "above the frame's lower edge";
     const auto& inside = clip.children();
-    const auto stretched = std::ranges::find_if(inside, [](const Ref<Node>& node) { return node->as<RenderTexture>(); });
+    const auto stretched =
+        std::ranges::find_if(inside, [](const Ref<Node>& node) { return node->as<RenderTexture>(); });
     ASSERT_NE(stretched, inside.end());
     EXPECT_FLOAT_EQ((*stretched)->scaleX(), 1000.0f / 2046);
     EXPECT_FLOAT_EQ((*stretched)->scaleY(), 560.0f / 876) << "each axis on its own";

@@ -18,7 +18,8 @@ Sprite* figureOf(Device& device, const std::string& id) {
 
 // The member in the box who belongs on the first empty place, or another who does not.
 Sprite* boxFigure(Device& device, bool rightOne) {
-    const auto& ids = rightOne ? h45_QNGame::m_CurGradeScreenLackRolesID : h45_QNGame::m_CurGradeBoxExceptLackRolesID;
+    const auto& ids =
+        rightOne ? h45_QNGame::m_CurGradeScreenLackRolesID : h45_QNGame::m_CurGradeBoxExceptLackRolesID;
     for (const std::string& id : ids) {
         const h45_QNRole* role = h45_QNGame::role(id);
         if (role && role->m_State == h45_QNRole::kInBox && !role->m_IsMoving)
@@ -148,6 +149,20 @@ TEST(FamilyPhotoChecks, OnlyThePlacesStillWrongAreCheckedAgain) {
     const auto lacking = h45_QNGame::m_CurGradeScreenLackRolesID;
     ASSERT_EQ(lacking.size(), 2u);
     const Vec2 firstAt = Spot(markOf(device, lacking[0])), secondAt = Spot(markOf(device, lacking[1]));
+    const auto lenses = std::ranges::count_if(device.all<Sprite>(), [](const Ref<Sprite>& sprite) {
+        return sprite->parent() && sprite->frameName().ends_with("quanjiafu_jingtou2.png");
+    });
+    EXPECT_EQ(lenses, 1) << "the lens is made again for every grade";
+
+    // A lost touch drops the member where it belongs: in the box.
+    Sprite* lost = boxFigure(device, false);
+    const Vec2 lostHome = Spot(lost);
+    device.press(lost);
+    device.moveTo(firstAt, 0.2);
+    device.cancel();
+    device.wait(1);
+    EXPECT_LT(distance(Spot(lost), lostHome), 2);
+    EXPECT_EQ(device.timesHeard("h45xizhu.mp3"), 1) << "only grade 1's drop";
     Sprite* member = figureOf(device, lacking[0]);
     device.drag(member, firstAt);
     device.drag(member, secondAt);
@@ -222,7 +237,8 @@ TEST(FamilyPhotoData, GradesChooseTheirMembersAndPlaces) {
     const auto& photo = h45_QNGame::m_CurGradeAllPhotoRolesID;
     ASSERT_EQ(photo.size(), 7u);
     EXPECT_EQ(photo.back(), h45_QNGame::kMe);
-    EXPECT_EQ(h45_QNGame::role(h45_QNGame::kMe)->m_PhotoPos, Vec2(1423, 520)) << "the right end of the bottom row";
+    EXPECT_EQ(h45_QNGame::role(h45_QNGame::kMe)->m_PhotoPos, Vec2(1423, 520))
+        << "the right end of the bottom row";
 
     for (int grade = 1; grade <= 4; ++grade) {
         ASSERT_TRUE(h45_QNGame::ResetCurGradeData(grade));

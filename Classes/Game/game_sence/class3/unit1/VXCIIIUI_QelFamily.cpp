@@ -53,7 +53,8 @@ Vec2 offRight(float y) {
 }
 
 Action wobble() {
-    return forever(sequence(rotateBy(0.12f, 20), rotateBy(0.12f, -20), rotateBy(0.12f, -20), rotateBy(0.12f, 20)));
+    return forever(
+        sequence(rotateBy(0.12f, 20), rotateBy(0.12f, -20), rotateBy(0.12f, -20), rotateBy(0.12f, 20)));
 }
 
 // Three hops of a third of the way each.
@@ -61,7 +62,8 @@ Action hops(Vec2 from, Vec2 to, const std::function<void()>& eachHop) {
     const float seconds = distance(from, to) / 1000 / 3;
     std::vector<Action> steps;
     for (int third = 1; third <= 3; ++third)
-        steps.push_back(sequence(call(eachHop), jumpTo(seconds, from + (to - from) * (third / 3.0f), 100, 1)));
+        steps.push_back(
+            sequence(call(eachHop), jumpTo(seconds, from + (to - from) * (third / 3.0f), 100, 1)));
     return sequence(std::move(steps));
 }
 
@@ -103,7 +105,8 @@ void VXCIIIUI_QelFamily::composeMenu() {
         assets_.sheet(kFiles.image(sheet) + ".plist", kFiles.image(sheet) + ".png");
     packs().loadAnimations(packPath("shanguang"));
     if (const h45_QNRole* me = h45_QNGame::role(h45_QNGame::kMe)) {
-        for (const std::string* animation : {&me->m_AnimationSpeak, &me->m_AnimationHappy, &me->m_AnimationWait})
+        for (const std::string* animation :
+             {&me->m_AnimationSpeak, &me->m_AnimationHappy, &me->m_AnimationWait})
             packs().loadAnimations(packPath(*animation));
         narrator_ = add(Sprite::fromFrame(packs().getFirstSprNameFromPlist(me->m_AnimationWait)),
                         {.z = 6, .scale = 2, .anchor = {0.5f, 0}, .hidden = true});
@@ -160,7 +163,8 @@ bool VXCIIIUI_QelFamily::valInit() {
                             {.at = windowCentre(), .z = 6, .hidden = true});
     lens_->add(Sprite::fromFile(kFiles.image("quanjiafu_jingtou.png")), {.at = lens_->middle()});
     if (!rope_) {
-        rope_ = make<MenuItem>(Sprite::fromFrame("quanjiafu_shengzi.png"), nullptr, [this] { menuXialaCallback(); });
+        rope_ = make<MenuItem>(Sprite::fromFrame("quanjiafu_shengzi.png"), nullptr,
+                               [this] { menuXialaCallback(); });
         rope_->setAnchor({0.5f, 1});
         rope_->setPosition(oldGetFitPosition(1880, windowHeight() + rope_->height() / 3, Pin::Centre));
         ropeMenu_->add(rope_);
@@ -190,7 +194,8 @@ void VXCIIIUI_QelFamily::loadCurGradeResource() {
             if (h45_QNRole* role = h45_QNGame::role(id)) load(*role);
     };
     if (grade_ == 0) {
-        each(h45_QNGame::m_CurGradeScreenViewRolesID, [&](h45_QNRole& role) { loadPack(role.m_AnimationWait); });
+        each(h45_QNGame::m_CurGradeScreenViewRolesID,
+             [&](h45_QNRole& role) { loadPack(role.m_AnimationWait); });
         return;
     }
     each(h45_QNGame::m_CurGradeScreenViewRolesID, [&](h45_QNRole& role) { loadPack(role.m_AnimationWait); });
@@ -237,7 +242,8 @@ void VXCIIIUI_QelFamily::gameStartAnimation() {
 
 void VXCIIIUI_QelFamily::loadWait() {
     narrator_->setVisible(true);
-    if (const h45_QNRole* me = h45_QNGame::role(h45_QNGame::kMe)) playForever(*narrator_, me->m_AnimationSpeak);
+    if (const h45_QNRole* me = h45_QNGame::role(h45_QNGame::kMe))
+        playForever(*narrator_, me->m_AnimationSpeak);
     sound("h45_bubu_juzi_look.mp3");
     runAfter(h45_QNGame::playTime("h45_bubu_juzi_look.mp3"), [this] { gamePlayerStartProcess_Introduce(0); });
 }
@@ -246,7 +252,8 @@ Ref<Sprite> VXCIIIUI_QelFamily::showBoard(const h45_QNRole& role, Vec2 itemAt) {
     if (board_) board_->removeFromParent();
     board_ = Sprite::fromFrame(role.m_WordBoard);
     board_->add(Sprite::fromFrame(role.m_WordImg), {.at = board_->middle()});
-    gameLayer_->add(board_, {.at = itemAt + Vec2{0, kFigure.height + board_->height() / 2 + 35}, .z = 8, .scale = 0});
+    gameLayer_->add(board_,
+                    {.at = itemAt + Vec2{0, kFigure.height + board_->height() / 2 + 35}, .z = 8, .scale = 0});
     board_->run(sequence(scaleTo(0.2f, 1), wait(0.05f)));
     return board_;
 }
@@ -323,7 +330,8 @@ void VXCIIIUI_QelFamily::meSpeak() {
 
 void VXCIIIUI_QelFamily::pullDown2() {
     narrator_->stopActions();
-    if (const h45_QNRole* me = h45_QNGame::role(h45_QNGame::kMe)) playForever(*narrator_, me->m_AnimationWait);
+    if (const h45_QNRole* me = h45_QNGame::role(h45_QNGame::kMe))
+        playForever(*narrator_, me->m_AnimationWait);
     removeBubble();
     ropeReady_ = true;
     clearGuide();
@@ -369,7 +377,9 @@ void VXCIIIUI_QelFamily::changeBackground() {
     if (frame == "quanjiafu_qiang2.png") sound("h4jinzitabeijing.mp3");
     const auto wall = Sprite::fromFrame(frame);
     if (wall_) {
-        add(wall, {.at = oldGetFitPosition(1024, windowHeight() + wall->height(), Pin::Top), .z = 3, .scale = 4,
+        add(wall, {.at = oldGetFitPosition(1024, windowHeight() + wall->height(), Pin::Top),
+                   .z = 3,
+                   .scale = 4,
                    .anchor = {0.5f, 1}});
         const float drop = wall->height();
         wall->run(sequence(moveBy(drop / 1300, {0, -drop}), call([this] {
@@ -379,7 +389,10 @@ void VXCIIIUI_QelFamily::changeBackground() {
         const float oldDrop = wall_->height();
         wall_->run(sequence(moveBy(oldDrop / 1300, {0, -oldDrop}), removeSelf()));
     } else {
-        add(wall, {.at = oldGetFitPosition(1024, windowHeight(), Pin::Top), .z = 3, .scale = 4, .anchor = {0.5f, 1}});
+        add(wall, {.at = oldGetFitPosition(1024, windowHeight(), Pin::Top),
+                   .z = 3,
+                   .scale = 4,
+                   .anchor = {0.5f, 1}});
     }
     wall_ = wall;
     if (grade_ != 0) runAfter(2.8f, [this] { gameStart_RolesEnter(side_ == 1); });
@@ -442,7 +455,8 @@ void VXCIIIUI_QelFamily::gameStart_NeedPhotograph() {
 
 void VXCIIIUI_QelFamily::testCaram() {
     lens_->setVisible(true);
-    flash_ = gameLayer_->add(make<Sprite>(), {.at = {windowWidth() / 2, 350 + windowHeight() / 2}, .z = 8, .scale = 4});
+    flash_ = gameLayer_->add(make<Sprite>(),
+                             {.at = {windowWidth() / 2, 350 + windowHeight() / 2}, .z = 8, .scale = 4});
     sound("h45paizhaoxiaoguo.mp3");
     std::vector<Action> steps;
     if (auto flash = packs().getSequence("shanguang")) steps.push_back(*flash);
@@ -461,7 +475,6 @@ void VXCIIIUI_QelFamily::startPhoto() {
     p0_ = {windowWidth() / 2, -ph / 2};
     p1_ = {windowWidth() / 2, windowHeight() + ph};
     p2_ = {windowWidth() / 4 - 150, windowHeight() + 0.35f * ph / 2 + 15};
-    (void)p0_;
     runAfter(2, [this] { grade_ == 0 ? gameStart() : gameStart_LackRoles(); });
 }
 
@@ -471,7 +484,8 @@ void VXCIIIUI_QelFamily::gameStart_LackRoles() {
         const auto mark = gameLayer_->add(Sprite::fromFrame("quanjiafu_tubiao4.png"),
                                           {.at = centred(member->m_PhotoPos), .z = 1, .anchor = {0.5f, 0}});
         places_.push_back({mark, member});
-        const auto entry = std::ranges::find(itemRoles_, member, &std::pair<Ref<MenuItem>, h45_QNRole*>::second);
+        const auto entry =
+            std::ranges::find(itemRoles_, member, &std::pair<Ref<MenuItem>, h45_QNRole*>::second);
         if (entry == itemRoles_.end()) continue;
         entry->first->removeFromParent();
         itemRoles_.erase(entry);
@@ -514,8 +528,9 @@ void VXCIIIUI_QelFamily::gamePlayerStartProcess() {
     step_ = 4;
     const auto& box = h45_QNGame::m_CurGradeBoxRoleID;
     const int n = int(box.size());
-    const auto boxPicture = gameLayer_->add(Sprite::fromFrame(n >= 4 ? "boxBig.png" : "boxSmall.png"),
-                                            {.at = {gameLayer_->width() / 2, 30}, .z = 1, .anchor = {0.5f, 0}});
+    const auto boxPicture =
+        gameLayer_->add(Sprite::fromFrame(n >= 4 ? "boxBig.png" : "boxSmall.png"),
+                        {.at = {gameLayer_->width() / 2, 30}, .z = 1, .anchor = {0.5f, 0}});
     const float w = boxPicture->width();
     boxPicture->setSize({w - 60, boxPicture->height()});
     for (int i = 0; i < n; ++i) {
@@ -528,7 +543,8 @@ void VXCIIIUI_QelFamily::gamePlayerStartProcess() {
     if (!timerArmed_) armGuide(5);
     if (guider_ && !guider_->IsExist(kDragGuide) && !places_.empty()) {
         const Place& first = places_.front();
-        const auto entry = std::ranges::find(itemRoles_, first.member, &std::pair<Ref<MenuItem>, h45_QNRole*>::second);
+        const auto entry =
+            std::ranges::find(itemRoles_, first.member, &std::pair<Ref<MenuItem>, h45_QNRole*>::second);
         if (entry == itemRoles_.end()) return;
         auto info = h45_QNGuiderSystem::getCurBasicInfoCopy();
         info->effect = h45_QNGuider_Info::kMoveByLine;
@@ -591,8 +607,9 @@ void VXCIIIUI_QelFamily::onTouchCancelled(const Touch&) {
 
 void VXCIIIUI_QelFamily::dropCurrent() {
     if (dragState_ == kDragging && current_) {
-        const auto place = std::ranges::find_if(
-            places_, [&](const Place& each) { return h45_QNUtil::IsMatchSuccessByNode(*current_, *each.mark); });
+        const auto place = std::ranges::find_if(places_, [&](const Place& each) {
+            return h45_QNUtil::IsMatchSuccessByNode(*current_, *each.mark);
+        });
         place == places_.end() ? gamePlayerStartProcess_MatchError(*current_)
                                : gamePlayerStartProcess_MatchSuccess(*place);
     }
@@ -684,19 +701,19 @@ void VXCIIIUI_QelFamily::checkRight(Place& place) {
     runAfter(0.1f, [this, &item, &role, &place] {
         showBoard(role, item.position());
         sound(role.m_SoundWord2);
-        runAfter(5, [this] { sound(rng::draw() % 2 == 0 ? "l3u1_bubu_goodjob.mp3" : "l3u1_bubu_welldone.mp3"); });
+        runAfter(
+            5, [this] { sound(rng::draw() % 2 == 0 ? "l3u1_bubu_goodjob.mp3" : "l3u1_bubu_welldone.mp3"); });
         runAfter(h45_QNGame::playTime(role.m_SoundWord2), [this, &item, &role, &place] {
             if (board_) board_->removeFromParent();
             board_ = nullptr;
             Node* figure = item.child<Node>(kFigureTag);
             sound("h45laugh.mp3");
             if (figure)
-                playTimes(*figure, role.m_AnimationHappy, 2, [this, figure, &role] {
-                    playForever(*figure, role.m_AnimationWait);
-                });
-            ticks_[&item] = gameLayer_->add(
-                Sprite::fromFrame("quanjiafu_tubiao2.png"),
-                {.at = centred(role.m_PhotoPos - Vec2{0, 65}), .z = 6, .anchor = {0.5f, 0}});
+                playTimes(*figure, role.m_AnimationHappy, 2,
+                          [this, figure, &role] { playForever(*figure, role.m_AnimationWait); });
+            ticks_[&item] =
+                gameLayer_->add(Sprite::fromFrame("quanjiafu_tubiao2.png"),
+                                {.at = centred(role.m_PhotoPos - Vec2{0, 65}), .z = 6, .anchor = {0.5f, 0}});
             std::erase(checks_, &place);
             runAfter(0.5f, [this] { checkNext(); });
         });
@@ -771,7 +788,8 @@ void VXCIIIUI_QelFamily::gameStart_RolesLeave(bool sliding) {
             item->run(wobble(), kWobbleTag);
             away = moveTo(distance(from, to) / 1000, to);
         }
-        item->run(sequence(std::move(away), call([this](Node& node) { clearnAndStartNextGrade(*node.as<MenuItem>()); })));
+        item->run(sequence(std::move(away),
+                           call([this](Node& node) { clearnAndStartNextGrade(*node.as<MenuItem>()); })));
     }
 }
 
@@ -826,7 +844,8 @@ Ref<MenuItem> VXCIIIUI_QelFamily::figureItem(h45_QNRole& role, Vec2 at, int z) {
 }
 
 h45_QNRole* VXCIIIUI_QelFamily::roleOf(const MenuItem* item) const {
-    const auto found = std::ranges::find_if(itemRoles_, [&](const auto& entry) { return entry.first == item; });
+    const auto found =
+        std::ranges::find_if(itemRoles_, [&](const auto& entry) { return entry.first == item; });
     return found == itemRoles_.end() ? nullptr : found->second;
 }
 

@@ -11,7 +11,7 @@ namespace game {
 struct h45_QNRole {
     enum State : int {
         kOutOfPlay = 0xEEEE,
-        kPlaced = 0xEEEF,   // dropped into a place by the child
+        kPlaced = 0xEEEF,  // dropped into a place by the child
         kInBox = 0xEEF0,
         kStanding = 0xEEF1,  // in the photo from the start of the grade
     };
