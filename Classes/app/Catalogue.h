@@ -44,6 +44,14 @@ struct Catalogue {
     std::map<int, Opener> listeningGames;  // by their numbers in the selection tables
     std::map<int, Opener> sentenceGames;
     Slot<Ref<Scene>(int, int, const std::string& title, int, int kind)> speaking;
+    // The child-and-parent speaking practice, scored and not, that the speaking entry hands over to.
+    using Practice = Slot<Ref<Scene>(int issue, int, const std::string& title, int)>;
+    ByDevice<Practice> doubleSpeaking;
+    ByDevice<Practice> unscoredDoubleSpeaking;
+    // Speaking games that no step opens; the table of screens does.
+    Opener speakWordsTwice;
+    Opener unscoredSpeakWords;
+    Opener unscoredSpeakSentences;
 
     // Other content.
     Slot<Ref<Scene>(int issue)> wordDuel;

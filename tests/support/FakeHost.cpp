@@ -96,6 +96,7 @@ SpeechRecorder::SpeechRecorder(FakeHost& host) : host_(host) {
 }
 
 void SpeechRecorder::start(int type) {
+    ++starts_;
     busy_ = true;
     const auto later = [this, generation = ++generation_](double seconds, std::function<void()> deliver) {
         host_.after(seconds, [=, this] {

@@ -69,23 +69,30 @@ struct HostService {
 // The length of a clip, as a host that opens the file itself would measure it; 0 if it cannot.
 float measureClip(const std::string& fullPath);
 
-// The speech recorder and scorer.
+// The speech recorder and scorer. For each start it returns, then answers with the start's type: the
+// microphone opened after 0.05 s, closed after kTakeSeconds, and the take played back a second later, its
+// score stored just before. A reset, the engine's destruction or a new start drops what has not been sent.
+// The takes come from `script`, front first, and then `usual`; a dropped take stays in the script.
 class SpeechRecorder {
 public:
     struct Take {
         int score = 90;
         bool voiced = true;
     };
+    static constexpr Take kGood{90, true};  // the top band
+    static constexpr Take kPoor{40, true};  // below the pass mark of 60
     static constexpr Take kSilence{0, false};
     static constexpr double kTakeSeconds = 2;
 
     explicit SpeechRecorder(FakeHost& host);
 
     bool isBusy() const { return busy_; }
+    // Takes started so far, cancelled ones included.
+    int starts() const { return starts_; }
 
     std::deque<Take> script;  // the next takes
     Take usual;               // once the script has run out
-    bool answers = true;
+    bool answers = true;      // false: a host that never answers
 
 private:
     void start(int type);
@@ -93,6 +100,7 @@ private:
     FakeHost& host_;
     int generation_ = 0;  // a reset or a new start cancels what has not been delivered
     int score_ = 0;
+    int starts_ = 0;
     bool busy_ = false;
 };
 
