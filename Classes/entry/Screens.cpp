@@ -15,8 +15,15 @@ using enum Screen::Orientation;
 using enum Screen::Devices;
 using Daily = VX_EveryDayLoadingLayer::Kind;
 
+// Opened as the loading screen opens it, with the data it reads first.
 [[maybe_unused]] Screen unitGame(std::string name, int level, int unit) {
-    return {std::move(name), catalogue().unitGames.at({level, unit}), level, unit, StepKind::UnitGame};
+    const Catalogue& games = catalogue();
+    auto open = games.unitGames.at({level, unit});
+    if (const auto data = games.unitGameData.find({level, unit}); data != games.unitGameData.end()) {
+        return {std::move(name), [load = data->second, open] { return load(), open(); }, level, unit,
+                StepKind::UnitGame};
+    }
+    return {std::move(name), open, level, unit, StepKind::UnitGame};
 }
 
 Screen daily(std::string name, Daily kind, Screen::Orientation orientation) {
@@ -62,6 +69,7 @@ std::vector<Screen> listScreens() {
     add(unitGame("build-a-clock", 2, 5));
 
     // Level 3.
+    add(unitGame("family-photo", 3, 1));
     add(unitGame("jobs", 3, 5));
 
     // Level 4.
