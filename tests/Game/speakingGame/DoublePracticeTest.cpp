@@ -174,6 +174,7 @@ TEST_P(ScoredTablet, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     device.waitToHear(prompt(10));  // a poor take of a word
     device.shot("2-parent");
     kTabletPlayer.playToEnd(device);
+    device.wait(1.2);  // it grows
     device.shot("3-board");
 
     EXPECT_THAT(
@@ -286,6 +287,7 @@ TEST_P(ScoredPhone, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     device.waitToHear(prompt(6));
     device.shot("1-child");
     kPhonePlayer.playToEnd(device);
+    device.wait(1.2);
     device.shot("2-board");
     EXPECT_THAT(device.host().calls("sendMSG_SBC_startRecord"), SizeIs(8));
     for (const std::string& take : device.host().calls("sendMSG_SBC_startRecord"))

@@ -117,6 +117,7 @@ constexpr Colour kGradeColour{28, 164, 184};
 constexpr int kOpening[] = {1, 28, 4};
 constexpr int kFirstItemPrompt = 29, kFirstItemTurnPrompt = 22, kLaterItemPrompt = 31;
 constexpr int kParentNextFirst = 30, kParentNextLater = 32;
+constexpr int kPlayedPrompts[] = {1, 28, 4, 29, 22, 10, 11, 6, 7, 30, 31, 32};
 
 constexpr float kFade = 0.23f;
 constexpr float kRingSeconds = 6;
@@ -193,6 +194,8 @@ Vec2 DoublePracticeLayer::at(float x, float y) const {
 DoublePracticeLayer::DoublePracticeLayer(Form form, Issue issue) : form_(form), issue_(std::move(issue)) {}
 
 DoublePracticeLayer::~DoublePracticeLayer() {
+    // Played, not preloaded: they are let go here.
+    for (int prompt : kPlayedPrompts) audio::unload(speaking::promptClip(prompt));
     if (form_.tablet && form_.scored) app().updateLearnTime(seconds_);
     if (!form_.tablet && form_.scored) host().AVOSCloud_ViewPageEnd("退出每日Iphone游戏");
 }
@@ -491,6 +494,16 @@ void DoublePracticeLayer::backStudyLayer() {
     audio::stopAllEffects();
     // The unscored tablet game has no back key; without this its button would be no way out.
     JNItools::callJavaPaseKeyBack();
+}
+
+void DoublePracticeLayer::finishedTheActivity() {
+    JNItools::callJavaPaseKeyBack();
+}
+
+int DoublePracticeLayer::getWordNumber(const std::string& text) const {
+    const int count = int(std::ranges::count(text, ' ')) + 1;
+    debugLog("cnt=={}", count);
+    return count;
 }
 
 void DoublePracticeLayer::openBenQI() {
@@ -804,6 +817,11 @@ void DoublePracticeLayer::nativePlayRecordAudioFinished(int value) {
     // The scored phone game takes it up in its next frame.
     if (!form_.tablet && form_.scored) return run(call(answer));
     answer();
+}
+
+void DoublePracticeLayer::playRecordAudioFinishedIphone(int value) {
+    if (!std::exchange(awaitingTake_, false)) return;
+    run(call([this, value] { value == 0 ? doubleNOVoice() : doubleHaveVoice(); }));
 }
 
 void DoublePracticeLayer::doubleHaveVoice() {
