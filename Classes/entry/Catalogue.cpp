@@ -3,6 +3,8 @@
 
 #include "Game/game_sence/class1/unit1/VXCIUI_NuvLab.h"
 #include "Game/game_sence/class1/unit2/VXCIUII_QelIceCreamAndJuice.h"
+#include "Game/game_sence/class1/unit3/VXCIUIII_QDBrithday.h"
+#include "Game/game_sence/class1/unit4/VXCIUIV_JQfoundPetLayer.h"
 #include "Game/game_sence/class1/unit5/VXCIUV_QelClothes.h"
 #include "Game/game_sence/class2/unit1/VXCIIUI_QelColorfulJuice.h"
 #include "Game/game_sence/class2/unit2/VXCIIUII_QelMyFace.h"
@@ -13,6 +15,7 @@
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
 #include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
 #include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
+#include "Game/game_sence/class5/unit5/VXCVUV_qelAccessory.h"
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
@@ -20,9 +23,14 @@
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
 #include "Game/templateGame/conveyorbelt/VXM_JQConveyorbelt.h"
+#include "Game/templateGame/daBa/VXM_QelDaBa.h"
 #include "Game/templateGame/hatGame/VXM_QelHatGame.h"
+#include "Game/templateGame/jqSentence/VXM_JQSentence.h"
+#include "Game/templateGame/potatoSpell/VXM_QDPotatoSpellLayer.h"
+#include "Game/templateGame/qdSentence/VXM_QDSentence.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "Game/templateGame/television/VXM_QelTelevision.h"
+#include "Game/templateGame/tivokMatch/VXM_QDTivokMatchLayer.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
 
@@ -68,13 +76,20 @@ void fillCatalogue() {
 
     // Word and sentence games.
     games.wordCards = VXM_NuvSelectCard::scene;
+    games.spelling = VXM_QDPotatoSpellLayer::scene;
+    games.listeningGames[2] = VXM_QDTivokMatchLayer::scene;
     games.listeningGames[6] = VXM_QelHatGame::scene;
     games.listeningGames[4] = VXM_QelTelevision::scene;
     games.listeningGames[5] = VXM_JQConveyorbelt::scene;
+    games.listeningGames[7] = VXM_QelDaBa::scene;
+    games.sentenceGames[1] = VXM_JQSentence::scene;
+    games.sentenceGames[2] = VXM_QDSentence::scene;
 
     // Level 1.
     games.unitGames[{1, 1}] = VXCIUI_NuvLab::scene;
     games.unitGames[{1, 2}] = VXCIUII_QelIceCreamAndJuice::scene;
+    games.unitGames[{1, 3}] = VXCIUIII_QDBrithday::scene;
+    games.unitGames[{1, 4}] = VXCIUIV_JQfoundPetLayer::scene;
     games.unitGames[{1, 5}] = VXCIUV_QelClothes::scene;
 
     // Level 2.
@@ -93,6 +108,7 @@ void fillCatalogue() {
     games.unitGames[{5, 2}] = VXCVUII_QDZoo::scene;
     games.unitGames[{5, 3}] = VXCVUIII_JQstationery::scene;
     games.unitGames[{5, 4}] = VXCVUIV_JQClothes::scene;
+    games.unitGames[{5, 5}] = VXCVUV_qelAccessory::scene;
 
     // Level 6.
 

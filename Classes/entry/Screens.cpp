@@ -38,13 +38,20 @@ std::vector<Screen> listScreens() {
 
     // Word and sentence games.
     add({"word-cards", games.wordCards, 1, 2, StepKind::WordCards});
+    add({"potato-spelling", games.spelling, 5, 4, StepKind::Spelling});
+    add({"pair-matching", games.listeningGames.at(2), 1, 2, StepKind::Listening});
     add({"hat-shuffle", games.listeningGames.at(6), 1, 4, StepKind::Listening});
     add({"television", games.listeningGames.at(4), 3, 1, StepKind::Listening});
     add({"conveyor-belt", games.listeningGames.at(5), 2, 3, StepKind::Listening});
+    add({"tap-the-sign", games.listeningGames.at(7), 1, 5, StepKind::Listening});
+    add({"sentence-building", games.sentenceGames.at(1), 1, 1, StepKind::SentenceGame});
+    add({"sentence-monsters", games.sentenceGames.at(2), 5, 5, StepKind::SentenceGame});
 
     // Level 1.
     add(unitGame("colour-lab", 1, 1));
     add(unitGame("ice-cream-shop", 1, 2));
+    add(unitGame("birthday-party", 1, 3));
+    add(unitGame("pets-in-the-dark", 1, 4));
     add(unitGame("clothes-shop", 1, 5));
 
     // Level 2.
@@ -63,6 +70,7 @@ std::vector<Screen> listScreens() {
     add(unitGame("zoo", 5, 2));
     add(unitGame("stationery-shop", 5, 3));
     add(unitGame("airport-clothes", 5, 4));
+    add(unitGame("accessory-show", 5, 5));
 
     // Level 6.
 

@@ -26,6 +26,7 @@ public:
 
     void setRemovesSelf(bool removes) { removesSelf_ = removes; }
     void setBinding(Binding binding) { binding_ = binding; }
+    float life() const { return life_.mean; }
     void setLife(float seconds) { life_.mean = seconds; }
     // Negative is endless.
     void setDuration(float seconds) { duration_ = seconds; }

@@ -107,7 +107,7 @@ Item pointText(double x, double y) {
 }
 
 Item fixtureOf(const Item& body) {
-    body.allowOnly({"box", "circle", "density", "friction", "restitution"});
+    body.allowOnly({"box", "circle", "polygon", "density", "friction", "restitution"});
     Item fixture = Item::parse(
         "{density: 2, friction: 0.4, restitution: 0.1, filter_categoryBits: 1, filter_maskBits: 65535,"
         " filter_groupIndex: 0, isSensor: false, userdataCbValue: 0}",
@@ -119,6 +119,13 @@ Item fixtureOf(const Item& body) {
     if (body["circle"]) {
         fixture.set("circle",
                     mapOf({{"radius", scalar(body["circle"].number())}, {"position", pointText(0, 0)}}));
+    } else if (body["polygon"]) {
+        const auto& corners = body["polygon"].list();
+        if (corners.size() < 3 || corners.size() > 8) body["polygon"].fail("a polygon has 3 to 8 points");
+        Item points = listOf({});
+        for (const Item& corner : corners)
+            points.children.push_back(pointText(corner.pair()[0].number(), corner.pair()[1].number()));
+        fixture.set("polygons", listOf({points}));
     } else {
         const double x = body.need("box").pair()[0].number() / 2, y = body["box"].pair()[1].number() / 2;
         fixture.set(

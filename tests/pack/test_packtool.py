@@ -57,6 +57,7 @@ class ToolTest(unittest.TestCase):
             ("sheets:\n  s.plist:\n    a.png: {size: [4096, 8], fill: red}", 5, "too large for one sheet"),
             ("  ../../../a.png: {size: 8}", 4, "outside the pack"),
             ("sounds:\n  a.mp3: {say: Yes, please.}", 5, "needs quotes"),
+            ("physics:\n  s.plist:\n    a: {polygon: [[0, 0], [9, 9]]}", 6, "3 to 8 points"),
         ]
         for fault, line, reason in cases:
             with self.subTest(fault):
