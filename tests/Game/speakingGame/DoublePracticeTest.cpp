@@ -321,6 +321,23 @@ TEST_P(ScoredPhone, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     EXPECT_EQ(device.host().leaveRequests(), 1);
 }
 
+TEST_P(ScoredPhone, TheHornStopsTheTakeAndSaysTheItemAgain) {
+    Device device(GetParam());
+    device.recorder().answers = false;
+    device.open("double-speaking-phone");
+    takeTurn(device);
+    EXPECT_TRUE(device.recorder().isBusy());
+    const int teacher = device.timesHeard("practice_1.mp3");
+    device.tap(
+        game::director().runningScene()->children().front()->child(game::DoublePracticeLayer::kHornTag));
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_resetRecord"), SizeIs(1));
+    EXPECT_FALSE(device.recorder().isBusy());
+    EXPECT_EQ(device.timesHeard("practice_1.mp3"), teacher + 1);
+    EXPECT_TRUE(device.find("speak_doubleLabaVoiceZong.png"));
+    takeTurn(device);
+    EXPECT_THAT(device.host().calls("sendMSG_SBC_startRecord"), ElementsAre("cat 1 1", "cat 1 1"));
+}
+
 using UnscoredTablet = TestWithParam<Display>;
 INSTANTIATE_TEST_SUITE_P(, UnscoredTablet, Values(kTablet, kWideTablet),
                          [](const auto& info) { return info.param.name; });
@@ -349,7 +366,10 @@ TEST_P(UnscoredTablet, PraisesAnyVoiceAndStaysOnItsLastScreen) {
         EXPECT_THAT(device.host().calls(scorer), IsEmpty()) << scorer;
     EXPECT_FALSE(device.first<game::DoubleScoreBoard>());
     EXPECT_FALSE(device.find("speakIpad_lvniu1.png"));
-    // Its back button is the way out.
+    // It takes no back key, and its second button does nothing; its back button is the way out.
+    device.back();
+    device.tap(device.find("xuexiniu1.png"));
+    EXPECT_EQ(device.host().leaveRequests(), 0);
     device.tap(device.find("fanhuiniu.png"));
     EXPECT_EQ(device.host().leaveRequests(), 1);
 }
@@ -376,9 +396,12 @@ TEST_P(UnscoredPhone, TheLowPromptFollowsTheItemKind) {
     EXPECT_THAT(device.host().calls("sendMSG_SBC_initEngine"), IsEmpty());
     EXPECT_FALSE(device.first<game::DoubleScoreBoard>());
 
-    // The top left piece leaves.
-    device.tap(
-        game::director().runningScene()->children().front()->child(game::DoublePracticeLayer::kLeftPieceTag));
+    // The top right piece opens the theme; the top left one leaves.
+    Node* game = game::director().runningScene()->children().front();
+    device.tap(game->child(game::DoublePracticeLayer::kRightPieceTag));
+    EXPECT_THAT(device.host().calls("sendMSG_openCurrentTheme"), SizeIs(1));
+    EXPECT_EQ(device.timesLogged("click tag 27"), 1);
+    device.tap(game->child(game::DoublePracticeLayer::kLeftPieceTag));
     device.wait(0.2);
     EXPECT_EQ(device.host().leaveRequests(), 1);
 }
