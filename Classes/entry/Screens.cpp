@@ -62,6 +62,7 @@ std::vector<Screen> listScreens() {
     add(unitGame("build-a-clock", 2, 5));
 
     // Level 3.
+    add(unitGame("jobs", 3, 5));
 
     // Level 4.
 
@@ -100,6 +101,9 @@ std::vector<Screen> listScreens() {
     // The unit test.
 
     // The word duel.
+    add({.name = "word-duel", .open = [&] { return games.wordDuel(1); }, .orientation = Portrait});
+    add({.name = "word-duel-in-order", .open = [&] { return games.wordDuel(2); }, .orientation = Portrait});
+    add({.name = "word-duel-2", .open = [&] { return games.secondWordDuel(1, 2); }, .orientation = Portrait});
 
     // The spoken duel.
 

@@ -140,6 +140,26 @@ TEST_P(AccessoryShow, FourModelsAreDressedAfterALostTry) {
     EXPECT_THAT(device.reports(), ElementsAre("5 5 3 0 0 0"));
 }
 
+TEST(AccessoryRules, LeavingWhileAnItemIsHeldLocksNothingNextTime) {
+    {
+        Device device;
+        device.startStep(5, 5, StepKind::UnitGame);
+        device.waitUntil([&] { return presentations(device) == 1; }, "the presentation");
+        const std::set<std::string> mouse = worn(*targetModel(device));
+        device.waitUntil(
+            [&] { return shelf(device).size() == 2 && !device.find("h48_shiyijianlianclose.png"); },
+            "the shelf");
+        for (const auto& item : shelf(device))
+            if (mouse.contains(stemOf(item->frameName()))) device.press(item);
+        device.wait(0.1);
+        ASSERT_TRUE(H48ItemSprite::touchLocked) << "the item is held";
+    }
+    Device device;
+    device.startStep(5, 5, StepKind::UnitGame);
+    kPlayer.playUntil(device, [&] { return device.find("h48_ok.png"); });
+    EXPECT_EQ(device.timesHeard("h48_wearing.mp3"), 2) << "lit once in the presentation, and put on";
+}
+
 TEST(AccessoryRules, AccessoriesSitWhereTheWearTableSays) {
     Device device;
     device.open("accessory-show");

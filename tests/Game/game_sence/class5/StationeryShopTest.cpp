@@ -139,5 +139,18 @@ TEST(StationeryShopRules, AListButtonPressedAsTheLastGoodsLandDoesNotStrandTheLi
     device.waitFor("js_ui0.png", 10);
 }
 
+TEST(StationeryShopRules, LeftAtTheSecondLevelItStartsAgainAtTheFirst) {
+    {
+        Device device;
+        device.startStep(5, 3, StepKind::UnitGame);
+        kPlayer.playUntil(device,
+                          [&] { return h43_App::share().gk_index == 1 && device.find("buy_ui0.png"); });
+    }
+    Device device;
+    device.startStep(5, 3, StepKind::UnitGame);
+    EXPECT_EQ(h43_App::share().gk_index, 0);
+    EXPECT_EQ(shelf(device).size(), 16);
+}
+
 }  // namespace
 }  // namespace test
