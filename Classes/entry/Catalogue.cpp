@@ -12,6 +12,7 @@
 #include "Game/game_sence/class2/unit4/VXCIIUIV_JQTransPuzzleLayer.h"
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/game_sence/class3/unit5/VXCIIIUV_QelJobs.h"
+#include "Game/game_sence/class4/unit5/VXCIVUV_JQHomeLightLayer.h"
 #include "Game/game_sence/class5/unit1/VXCVUI_Nuv_Aquarium.h"
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
 #include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
@@ -34,6 +35,8 @@
 #include "Game/templateGame/tivokMatch/VXM_QDTivokMatchLayer.h"
 #include "Game/wordDuel/DuelRoot.h"
 #include "Game/wordDuel/SecondDuel.h"
+#include "Game/unitTest/ReadAloudLayer.h"
+#include "Game/unitTest/TestScene.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
 
@@ -106,6 +109,7 @@ void fillCatalogue() {
     games.unitGames[{3, 5}] = VXCIIIUV_QelJobs::scene;
 
     // Level 4.
+    games.unitGames[{4, 5}] = VXCIVUV_JQHomeLightLayer::scene;
 
     // Level 5.
     games.unitGames[{5, 1}] = VXCVUI_Nuv_Aquarium::scene;
@@ -139,6 +143,15 @@ void fillCatalogue() {
                                                  VXM_NODoubleIphoneLayer::_shareDoubleIphoneItemScece));
 
     // The unit test.
+    games.unitTest = TestScene::scene;
+    games.recorders.push_back({RecordType::TestWords,
+                               {},
+                               ReadWordsLayer::nativeRecordFinished,
+                               ReadWordsLayer::nativePlayRecordAudioFinished});
+    games.recorders.push_back({RecordType::TestSentences,
+                               {},
+                               ReadSentenceLayer::nativeRecordFinished,
+                               ReadSentenceLayer::nativePlayRecordAudioFinished});
 
     // The word duel.
     games.wordDuel = zongLayer::scene;

@@ -65,6 +65,7 @@ std::vector<Screen> listScreens() {
     add(unitGame("jobs", 3, 5));
 
     // Level 4.
+    add(unitGame("home-lights", 4, 5));
 
     // Level 5.
     add(unitGame("aquarium", 5, 1));
@@ -99,6 +100,8 @@ std::vector<Screen> listScreens() {
          .devices = PhoneOnly});
 
     // The unit test.
+    add({"unit-test", games.unitTest, 5, 3, StepKind::Test});
+    add({"review-test", games.unitTest, 1, kReviewUnit, StepKind::UnitGame});
 
     // The word duel.
     add({.name = "word-duel", .open = [&] { return games.wordDuel(1); }, .orientation = Portrait});
