@@ -33,10 +33,10 @@
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "Game/templateGame/television/VXM_QelTelevision.h"
 #include "Game/templateGame/tivokMatch/VXM_QDTivokMatchLayer.h"
-#include "Game/wordDuel/DuelRoot.h"
-#include "Game/wordDuel/SecondDuel.h"
 #include "Game/unitTest/ReadAloudLayer.h"
 #include "Game/unitTest/TestScene.h"
+#include "Game/wordDuel/DuelRoot.h"
+#include "Game/wordDuel/SecondDuel.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
 
