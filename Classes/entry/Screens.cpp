@@ -65,6 +65,8 @@ std::vector<Screen> listScreens() {
     add(unitGame("jobs", 3, 5));
 
     // Level 4.
+    add(unitGame("farm", 4, 1));
+    add(unitGame("playground", 4, 4));
     add(unitGame("home-lights", 4, 5));
 
     // Level 5.
