@@ -25,6 +25,7 @@
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
+#include "Game/speakingGame/double/DoublePractice.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
 #include "Game/templateGame/conveyorbelt/VXM_JQConveyorbelt.h"
@@ -58,6 +59,14 @@ template <class Game>
 Catalogue::Recorder recorderOf(RecordType type, Game* (*current)()) {
     return {type, toCurrent(current, &Game::nativeRecordStart),
             toCurrent(current, &Game::nativeRecordFinished), [=](int value) {
+                if (Game* game = current()) game->nativePlayRecordAudioFinished(value);
+            }};
+}
+
+// The practice games hear when a take ends and when it has been played back.
+template <class Game>
+Catalogue::Recorder practiceRecorderOf(RecordType type, Game* (*current)()) {
+    return {type, {}, toCurrent(current, &Game::nativeRecordFinished), [=](int value) {
                 if (Game* game = current()) game->nativePlayRecordAudioFinished(value);
             }};
 }
@@ -130,6 +139,17 @@ void fillCatalogue() {
     games.recorders.push_back(recorderOf(RecordType::Sentences, VXM_SaySentenceScene::shareSenterceScene));
     games.recorders.push_back(
         recorderOf(RecordType::UnscoredSentences, VXM_NOSaySentenceScene::shareSenterceScene));
+    games.doubleSpeaking = {VXM_DoubleItemScene::scene, VXM_DoubleIphoneLayer::scene};
+    games.unscoredDoubleSpeaking = {VXM_NODoubleItemScene::scene, VXM_NODoubleIphoneLayer::scene};
+    // The scored practice shares its type with the spoken duel; both hear its answers.
+    games.recorders.push_back(
+        practiceRecorderOf(RecordType::Duel, VXM_DoubleItemScene::_shareDoublefItemScece));
+    games.recorders.push_back(
+        practiceRecorderOf(RecordType::Duel, VXM_DoubleIphoneLayer::_shareDoubleIphoneItemScece));
+    games.recorders.push_back(
+        practiceRecorderOf(RecordType::UnscoredDoubleTablet, VXM_NODoubleItemScene::_shareDoublefItemScece));
+    games.recorders.push_back(practiceRecorderOf(RecordType::UnscoredDoublePhone,
+                                                 VXM_NODoubleIphoneLayer::_shareDoubleIphoneItemScece));
 
     // The unit test.
     games.unitTest = TestScene::scene;

@@ -93,6 +93,22 @@ std::vector<Screen> listScreens() {
     add({"speak-words-unscored", games.unscoredSpeakWords, 1, 2, StepKind::SpeakWords});
     add({"speak-sentences", [&] { return games.speaking(0, 0, "0", 0, 1); }, 1, 2, StepKind::SpeakSentences});
     add({"speak-sentences-unscored", games.unscoredSpeakSentences, 1, 2, StepKind::SpeakSentences});
+    // The child-and-parent practice, on issue 1 of the sample pack.
+    const auto practice = [&](const Catalogue::Practice& game) {
+        return [&] { return game(1, 0, "Issue 1", 0); };
+    };
+    add({.name = "double-speaking", .open = practice(games.doubleSpeaking.tablet), .devices = TabletOnly});
+    add({.name = "double-speaking-phone",
+         .open = practice(games.doubleSpeaking.phone),
+         .orientation = Portrait,
+         .devices = PhoneOnly});
+    add({.name = "double-speaking-unscored",
+         .open = practice(games.unscoredDoubleSpeaking.tablet),
+         .devices = TabletOnly});
+    add({.name = "double-speaking-unscored-phone",
+         .open = practice(games.unscoredDoubleSpeaking.phone),
+         .orientation = Portrait,
+         .devices = PhoneOnly});
 
     // The unit test.
     add({"unit-test", games.unitTest, 5, 3, StepKind::Test});
