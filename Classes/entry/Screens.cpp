@@ -74,6 +74,7 @@ std::vector<Screen> listScreens() {
 
     // Level 6.
     add(unitGame("forest-animals", 6, 3));
+    add(unitGame("vegetable-faces", 6, 4));
 
     // Speaking games.
     add({"speak-words", [&] { return games.speaking(0, 0, "0", 0, 0); }, 1, 2, StepKind::SpeakWords});
