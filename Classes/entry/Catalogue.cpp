@@ -18,6 +18,7 @@
 #include "Game/game_sence/class5/unit5/VXCVUV_qelAccessory.h"
 #include "Game/game_sence/class6/unit3/QDForestAnimalsLayer.h"
 #include "Game/game_sence/class6/unit4/VXCVIUIV_JQSensory.h"
+#include "Game/game_sence/class6/unit5/VXCVIIUV_QelAtHome.h"
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
@@ -106,6 +107,7 @@ void fillCatalogue() {
     // Level 6.
     games.unitGames[{6, 3}] = QDForestAnimalsLayer::scene;
     games.unitGames[{6, 4}] = VXCVIUIV_JQSensory::scene;
+    games.unitGames[{6, 5}] = VXCVIIUV_QelAtHome::scene;
 
     // Speaking games.
     games.speaking = VXM_SpeechLoadScene::scene;

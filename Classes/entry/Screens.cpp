@@ -75,6 +75,7 @@ std::vector<Screen> listScreens() {
     // Level 6.
     add(unitGame("forest-animals", 6, 3));
     add(unitGame("vegetable-faces", 6, 4));
+    add(unitGame("furniture", 6, 5));
 
     // Speaking games.
     add({"speak-words", [&] { return games.speaking(0, 0, "0", 0, 0); }, 1, 2, StepKind::SpeakWords});
