@@ -22,6 +22,9 @@
 #include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
 #include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
 #include "Game/game_sence/class5/unit5/VXCVUV_qelAccessory.h"
+#include "Game/game_sence/class6/unit3/QDForestAnimalsLayer.h"
+#include "Game/game_sence/class6/unit4/VXCVIUIV_JQSensory.h"
+#include "Game/game_sence/class6/unit5/VXCVIIUV_QelAtHome.h"
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
@@ -128,6 +131,9 @@ void fillCatalogue() {
     games.unitGames[{5, 5}] = VXCVUV_qelAccessory::scene;
 
     // Level 6.
+    games.unitGames[{6, 3}] = QDForestAnimalsLayer::scene;
+    games.unitGames[{6, 4}] = VXCVIUIV_JQSensory::scene;
+    games.unitGames[{6, 5}] = VXCVIIUV_QelAtHome::scene;
 
     // Speaking games.
     games.speaking = VXM_SpeechLoadScene::scene;

@@ -86,6 +86,9 @@ std::vector<Screen> listScreens() {
     add(unitGame("accessory-show", 5, 5));
 
     // Level 6.
+    add(unitGame("forest-animals", 6, 3));
+    add(unitGame("vegetable-faces", 6, 4));
+    add(unitGame("furniture", 6, 5));
 
     // Speaking games.
     add({"speak-words", [&] { return games.speaking(0, 0, "0", 0, 0); }, 1, 2, StepKind::SpeakWords});
