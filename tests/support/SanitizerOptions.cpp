@@ -1,9 +1,12 @@
 // Read by the sanitizers' run times at start-up.
 #define SANITIZER_HOOK extern "C" __attribute__((visibility("default"), used)) const char*
 
-// No file that the library reads justifies a larger allocation.
+// No file that the library reads justifies a larger allocation. The leak check's record of dynamic
+// thread-local blocks comes out corrupt once the software GL driver has been loaded, and then the
+// check itself crashes at exit. Without the record the blocks are still found, as heap reached from the
+// thread's own tables.
 SANITIZER_HOOK __asan_default_options() {
-    return "max_allocation_size_mb=300:handle_abort=1:quarantine_size_mb=96";
+    return "max_allocation_size_mb=300:handle_abort=1:quarantine_size_mb=96:intercept_tls_get_addr=0";
 }
 
 SANITIZER_HOOK __ubsan_default_options() {
