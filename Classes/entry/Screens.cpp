@@ -62,8 +62,10 @@ std::vector<Screen> listScreens() {
     add(unitGame("build-a-clock", 2, 5));
 
     // Level 3.
+    add(unitGame("jobs", 3, 5));
 
     // Level 4.
+    add(unitGame("home-lights", 4, 5));
 
     // Level 5.
     add(unitGame("aquarium", 5, 1));
@@ -85,6 +87,9 @@ std::vector<Screen> listScreens() {
     // The unit test.
 
     // The word duel.
+    add({.name = "word-duel", .open = [&] { return games.wordDuel(1); }, .orientation = Portrait});
+    add({.name = "word-duel-in-order", .open = [&] { return games.wordDuel(2); }, .orientation = Portrait});
+    add({.name = "word-duel-2", .open = [&] { return games.secondWordDuel(1, 2); }, .orientation = Portrait});
 
     // The spoken duel.
 
