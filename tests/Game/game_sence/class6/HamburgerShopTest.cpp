@@ -175,6 +175,31 @@ TEST(HamburgerShopRules, ASecondFingerIsIgnoredAndACancelMisses) {
     EXPECT_EQ(device.findAll("*Dgn-*_1.png").size(), 1) << "only the bun on the plate";
 }
 
+// The hint points at the first board, and only a touch there ends it.
+TEST(HamburgerShopRules, TheMenuHintEndsWithATouchOnTheFirstBoard) {
+    Device device;
+    device.open("hamburger-shop");
+    kPlayer.playUntil(device, [&] { return device.timesHeard("*_ty.mp3") == 2; });
+    waitForTheMenu(device);
+    const Node* firstBoard = onMenu(device, "itemDgn-Hamburger-Top*_2.png")->parent();
+    Sprite* onSecondBoard = nullptr;
+    for (const auto& item : device.findAll("imgDgn-*_2.png"))
+        if (onMenuBoard(*item) && item->parent() != firstBoard) onSecondBoard = item.get();
+    ASSERT_TRUE(onSecondBoard) << "the third customer is offered foods on both boards";
+
+    device.waitUntil([&] { return device.find("tip.png") != nullptr; }, "the menu hint");
+    device.tap(onSecondBoard);
+    device.wait(3.2);  // past the end of this turn of the hint
+    device.waitUntil([&] { return device.find("tip.png") != nullptr; }, "the menu hint again", 7);
+
+    device.tap(onMenu(device, "itemDgn-Hamburger-Top*_2.png"));
+    EXPECT_FALSE(device.find("tip.png"));
+    for (int tenth = 0; tenth < 80; ++tenth) {
+        device.wait(0.1);
+        ASSERT_FALSE(device.find("tip.png"));
+    }
+}
+
 // After a quick delivery the feeding hint must not carry over into the next customer's visit.
 TEST(HamburgerShopRules, TheFeedingHintEndsWithItsCustomer) {
     Device device;
