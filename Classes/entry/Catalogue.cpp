@@ -12,6 +12,8 @@
 #include "Game/game_sence/class2/unit4/VXCIIUIV_JQTransPuzzleLayer.h"
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/game_sence/class3/unit5/VXCIIIUV_QelJobs.h"
+#include "Game/game_sence/class4/unit1/VXCIVUI_QDFarm.h"
+#include "Game/game_sence/class4/unit4/VXCIVUIV_QelPlayground.h"
 #include "Game/game_sence/class4/unit5/VXCIVUV_JQHomeLightLayer.h"
 #include "Game/game_sence/class5/unit1/VXCVUI_Nuv_Aquarium.h"
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
@@ -33,6 +35,8 @@
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "Game/templateGame/television/VXM_QelTelevision.h"
 #include "Game/templateGame/tivokMatch/VXM_QDTivokMatchLayer.h"
+#include "Game/unitTest/ReadAloudLayer.h"
+#include "Game/unitTest/TestScene.h"
 #include "Game/wordDuel/DuelRoot.h"
 #include "Game/wordDuel/SecondDuel.h"
 #include "course/VXLoadingLayer.h"
@@ -99,6 +103,8 @@ void fillCatalogue() {
     games.unitGames[{3, 5}] = VXCIIIUV_QelJobs::scene;
 
     // Level 4.
+    games.unitGames[{4, 1}] = VXCIVUI_QDFarm::scene;
+    games.unitGames[{4, 4}] = VXCIVUIV_QelPlayground::scene;
     games.unitGames[{4, 5}] = VXCIVUV_JQHomeLightLayer::scene;
 
     // Level 5.
@@ -123,6 +129,15 @@ void fillCatalogue() {
         recorderOf(RecordType::UnscoredSentences, VXM_NOSaySentenceScene::shareSenterceScene));
 
     // The unit test.
+    games.unitTest = TestScene::scene;
+    games.recorders.push_back({RecordType::TestWords,
+                               {},
+                               ReadWordsLayer::nativeRecordFinished,
+                               ReadWordsLayer::nativePlayRecordAudioFinished});
+    games.recorders.push_back({RecordType::TestSentences,
+                               {},
+                               ReadSentenceLayer::nativeRecordFinished,
+                               ReadSentenceLayer::nativePlayRecordAudioFinished});
 
     // The word duel.
     games.wordDuel = zongLayer::scene;

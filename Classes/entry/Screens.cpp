@@ -65,6 +65,8 @@ std::vector<Screen> listScreens() {
     add(unitGame("jobs", 3, 5));
 
     // Level 4.
+    add(unitGame("farm", 4, 1));
+    add(unitGame("playground", 4, 4));
     add(unitGame("home-lights", 4, 5));
 
     // Level 5.
@@ -85,6 +87,8 @@ std::vector<Screen> listScreens() {
     add({"speak-sentences-unscored", games.unscoredSpeakSentences, 1, 2, StepKind::SpeakSentences});
 
     // The unit test.
+    add({"unit-test", games.unitTest, 5, 3, StepKind::Test});
+    add({"review-test", games.unitTest, 1, kReviewUnit, StepKind::UnitGame});
 
     // The word duel.
     add({.name = "word-duel", .open = [&] { return games.wordDuel(1); }, .orientation = Portrait});
