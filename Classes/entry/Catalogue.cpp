@@ -22,6 +22,7 @@
 #include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
 #include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
 #include "Game/game_sence/class5/unit5/VXCVUV_qelAccessory.h"
+#include "Game/game_sence/class6/unit1/VXCVIUI_QelHamburger.h"
 #include "Game/game_sence/class6/unit3/QDForestAnimalsLayer.h"
 #include "Game/game_sence/class6/unit4/VXCVIUIV_JQSensory.h"
 #include "Game/game_sence/class6/unit5/VXCVIIUV_QelAtHome.h"
@@ -131,6 +132,7 @@ void fillCatalogue() {
     games.unitGames[{5, 5}] = VXCVUV_qelAccessory::scene;
 
     // Level 6.
+    games.unitGames[{6, 1}] = VXCVIUI_QelHamburger::scene;
     games.unitGames[{6, 3}] = QDForestAnimalsLayer::scene;
     games.unitGames[{6, 4}] = VXCVIUIV_JQSensory::scene;
     games.unitGames[{6, 5}] = VXCVIIUV_QelAtHome::scene;

@@ -86,6 +86,7 @@ std::vector<Screen> listScreens() {
     add(unitGame("accessory-show", 5, 5));
 
     // Level 6.
+    add(unitGame("hamburger-shop", 6, 1));
     add(unitGame("forest-animals", 6, 3));
     add(unitGame("vegetable-faces", 6, 4));
     add(unitGame("furniture", 6, 5));
