@@ -16,6 +16,7 @@
 #include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
 #include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
 #include "Game/game_sence/class5/unit5/VXCVUV_qelAccessory.h"
+#include "Game/game_sence/class6/unit2/VXCVIUII_JQWesternFood.h"
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
@@ -102,6 +103,7 @@ void fillCatalogue() {
     games.unitGames[{5, 5}] = VXCVUV_qelAccessory::scene;
 
     // Level 6.
+    games.unitGames[{6, 2}] = VXCVIUII_JQWesternFood::scene;
 
     // Speaking games.
     games.speaking = VXM_SpeechLoadScene::scene;

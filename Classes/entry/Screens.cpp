@@ -73,6 +73,7 @@ std::vector<Screen> listScreens() {
     add(unitGame("accessory-show", 5, 5));
 
     // Level 6.
+    add(unitGame("western-food", 6, 2));
 
     // Speaking games.
     add({"speak-words", [&] { return games.speaking(0, 0, "0", 0, 0); }, 1, 2, StepKind::SpeakWords});
