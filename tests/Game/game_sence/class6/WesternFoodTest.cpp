@@ -245,5 +245,43 @@ TEST(WesternFoodRules, TouchesWhileAClipIsSpokenDoNothing) {
     EXPECT_EQ(shownPage(device), 1);
 }
 
+// Crumbs fall on one plate when its food is eaten; the insect comes for them, and tapped, it leaves them.
+TEST(WesternFoodRules, AnInsectTappedAwayFromTheCrumbsLeavesThemOnThePlate) {
+    Device device;
+    device.startStep(6, 2, StepKind::UnitGame);
+    toThePicnic(device);
+    kPlayer.playUntil(device, [&] { return anywhere(device, "can_zha.png") != nullptr; });
+    const Sprite* crumbs = anywhere(device, "can_zha.png");
+    ASSERT_NE(crumbs->parent(), nullptr);
+    EXPECT_GE(crumbs->parent()->tag(), 400);
+    EXPECT_LE(crumbs->parent()->tag(), 403) << "only plates get crumbs";
+    device.wait(1);
+    Sprite* insect = device.find("chongzi?_?.png");
+    ASSERT_NE(insect, nullptr);
+    const int buzzes = device.timesHeard("cz_*.mp3");
+    device.tap(insect);
+    EXPECT_EQ(device.timesHeard("cz_*.mp3"), buzzes + 1);
+    device.wait(7);
+    EXPECT_FALSE(Device::canSee(*insect));
+    EXPECT_TRUE(crumbs->isVisible()) << "the insect did not eat them";
+    kPlayer.playToEnd(device);
+    EXPECT_THAT(device.reports(), ElementsAre("6 2 3 0 0 0"));
+}
+
+// A cancelled drag is let go where it is: a tray piece pulled far enough is laid.
+TEST(WesternFoodRules, ACancelledDragIsLetGo) {
+    Device device;
+    device.startStep(6, 2, StepKind::UnitGame);
+    toThePicnic(device);
+    device.waitUntil([&] { return h46_App::share().acceptsTouch(); }, "the tray");
+    BSP* piece = tagged(device, 100, 103).front().get();
+    device.press(piece);
+    device.moveTo(Vec2(Spot(piece)) + Vec2{400, 0}, 0.3);
+    device.cancel();
+    device.wait(0.3);
+    EXPECT_FALSE(piece->isVisible());
+    EXPECT_EQ(device.timesHeard("place_pan.wav"), 1);
+}
+
 }  // namespace
 }  // namespace test
