@@ -11,6 +11,9 @@
 #include "Game/game_sence/class2/unit3/VXCIIUIII_QDFalafel.h"
 #include "Game/game_sence/class2/unit4/VXCIIUIV_JQTransPuzzleLayer.h"
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
+#include "Game/game_sence/class3/unit5/VXCIIIUV_QelJobs.h"
+#include "Game/game_sence/class4/unit1/VXCIVUI_QDFarm.h"
+#include "Game/game_sence/class4/unit5/VXCIVUV_JQHomeLightLayer.h"
 #include "Game/game_sence/class5/unit1/VXCVUI_Nuv_Aquarium.h"
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
 #include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
@@ -31,6 +34,10 @@
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "Game/templateGame/television/VXM_QelTelevision.h"
 #include "Game/templateGame/tivokMatch/VXM_QDTivokMatchLayer.h"
+#include "Game/unitTest/ReadAloudLayer.h"
+#include "Game/unitTest/TestScene.h"
+#include "Game/wordDuel/DuelRoot.h"
+#include "Game/wordDuel/SecondDuel.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
 
@@ -92,8 +99,11 @@ void fillCatalogue() {
     games.unitGames[{2, 5}] = VXCIIUV_JQMakeClockLayer::scene;
 
     // Level 3.
+    games.unitGames[{3, 5}] = VXCIIIUV_QelJobs::scene;
 
     // Level 4.
+    games.unitGames[{4, 1}] = VXCIVUI_QDFarm::scene;
+    games.unitGames[{4, 5}] = VXCIVUV_JQHomeLightLayer::scene;
 
     // Level 5.
     games.unitGames[{5, 1}] = VXCVUI_Nuv_Aquarium::scene;
@@ -117,8 +127,19 @@ void fillCatalogue() {
         recorderOf(RecordType::UnscoredSentences, VXM_NOSaySentenceScene::shareSenterceScene));
 
     // The unit test.
+    games.unitTest = TestScene::scene;
+    games.recorders.push_back({RecordType::TestWords,
+                               {},
+                               ReadWordsLayer::nativeRecordFinished,
+                               ReadWordsLayer::nativePlayRecordAudioFinished});
+    games.recorders.push_back({RecordType::TestSentences,
+                               {},
+                               ReadSentenceLayer::nativeRecordFinished,
+                               ReadSentenceLayer::nativePlayRecordAudioFinished});
 
     // The word duel.
+    games.wordDuel = zongLayer::scene;
+    games.secondWordDuel = VXM_XKLoading::scene;
 
     // The spoken duel.
 

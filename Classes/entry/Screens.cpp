@@ -62,8 +62,11 @@ std::vector<Screen> listScreens() {
     add(unitGame("build-a-clock", 2, 5));
 
     // Level 3.
+    add(unitGame("jobs", 3, 5));
 
     // Level 4.
+    add(unitGame("farm", 4, 1));
+    add(unitGame("home-lights", 4, 5));
 
     // Level 5.
     add(unitGame("aquarium", 5, 1));
@@ -83,8 +86,13 @@ std::vector<Screen> listScreens() {
     add({"speak-sentences-unscored", games.unscoredSpeakSentences, 1, 2, StepKind::SpeakSentences});
 
     // The unit test.
+    add({"unit-test", games.unitTest, 5, 3, StepKind::Test});
+    add({"review-test", games.unitTest, 1, kReviewUnit, StepKind::UnitGame});
 
     // The word duel.
+    add({.name = "word-duel", .open = [&] { return games.wordDuel(1); }, .orientation = Portrait});
+    add({.name = "word-duel-in-order", .open = [&] { return games.wordDuel(2); }, .orientation = Portrait});
+    add({.name = "word-duel-2", .open = [&] { return games.secondWordDuel(1, 2); }, .orientation = Portrait});
 
     // The spoken duel.
 

@@ -112,6 +112,14 @@ class Play(OnJava):
         self.assertRegex("\n".join(lines), r"(?s)NoSuchMethodError.*getStoryTempPath.*IllegalStateException")
         self.assertEqual(lines.count("host: callClickBack"), 3)
 
+    def test_both_word_duels_get_past_their_ready_screens_and_leave_at_back(self):
+        for mode in ["1", "2"]:
+            with self.subTest(mode):
+                lines = self.play("word-duel", "1", mode,
+                                  script="wait 3\ntap 0.5 0.25\ntap 0.5 0.75\nwait 7\nshot board.png\nback\nwait 1")
+                self.assertEqual(lines.count("host: callClickBack"), 4)
+                self.assertTrue((self.folder / "board.png").exists())
+
     def test_the_song_is_skipped(self):
         lines = self.play("course", "1", "2", "4", "--log", script="wait 4")
         starts = [line.split(" 0x")[0] for line in lines if "startStep" in line or line.startswith("host: startVip")]

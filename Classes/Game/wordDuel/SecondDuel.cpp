@@ -1,0 +1,215 @@
+#include "Game/wordDuel/SecondDuel.h"
+
+#include "bridge/JNItools.h"
+#include "bridge/VXInterface.h"
+#include "common/PersonalApi.h"
+
+namespace game::wordDuel {
+namespace {
+
+constexpr const char* kStageBurst = "res/game_paternity/jiChuUI/pisa_mian_ok.plist";
+constexpr const char* kRightBurst = "res/PublicImage/pub_par_right.plist";
+constexpr const char* kWinBurst = "res/game_paternity/jiChuUI/pisa_win.plist";
+constexpr const char* kTitleKey = "QM_ParentGameTitle";
+
+}  // namespace
+
+// ---- The root ----
+
+VXM_XKLoading::~VXM_XKLoading() {
+    if (sta_zLayer == this) sta_zLayer = nullptr;
+}
+
+Ref<Scene> VXM_XKLoading::scene(int issue, int mode) {
+    PersonalApi::qiShu = issue;
+    PersonalApi::moShi = mode;
+    const Ref<VXM_XKLoading> root = shareVXM_XKLoading();
+    if (!root) return nullptr;
+    Ref<Scene> scene = make<Scene>();
+    scene->add(root);
+    return scene;
+}
+
+Ref<VXM_XKLoading> VXM_XKLoading::shareVXM_XKLoading() {
+    if (sta_zLayer) return sta_zLayer;
+    const Ref<VXM_XKLoading> root = make<VXM_XKLoading>();
+    if (root) sta_zLayer = root.get();
+    return root;
+}
+
+void VXM_XKLoading::readTitleDefault() {
+    issue_.title = userDefaults::text(kTitleKey);
+}
+
+void VXM_XKLoading::goToFightLayer() {
+    DuelRoot::goToFightLayer();
+    removeChild(1);
+}
+
+void VXM_XKLoading::fanHuiCallBack() {
+    unloadAndStop();
+    host().clickBackToAppController();
+}
+
+Ref<Layer> VXM_XKLoading::makeReady() {
+    return make<VXM_XKReadyLayer>(*this);
+}
+
+Ref<DuelBoard> VXM_XKLoading::makeBoard() {
+    return make<VXM_XKFightLayer>(*this);
+}
+
+// ---- The ready screen ----
+
+bool VXM_XKReadyLayer::init() {
+    debugLog("============{}=========", root_.issue().title);
+    return DuelReady::init();
+}
+
+void VXM_XKReadyLayer::onBackKey() {
+    audio::stopAllEffects();
+    audio::stopMusic();
+    JNItools::callJavaPaseKeyBack();
+}
+
+// ---- The floating word ----
+
+void FloatWorord::showWord(const std::string& text, Vec2 point, int sideFlag) {
+    label_ = add(Label::create(text, "Arial-BoldMT", 65, Colour{138, 70, 29}),
+                 {.at = point, .scale = 0.5f, .rotation = sideFlag == 0 ? 180.0f : 0.0f});
+    label_->run(sequence(scaleTo(0.8f, 1), wait(0.5f), call([this] { flowEnd(); })));
+}
+
+void FloatWorord::flowEnd() {
+    label_->setVisible(false);
+    removeFromParent();
+}
+
+// ---- The board ----
+
+void VXM_XKFightLayer::buildCross() {
+    cue_ = cross_->add(Sprite::fromFrame("panzi.png"),
+                       {.at = cross_->middle(), .z = 1, .tag = 1, .scale = 0.6f, .opacity = 0});
+    cueLabel_ = cross_->add(Label::create(" ", "FZY4JW--GB1-0", 60, Colour{65, 76, 72}),
+                            {.at = {cross_->width() * 0.35f, cross_->height() * 0.6f},
+                             .z = 1,
+                             .tag = 2,
+                             .scale = 0.5f,
+                             .opacity = 0});
+    speaker_ =
+        cross_->add(Sprite::fromFrame("laba1.png"), {.at = {cross_->width() * 0.65f, cross_->height() * 0.6f},
+                                                     .z = 1,
+                                                     .tag = 3,
+                                                     .scale = 0.5f,
+                                                     .hidden = true});
+    for (int piece = 0; piece < 4; ++piece) {
+        pieces_[piece] = cross_->add(Sprite::fromFrame("guard.png"), {.at = cross_->middle(),
+                                                                      .z = 1,
+                                                                      .tag = 4 + piece,
+                                                                      .scale = 0.44f,
+                                                                      .anchor = {0.023f, 0.023f},
+                                                                      .rotation = 90.0f * piece,
+                                                                      .hidden = piece > 0});
+        pieces_[piece]->run(forever(rotateBy(2, 360)));
+    }
+}
+
+void VXM_XKFightLayer::showPieces(std::initializer_list<int> shown, std::initializer_list<int> hidden) {
+    for (int piece : shown) pieces_[piece - 1]->setVisible(true);
+    for (int piece : hidden) pieces_[piece - 1]->setVisible(false);
+}
+
+void VXM_XKFightLayer::setMuBiaoSpr() {
+    const int word = target() + 1;
+    cue_->stopActions();
+    cue_->setFrame(fmt::format("cai{}.png", word));
+    cue_->setOpacity(255);
+    PersonalApi::myPlayEffect(issuePath(fmt::format("sheng{}.mp3", word)));
+    if (stage_ <= 3) cue_->run(forever(sequence(fadeOut(1), fadeIn(1))));
+}
+
+void VXM_XKFightLayer::sprFadeOut() {
+    fadeOutPictures();
+}
+
+void VXM_XKFightLayer::scored(int side) {
+    const auto floating = add(make<FloatWorord>(), {.z = 11});
+    floating->showWord(issue().words[target()], side == 0 ? Vec2{680, 1460} : Vec2{500, 450}, side);
+}
+
+void VXM_XKFightLayer::nextStage() {
+    switch (stage_) {
+        case 1:
+            if (issue().flag) {
+                showPieces({2});
+            } else {
+                debugLog("=========level==========={}", 2);
+                showPieces({2, 3});
+            }
+            particles(kStageBurst, 1.5f);
+            tally.shanDong = 1;
+            break;
+        case 2:
+            showPieces({3}, {2});
+            particles(kRightBurst, 1.5f);
+            break;
+        default:
+            debugLog("=========level==========={}", 4);
+            showPieces({2, 3});
+            particles(kStageBurst, 1.5f);
+            break;
+    }
+    ++stage_;
+}
+
+void VXM_XKFightLayer::ending() {
+    showPieces({2, 3, 4});
+    particles(kRightBurst, 1.5f);
+    particles(kWinBurst, 1);
+}
+
+void VXM_XKFightLayer::share() {
+    const int n = issue().flag ? 18 : 24;
+    const int parent = tally.fen1, child = tally.fen2;
+    debugLog("averageScore============================{:f}  {}  {}", (parent + child) * 100.0 / n,
+             child * 100 / n, parent * 100 / n);
+    JNItools::callJavaStatic_GameTestGameActivity_OpenShareGameTest(child, parent);
+}
+
+void VXM_XKFightLayer::replay() {
+    director().runScene(VXM_XKMiddleLayer::scene());
+}
+
+// ---- The circular move ----
+
+CircleMoveAct::CircleMoveAct(float duration, Vec2 centre, float radiusGrowth, float degrees)
+    : duration_(duration),
+      centre_(centre),
+      growth_(radiusGrowth),
+      degrees_(degrees),
+      stepRadians_(float(degrees / duration * kFrameSeconds / 57.29577951308232)) {}
+
+void CircleMoveAct::start(Node& node) {
+    radius_ = 1;
+    steps_ = 0;
+    start_ = node.position();
+}
+
+bool CircleMoveAct::advance(const Context& context, double, bool) {
+    radius_ += growth_;
+    ++steps_;
+    const float angle = float(steps_) * stepRadians_;
+    const Vec2 from = start_ - centre_;
+    const Vec2 turned{from.x * std::cos(angle) - from.y * std::sin(angle),
+                      from.x * std::sin(angle) + from.y * std::cos(angle)};
+    context.node.setPosition(centre_ + turned * radius_);
+    return true;
+}
+
+// ---- The relay ----
+
+void VXM_XKMiddleLayer::onEnterFinished() {
+    director().runScene(VXM_XKLoading::scene(PersonalApi::qiShu, PersonalApi::moShi));
+}
+
+}  // namespace game::wordDuel
