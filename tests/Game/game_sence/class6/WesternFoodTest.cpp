@@ -245,6 +245,29 @@ TEST(WesternFoodRules, TouchesWhileAClipIsSpokenDoNothing) {
     EXPECT_EQ(shownPage(device), 1);
 }
 
+// Two foods dragged at once would both drop, and only one would get its verdict.
+TEST(WesternFoodRules, ASecondFingerMovesNothing) {
+    Device device;
+    device.startStep(6, 2, StepKind::UnitGame);
+    device.waitUntil([&] { return h46_App::share().acceptsTouch(); }, "the shelf");
+    BSP* first = shelfFood(device, true);
+    BSP* second = nullptr;
+    for (const auto& food : tagged(device, 200, 203))
+        if (food.get() != first) second = food.get();
+    const Spot box = device.find("box_ui0.png");
+    device.press(first, 0);
+    device.press(second, 1);
+    device.moveTo(box, 0.3, 0);
+    device.moveTo(box, 0.3, 1);
+    device.release(1);
+    device.release(0);
+    device.waitToHear("good_is_yes.mp3", 10);
+    EXPECT_EQ(second->position(), second->home);
+    EXPECT_EQ(device.timesHeard(game::westernfood::wordClip(second->item_id)), 0);
+    EXPECT_EQ(device.timesHeard(fmt::format("w/h46_d_juzi_{}.mp3", wf::foodName(second->item_id))), 0);
+    EXPECT_TRUE(first->placed);
+}
+
 // Crumbs fall on one plate when its food is eaten; the insect comes for them, and tapped, it leaves them.
 TEST(WesternFoodRules, AnInsectTappedAwayFromTheCrumbsLeavesThemOnThePlate) {
     Device device;
