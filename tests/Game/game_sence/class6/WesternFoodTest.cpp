@@ -245,6 +245,22 @@ TEST(WesternFoodRules, TouchesWhileAClipIsSpokenDoNothing) {
     EXPECT_EQ(shownPage(device), 1);
 }
 
+// Left alone, the child is shown the way again: every 4 s at the shelf, every 6 s on the grass.
+TEST(WesternFoodRules, TheHandComesBackWhileTheChildWaits) {
+    Device device;
+    device.startStep(6, 2, StepKind::UnitGame);
+    const auto handShown = [&] { return device.find("res/PublicImage/pub_hand.png") != nullptr; };
+    for (const double every : {4.0, 6.0}) {
+        if (every > 5) toThePicnic(device);
+        device.waitUntil([&] { return h46_App::share().acceptsTouch(); }, "the first move");
+        device.waitUntil(handShown, "the first showing");
+        device.waitUntil([&] { return !handShown(); }, "the first showing to end");
+        const double start = device.now();
+        device.waitUntil(handShown, "the hand again", every + 1);
+        EXPECT_GT(device.now() - start, every - 2) << every;
+    }
+}
+
 // Two foods dragged at once would both drop, and only one would get its verdict.
 TEST(WesternFoodRules, ASecondFingerMovesNothing) {
     Device device;
