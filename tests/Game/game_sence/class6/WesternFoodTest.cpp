@@ -163,6 +163,8 @@ TEST_P(WesternFood, TwoCustomersAreServedAndFedAtThePicnicWithOneReport) {
     EXPECT_EQ(piece->position(), onTray);
     EXPECT_EQ(device.timesHeard("place_pan.wav"), 0);
 
+    kPlayer.playUntil(device, [&] { return device.find("can_box_gai.png") && app.acceptsTouch(); });
+    device.shot("3-lunch-box");
     kPlayer.playUntil(device, [&] {
         return !tagged(device, 500, 507).empty() && app.acceptsTouch() &&
                anywhere(device, "can_box.png")->x() < -600 && tagged(device, 100, 103).empty();
