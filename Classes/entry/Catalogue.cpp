@@ -13,6 +13,7 @@
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/game_sence/class3/unit5/VXCIIIUV_QelJobs.h"
 #include "Game/game_sence/class4/unit1/VXCIVUI_QDFarm.h"
+#include "Game/game_sence/class4/unit4/VXCIVUIV_QelPlayground.h"
 #include "Game/game_sence/class4/unit5/VXCIVUV_JQHomeLightLayer.h"
 #include "Game/game_sence/class5/unit1/VXCVUI_Nuv_Aquarium.h"
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
@@ -103,6 +104,7 @@ void fillCatalogue() {
 
     // Level 4.
     games.unitGames[{4, 1}] = VXCIVUI_QDFarm::scene;
+    games.unitGames[{4, 4}] = VXCIVUIV_QelPlayground::scene;
     games.unitGames[{4, 5}] = VXCIVUV_JQHomeLightLayer::scene;
 
     // Level 5.

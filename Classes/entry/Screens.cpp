@@ -66,6 +66,7 @@ std::vector<Screen> listScreens() {
 
     // Level 4.
     add(unitGame("farm", 4, 1));
+    add(unitGame("playground", 4, 4));
     add(unitGame("home-lights", 4, 5));
 
     // Level 5.
