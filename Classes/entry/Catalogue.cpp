@@ -23,6 +23,7 @@
 #include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
 #include "Game/game_sence/class5/unit5/VXCVUV_qelAccessory.h"
 #include "Game/game_sence/class6/unit1/VXCVIUI_QelHamburger.h"
+#include "Game/game_sence/class6/unit2/VXCVIUII_JQWesternFood.h"
 #include "Game/game_sence/class6/unit3/QDForestAnimalsLayer.h"
 #include "Game/game_sence/class6/unit4/VXCVIUIV_JQSensory.h"
 #include "Game/game_sence/class6/unit5/VXCVIIUV_QelAtHome.h"
@@ -133,6 +134,7 @@ void fillCatalogue() {
 
     // Level 6.
     games.unitGames[{6, 1}] = VXCVIUI_QelHamburger::scene;
+    games.unitGames[{6, 2}] = VXCVIUII_JQWesternFood::scene;
     games.unitGames[{6, 3}] = QDForestAnimalsLayer::scene;
     games.unitGames[{6, 4}] = VXCVIUIV_JQSensory::scene;
     games.unitGames[{6, 5}] = VXCVIIUV_QelAtHome::scene;

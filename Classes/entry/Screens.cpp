@@ -87,6 +87,7 @@ std::vector<Screen> listScreens() {
 
     // Level 6.
     add(unitGame("hamburger-shop", 6, 1));
+    add(unitGame("western-food", 6, 2));
     add(unitGame("forest-animals", 6, 3));
     add(unitGame("vegetable-faces", 6, 4));
     add(unitGame("furniture", 6, 5));

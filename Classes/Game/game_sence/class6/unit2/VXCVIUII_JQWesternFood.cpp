@@ -1,0 +1,424 @@
+#include "Game/game_sence/class6/unit2/VXCVIUII_JQWesternFood.h"
+
+#include "Game/game_sence/class6/unit2/h46_Yecan.h"
+
+namespace game {
+
+using namespace westernfood;
+
+namespace {
+
+// Shelf slot i shows kSlotFood[i], on page i / 4, kSlotDrop[i] below the shelf's top.
+constexpr int kSlotFood[16] = {1, 0, 2, 3, 4, 5, 7, 6, 11, 10, 9, 8, 15, 14, 13, 12};
+constexpr float kSlotDrop[16] = {376, 577, 814, 1038, 366, 577, 804, 1028,
+                                 366, 577, 784, 1008, 366, 577, 784, 1008};
+// Page p fills compartment kCompartment[p]; a food in compartment c sits this far from the box's corner.
+constexpr int kCompartment[4] = {0, 3, 1, 2};
+constexpr float kPlaceX[4] = {226, 534, 183, 487};
+constexpr float kPlaceY[4] = {144, 144, 371, 371};
+constexpr float kMarkX[4] = {72, 433, 67, 355};
+constexpr float kMarkY[4] = {56, 56, 296, 296};
+constexpr const char* kAnswers[] = {"ok", "sure", "of", "myp"};
+// A drop this far right is on the box's side.
+constexpr float kBoxSide = 700;
+constexpr float kOffRight = 2790;
+constexpr int kPulseTag = 7;
+constexpr int kIdleTicks = 200;
+
+Vec2 fit(float x, float y, Pin pin) {
+    return oldGetFitPosition(x, y, pin);
+}
+
+}  // namespace
+
+bool VXCVIUII_JQWesternFood::initRes() {
+    if (!TempGameBaseLayer::init()) return false;
+    rng::seedFromClock();
+    auto& roles = app().role_index;
+    roles[0] = rng::draw() % 4;
+    roles[1] = roles[0] + 1 == 4 ? 0 : roles[0] + 1;
+    debugLog("h46MyApp->role_index[0] = {}", roles[0]);
+    debugLog("h46MyApp->role_index[1] = {}", roles[1]);
+    voice_customer = customer_index = page = 0;
+    filled = {};
+    filled_slot = {};
+    app().can_touch = false;
+    app().clearLock();
+    app().idle_ticks = 0;
+    app().teach_can_show = false;
+
+    setTouchOptions({.swallows = true, .oneFinger = true});
+    setTouchEnabled(true);
+    for (const char* clip : {"pen.mp3", "pubpotato.mp3"}) assets_.sound(app().clipPath(clip));
+    loadSheets(assets_);
+    addLayout();
+    for (auto& list : app().chosen_foods) list.clear();
+    return true;
+}
+
+void VXCVIUII_JQWesternFood::addLayout() {
+    const float w = width(), h = height();
+    const float shelfTop = std::trunc(h - 190);
+    const float boxTop = std::trunc(h - 784);
+    const auto wall = add(make<ColourLayer>(kClear), {.z = 1});
+    wall->add(Sprite::fromFile(folder("image/westernFood_bg.png")),
+              {.at = {0, h}, .scale = 4, .anchor = {0, 1}});
+    add(Sprite::fromFrame("bx0.png"), {.at = {0, shelfTop}, .z = 55, .scale = 2, .anchor = {0, 1}});
+    coverClosed_ = add(Sprite::fromFrame("bx1.png"),
+                       {.at = {48, h - 266}, .z = 130, .tag = 10, .scale = 2, .anchor = {0, 1}});
+    coverOpen_ = add(Sprite::fromFrame("bx2.png"),
+                     {.at = {60, h - 270}, .z = 56, .tag = 11, .scale = 2, .anchor = {1, 1}, .hidden = true});
+    add(Sprite::fromFrame("bx_btn_r_bg.png"),
+        {.at = fit(212, shelfTop - 112, Pin::Auto), .z = 55, .anchor = {0, 1}});
+    pageButton_ = add(BSP::createNode("bx_btn_r.png"),
+                      {.at = {212, shelfTop - 112}, .z = 56, .tag = 21, .anchor = {0, 1}});
+    for (int slot = 0; slot < 16; ++slot) {
+        const auto food =
+            add(BSP::createNode(fmt::format("good{}.png", kSlotFood[slot])),
+                {.at = {300, shelfTop - kSlotDrop[slot]}, .z = 125, .tag = 200 + slot, .hidden = slot >= 4});
+        food->home = food->position();
+        food->item_id = kSlotFood[slot];
+        addWordBox(*food, food->item_id);
+        foods_.push_back(food);
+    }
+    add(Sprite::fromFrame("desk.png"),
+        {.at = fit(2000, -60, Pin::Centre), .z = 110, .scale = 2, .anchor = {1, 0}});
+    box_ = add(Sprite::fromFrame("box_ui0.png"), {.at = {kOffRight, boxTop}, .z = 120, .anchor = {0, 1}});
+    box_->add(Sprite::fromFrame("box_ui0_1.png"), {.at = box_->middle(), .scale = 2});
+    for (int c = 0; c < 4; ++c)
+        marks_[c] = add(Sprite::fromFrame(fmt::format("box_rect{}.png", c)),
+                        {.at = fit(1165 - 35 + kMarkX[c], boxTop - kMarkY[c], Pin::Centre),
+                         .z = 121,
+                         .tag = 500 + c,
+                         .anchor = {0, 1},
+                         .hidden = true});
+    lid_ = add(Sprite::fromFrame("box_ui1.png"),
+               {.at = {kOffRight, h - 768 + 200}, .z = 130, .anchor = {0, 1}, .hidden = true});
+    lid_->add(Sprite::fromFrame("box_ui1_1.png"), {.at = lid_->middle(), .scale = 2});
+    lid_->add(Sprite::fromFrame(fmt::format("gai_r{}.png", app().role_index[0])),
+              {.at = lid_->middle(), .tag = 100});
+
+    mascot_ = add(make<Role>("pz_start0.png",
+                             std::vector<Role::Act>{{0, "pz_start", 1, 0.5f},
+                                                    {1, "pz_say", 2, 0.2f},
+                                                    {2, "pz_stand", 1, 0.5f},
+                                                    {3, "pz_begin", 1, 0.5f}},
+                             Role::OnRepeat::Freezes),
+                  {.at = {210, std::trunc(h - 700)}, .z = 50, .scale = 2, .anchor = {0, 1}});
+    mascot_->setAction(3);
+    mascotBubble_ = add(Sprite::fromFrame("say_k0.png"),
+                        {.at = {550, h - 410}, .z = 60, .anchor = {0, 1}, .hidden = true});
+    customerBubble_ = add(Sprite::fromFrame("say_k1.png"),
+                          {.at = {1200, h - 20}, .z = 50, .anchor = {0, 1}, .hidden = true});
+    for (int i = 0; i < 2; ++i) {
+        const int r = app().role_index[i];
+        const auto act = [r](int id, const char* name, int frames, int runs = 0) {
+            return Role::Act{id, fmt::format("r{}_{}", r, name), frames, 0.2f, runs};
+        };
+        customers_[i] =
+            add(make<Role>(fmt::format("r{}_come00.png", r),
+                           std::vector<Role::Act>{act(0, "come1", 3, 1), act(1, "stand", 2), act(2, "say", 2),
+                                                  act(3, "yes", 4), act(4, "no", 2), act(10, "smell", 2)}),
+                {.at = {2610, h - 40 - 760}, .z = 40, .scale = 2, .anchor = {0, 0}});
+    }
+    teach_.addLine(*this, fit(300, 800, Pin::Auto), fit(1400, 600, Pin::Auto));
+    teach_.addHand(*this, fit(300, 800, Pin::Auto));
+    addTivokLogo(*this, 0, 2, false);
+    (void)w;
+}
+
+void VXCVIUII_JQWesternFood::addTeach() {
+    teach_.addTeach(fit(300, 800, Pin::Auto), fit(1400, 600, Pin::Auto), 0);
+}
+
+// ---- The script ----
+
+void VXCVIUII_JQWesternFood::onEnterFinished() {
+    if (app().music_on) audio::playMusic(folder("audio/game_bg0.mp3"), true);
+    StepGameKit::startTicking(*this, "updateGame", 0.02, [this] { updateGame(); });
+    const auto bubblesGo = [this] {
+        mascotBubble_->setVisible(false);
+        customerBubble_->setVisible(false);
+        setActionRole0(1);
+    };
+    app().driveLock(*this,
+                    {{0, 179,
+                      [this] {
+                          setActionRole0(1);
+                          make_act_x0();
+                      }},
+                     {2, 59,
+                      [this] {
+                          mascot_->setAction(2);
+                          runAfter(0.5f, [this] { make_act3(); });
+                      }},
+                     {10, 29},
+                     {3, 119,
+                      [this] {
+                          mascot_->setAction(2);
+                          make_act_x1();
+                      }},
+                     {4, 99,
+                      [this, bubblesGo] {
+                          bubblesGo();
+                          make_act_x4();
+                      }},
+                     {5, 99,
+                      [this, bubblesGo] {
+                          bubblesGo();
+                          make_act_x5();
+                      }}},
+                    [] { app().idle_ticks = 0; });
+    initRun();
+    mascot_->run(sequence(wait(1), call([this] { mascot_->setAction(0); }), place({400, height() - 700}),
+                          call([this] { mascot_->setAction(2); })));
+}
+
+void VXCVIUII_JQWesternFood::onExit() {
+    stopTimers();
+    setTouchEnabled(false);
+    removeAllChildren();
+    foods_.clear();
+}
+
+void VXCVIUII_JQWesternFood::initRun() {
+    customer().run(sequence(wait(1), call([] { app().playAudio("choose_in.mp3"); }),
+                            moveBy(0.5f, fit(-1360, 0, Pin::Centre)), call([this] { setActionRole0(0); }),
+                            wait(0.6f), call([this] { setActionRole0(1); }), wait(0.5f),
+                            call([this] { make_act2(); })));
+    box_->run(sequence(wait(1), moveBy(0.5f, fit(-1665, 0, Pin::Centre))));
+    lid_->run(sequence(wait(1), moveBy(0.5f, fit(-1675, 0, Pin::Centre)), wait(0.5f), hide()));
+}
+
+void VXCVIUII_JQWesternFood::setActionRole0(int id) {
+    customer().setAction(id);
+}
+
+void VXCVIUII_JQWesternFood::make_act2() {
+    const char* ask = rng::draw() % 2 == 0 ? "could" : "like";
+    app().playSound(fmt::format("w/h46_{}_juzi_{}.mp3", kVoices[role()], ask), 0);
+    setActionRole0(2);
+}
+
+void VXCVIUII_JQWesternFood::make_act_x0() {
+    mascot_->setAction(1);
+    app().playSound(fmt::format("w/h46_d_juzi_{}.mp3", kAnswers[rng::draw() % 4]), 2);
+}
+
+void VXCVIUII_JQWesternFood::make_act3() {
+    coverClosed_->setVisible(false);
+    coverOpen_->setVisible(true);
+    app().can_touch = true;
+    app().playAudio("bx_open.mp3");
+    app().teach_can_show = true;
+    app().idle_ticks = 0;
+    addTeach();
+}
+
+Vec2 VXCVIUII_JQWesternFood::compartmentPlace(int p) const {
+    const int c = kCompartment[p];
+    return box_->position() + Vec2{kPlaceX[c], -kPlaceY[c]};
+}
+
+void VXCVIUII_JQWesternFood::showPage() {
+    for (int slot = 0; slot < 16; ++slot) {
+        BSP& food = *foods_[slot];
+        if (slot / 4 == page)
+            food.setVisible(true);
+        else if (!food.placed)
+            food.setVisible(false);
+    }
+}
+
+// ---- Touch ----
+
+bool VXCVIUII_JQWesternFood::onTouchBegan(const Touch& touch) {
+    if (!app().acceptsTouch()) return false;
+    app().idle_ticks = 0;
+    const Vec2 point = touch.position;
+    if (pageButton_->bounds().contains(point)) {
+        turnPage();
+        return true;
+    }
+    for (int slot = 0; slot < 16; ++slot) {
+        BSP& food = *foods_[slot];
+        if (!food.isVisible() || food.placed || !food.bounds().contains(point)) continue;
+        chosen_slot = slot;
+        chosen_food = food.item_id;
+        app().playSound(wordClip(food.item_id), 10);
+        food.setPressed(true);
+        foodStart_ = food.position();
+        pickPoint_ = point;
+        break;
+    }
+    return true;
+}
+
+void VXCVIUII_JQWesternFood::turnPage() {
+    app().playAudio("btn_change.mp3");
+    pageButton_->stopActions();
+    pageButton_->setVisible(true);
+    pageButton_->setPressed(true);
+    page = page == 3 ? 0 : page + 1;
+    showPage();
+}
+
+void VXCVIUII_JQWesternFood::onTouchMoved(const Touch& touch) {
+    for (const auto& food : foods_) food->setZ(125);
+    for (const auto& food : foods_) {
+        if (!food->isVisible() || !food->selected) continue;
+        food->setZ(126);
+        food->setPosition(foodStart_ + (touch.position - pickPoint_));
+        showWordBox(*food, true);
+        if (!filled[page]) marks_[kCompartment[page]]->setVisible(true);
+    }
+}
+
+void VXCVIUII_JQWesternFood::release() {
+    if (pageButton_->selected) pageButton_->setPressed(false);
+    for (const auto& each : foods_) {
+        if (!each->isVisible() || !each->selected) continue;
+        BSP& food = *each;
+        food.setPressed(false);
+        app().can_touch = false;
+        if (food.x() >= kBoxSide)
+            food.run(sequence(call([this, &food] { make_act100(food); }),
+                              moveTo(0.2f, compartmentPlace(page)), wait(0.5f),
+                              call([this, &food] { make_act10(food); })));
+        else
+            food.run(sequence(moveTo(0.1f, food.home), wait(0.5f), call([] { app().can_touch = true; })));
+        marks_[kCompartment[page]]->setVisible(false);
+        showWordBox(food, false);
+    }
+}
+
+// ---- A food in the box ----
+
+void VXCVIUII_JQWesternFood::make_act100(BSP&) {
+    if (!filled[page]) return;
+    // The new food takes the compartment, and the one in it goes back to the shelf.
+    filled[page] = false;
+    BSP& earlier = *foods_[filled_slot[page]];
+    earlier.placed = false;
+    earlier.run(moveTo(0.1f, earlier.home));
+}
+
+void VXCVIUII_JQWesternFood::make_act10(BSP& food) {
+    food.run(forever(sequence(scaleTo(0.5f, 0.9f), scaleTo(0.5f, 1.1f))), kPulseTag);
+    mascotBubble_->removeAllChildren();
+    const float top = mascotBubble_->height();
+    mascotBubble_->add(Sprite::fromFrame(fmt::format("dyl{}.png", food.item_id)),
+                       {.at = {14, top - 36}, .scale = 2, .anchor = {0, 1}});
+    mascotBubble_->add(Sprite::fromFrame(fmt::format("good{}.png", food.item_id)),
+                       {.at = {591, top - 121}, .scale = 0.9f});
+    mascotBubble_->setVisible(true);
+    mascot_->setAction(1);
+    app().playSound(fmt::format("w/h46_d_juzi_{}.mp3", foodName(food.item_id)), 3);
+}
+
+void VXCVIUII_JQWesternFood::make_act_x1() {
+    const bool liked = likesOnPage(role(), page, chosen_food);
+    app().playSound(fmt::format("w/h46_{}_juzi_{}.mp3", kVoices[role()], liked ? "yes" : "no"),
+                    liked ? 4 : 5);
+    setActionRole0(liked ? 3 : 4);
+    customerBubble_->removeAllChildren();
+    customerBubble_->add(Sprite::fromFrame(liked ? "reply_yes.png" : "reply_no.png"),
+                         {.at = {40, customerBubble_->height() - 30}, .anchor = {0, 1}});
+    customerBubble_->setVisible(true);
+}
+
+void VXCVIUII_JQWesternFood::make_act_x4() {
+    BSP& food = *chosen();
+    food.stopAction(kPulseTag);
+    food.setScale(1);
+    filled_slot[page] = chosen_slot;
+    const Vec2 place = compartmentPlace(page);
+    add(Particles::once(folder("image/good_ok.plist")), {.at = place, .z = 80000, .scale = 1});
+    app().playAudio("good_is_yes.mp3");
+    food.placed = true;
+    filled[page] = true;
+    mascotBubble_->setVisible(false);
+    if (std::ranges::all_of(filled, std::identity{})) {
+        app().can_touch = false;
+        make_act_x3();
+        return;
+    }
+    pageButton_->run(forever(blink(2, 3)));
+    app().can_touch = true;
+}
+
+void VXCVIUII_JQWesternFood::make_act_x5() {
+    BSP& food = *chosen();
+    food.stopAction(kPulseTag);
+    food.setScale(1);
+    food.run(sequence(moveTo(0.1f, food.home), call([] { app().can_touch = true; })));
+    app().playAudio("good_is_no.mp3");
+    pageButton_->stopActions();
+    pageButton_->setVisible(true);
+}
+
+// ---- The customer leaves ----
+
+void VXCVIUII_JQWesternFood::make_act_x3() {
+    run(sequence(wait(1), call([this] { make_act4(); }), wait(1), wait(0.1f), call([this] { make_act6(); }),
+                 wait(0.5f), call([this] { make_act7(); })));
+}
+
+void VXCVIUII_JQWesternFood::make_act4() {
+    app().teach_can_show = false;
+    lid_->setVisible(true);
+    lid_->run(moveBy(0.5f, {0, -200}));
+    setActionRole0(10);
+    app().playAudio("box_gai.mp3");
+}
+
+void VXCVIUII_JQWesternFood::make_act6() {
+    coverClosed_->setVisible(true);
+    coverOpen_->setVisible(false);
+    app().playAudio("bx_close.mp3");
+    for (const auto& food : foods_) {
+        if (food->placed) app().chosen_foods[customer_index].push_back(food->item_id);
+        food->setVisible(false);
+        food->placed = false;
+        food->setPosition(food->home);
+    }
+    customer().run(moveBy(0.5f, {width() * 1360 / 2048, 0}));
+    box_->run(moveTo(0.5f, {kOffRight, box_->y()}));
+    lid_->run(moveTo(0.5f, {kOffRight, lid_->y()}));
+    app().playAudio("bx_close.mp3");
+}
+
+void VXCVIUII_JQWesternFood::make_act7() {
+    if (customer_index == 1) {
+        coverClosed_->setVisible(true);
+        coverOpen_->setVisible(false);
+        director().runScene(h46_Yecan::createNode());
+        return;
+    }
+    customer_index = 1;
+    lid_->setVisible(false);
+    lid_->setY(lid_->y() + 200);
+    lid_->removeAllChildren();
+    lid_->add(Sprite::fromFrame("box_ui1_1.png"), {.at = lid_->middle(), .scale = 2});
+    lid_->add(Sprite::fromFrame(fmt::format("gai_r{}.png", app().role_index[1])),
+              {.at = lid_->middle(), .tag = 100});
+    voice_customer = 1;
+    mascot_->setAction(0);
+    filled = {};
+    page = 0;
+    for (const auto& food : foods_) food->placed = false;
+    showPage();
+    initRun();
+}
+
+// ---- Every 0.02 s: the hint comes back while the child waits ----
+
+void VXCVIUII_JQWesternFood::updateGame() {
+    if (filled[page] || !app().teach_can_show) return;
+    if (++app().idle_ticks > kIdleTicks) {
+        app().idle_ticks = 0;
+        addTeach();
+    }
+}
+
+}  // namespace game
