@@ -53,6 +53,7 @@ private:
     bool stripOpen_ = false;
     bool moneyOpen_ = false;
     bool choiceOpen_ = false;
+    bool purseOut_ = false;
     Ref<PagingScrollView> strip_;
     Ref<Sprite> dragged_, display_, purse_, purseLight_, hand_;
     std::vector<Ref<Sprite>> machineParts_, stripItems_, freeSlots_, stockedSlots_, goodsInMachine_,
