@@ -35,7 +35,7 @@ bool presenting(Device& device) {
 }
 
 // Where each kind of part is let go on the head, from the face spot.
-constexpr Vec2 kDropOffsets[] = {{}, {}, {0, 170}, {0, 60}, {0, -50}, {0, -170}, {0, 0}};
+constexpr Vec2 kDropOffsets[] = {{}, {}, {0, 240}, {0, 80}, {0, -60}, {0, -200}, {0, 0}};
 
 // Swipes the shelf between its rows until the shelf item comes into the middle of the window.
 void bringIntoView(Device& device, const Sprite& item) {
