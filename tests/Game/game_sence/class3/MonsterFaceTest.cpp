@@ -183,6 +183,11 @@ TEST(MonsterFaceParts, PartsAndHeadsAreReplacedAndEarsComeOffTogether) {
     device.drag(tagged(device, 10, 10), faceSpot(), 0.4);
     waitQuiet(device);
     placeNow(device, 3, 0);
+    // While the eyes are named, the shelf gives nothing.
+    const int clicks = device.timesHeard("h14_dianjiwuguan.wav");
+    ASSERT_TRUE(presenting(device));
+    device.drag(shelved(device, 32), faceSpot(), 0.4);
+    EXPECT_EQ(device.timesHeard("h14_dianjiwuguan.wav"), clicks);
     waitQuiet(device);
     ASSERT_EQ(countTagged(device, 630, 630) + countTagged(device, 730, 730), 2);
 
