@@ -7,6 +7,8 @@
 #include "course/VXLoadingLayer.h"
 #include "course/VXMainMenuLayer.h"
 #include "course/VX_EveryDayLoadingLayer.h"
+#include "Game/spokenGame/SG_mainLayer.h"
+#include "bridge/VXInterface.h"
 
 namespace game {
 namespace {
@@ -90,6 +92,12 @@ std::vector<Screen> listScreens() {
     add({.name = "word-duel-2", .open = [&] { return games.secondWordDuel(1, 2); }, .orientation = Portrait});
 
     // The spoken duel.
+    add({.name = "spoken-duel",
+         .open = [&] { return games.spokenDuel.on(host().isPadDevice())(1, "Issue 1", 0); },
+         .orientation = PortraitOnPhones});
+    add({.name = "spoken-duel-device",
+         .open = [] { return SG_mainLayerPadForKestu::scene(1, "Issue 1", 0); },
+         .devices = TabletOnly});
 
     // The game park.
 
