@@ -108,8 +108,8 @@ void SG_endBase::setChengJi() {
         const auto label = make<Label>(text, TextStyle{.font = kFont, .size = size, .align = align,
                                                        .verticalAlign = VerticalAlign::Centre},
                                        kInk);
-        label->setAnchor({align == Align::Left ? 0.0f : 0.5f, 0.5f});
-        SG_spriteSet(*board_, label, x, y, 1, label->anchor(), true, 1);
+        // Left-aligned lines still stand on their middles, under the heading.
+        SG_spriteSet(*board_, label, x, y, 1, {0.5f, 0.5f}, true, 1);
     };
     bool written = false;
     const auto list = [&](const std::vector<std::string>& pairs, const char* heading) {

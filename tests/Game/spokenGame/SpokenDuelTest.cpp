@@ -84,6 +84,7 @@ TEST_P(SpokenDuel, SixSentencesByTouchEndOnTheBoardAndThePodium) {
     // Too early: the title takes no touch before its entrance is over.
     device.tap(Spot(windowSize().centre()));
     EXPECT_TRUE(device.first<game::SG_mainLayerBase>());
+    device.wait(3);
     device.shot("0-title");
     startDuel(device);
     EXPECT_EQ(device.timesHeard("SG_kaiShi.wav"), 1);
