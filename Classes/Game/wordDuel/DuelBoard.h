@@ -32,6 +32,8 @@ public:
     void goToHome();
     void outZanTing();
     void fenXiang();
+    // After a parental gate before the share closes.
+    void enableEndMenu();
 
 protected:
     DuelBoard(DuelRoot& root, Tally& tally) : root_(root), tally_(tally) {}

@@ -1,3 +1,4 @@
+#include "Game/spokenGame/ParentGate.h"
 #include "Game/spokenGame/SG_end.h"
 #include "Game/spokenGame/SG_gameLayer/SG_gameLayerBase.h"
 #include "Game/spokenGame/SG_mainLayer.h"
@@ -268,6 +269,60 @@ TEST(SpokenDuelGame, TheReadingStartOpensTheDuelToo) {
     EXPECT_TRUE(device.first<game::SG_mainLayerPhone>());
     startDuel(device);
     EXPECT_TRUE(device.first<game::SG_gameLayerPhone>());
+}
+
+// The end overlay of a duel just begun, shown, with a gate on it that would share 350 and 440.
+game::SG_endBase& gateOnEnd(Device& device) {
+    entry::startAudioTest(2, "Issue 2");
+    startDuel(device);
+    auto* end = device.first<game::SG_endBase>();
+    end->setVisible(true);
+    end->add(game::ShareParentDoor::create(0, 350, 440, {}, {}), {.z = 100});
+    device.step();
+    return *end;
+}
+
+TEST(SpokenDuelGate, OnlyASwipeToTheRightAlongTheTrackShares) {
+    struct Case {
+        const char* what;
+        Vec2 by;
+        bool drag;  // else a tap
+        bool passes;
+    };
+    for (const Case& c : {Case{"a short swipe", {1, 149}, true, true}, Case{"too much drift", {1, 150}, true, false},
+                          Case{"straight up", {0, 100}, true, false}, Case{"to the left", {-300, 0}, true, false},
+                          Case{"a tap", {0, 0}, false, false}, Case{"a long swipe", {400, -20}, true, true}}) {
+        SCOPED_TRACE(c.what);
+        Device device(kTablet);
+        gateOnEnd(device);
+        Sprite* track = device.find("parentGatbg.png");
+        ASSERT_TRUE(track);
+        const Vec2 from = track->worldBounds().centre() - Vec2{200, 0};
+        if (c.drag)
+            device.drag(Spot(from), Spot(from + c.by));
+        else
+            device.tap(Spot(from));
+        EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), SizeIs(c.passes ? 1 : 0));
+        EXPECT_EQ(device.first<game::ShareParentDoor>() == nullptr, c.passes);
+    }
+}
+
+TEST(SpokenDuelGate, ClosingReArmsTheEndButSendsNothing) {
+    Device device(kTablet);
+    gateOnEnd(device);
+    device.tap(device.find("alert_close.png"));
+    EXPECT_FALSE(device.first<game::ShareParentDoor>());
+    EXPECT_EQ(device.timesHeard("pubclick2.mp3"), 1);
+    EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), IsEmpty());
+    // The podium's buttons take taps again.
+    Sprite* share = nullptr;
+    for (const auto& sprite : device.all<Sprite>()) {
+        if (matches("spokenGame_fx1.png", sprite->frameName())) share = sprite.get();
+    }
+    ASSERT_TRUE(share);
+    // The podium is still transparent, since no board was closed, but its buttons answer.
+    device.tap(Spot(share->worldBounds().centre()));
+    EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), ElementsAre("0 0"));
 }
 
 }  // namespace
