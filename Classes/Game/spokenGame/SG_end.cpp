@@ -168,7 +168,7 @@ void SG_endBase::revealBoard() {
     board_->run(sequence(fadeIn(0.2f), call([this] { setEndAllowTouch(); })));
 }
 
-void SG_endBase::rearmShare() {
+void SG_endBase::reArmAfterGate() {
     buttonsActive_ = true;
     share_->setFile(file("spokenGame_fx1.png"));
 }

@@ -4,13 +4,14 @@
 // links to the host's lessons.
 #pragma once
 
+#include "Game/publicClass/ParentGate.h"
 #include "Game/spokenGame/SpokenLook.h"
 
 namespace game {
 
 class SG_gameLayerBase;
 
-class SG_endBase : public ColourLayer {
+class SG_endBase : public ColourLayer, public GateParent {
 public:
     struct Layout {
         bool phone;
@@ -34,8 +35,8 @@ public:
     void revealBoard();
     void setEndAllowTouch() { boardActive_ = true; }
     void setFightMenuAllowTouch1True(float = 0) { buttonsActive_ = true; }
-    // Re-armed by the parental gate when it closes.
-    void rearmShare();
+    // Re-armed by the parental gate when it closes: the buttons, and the share picture.
+    void reArmAfterGate() override;
 
 protected:
     explicit SG_endBase(const Layout& layout) : ColourLayer(Colour{0, 0, 0, 225}), layout_(layout) {}

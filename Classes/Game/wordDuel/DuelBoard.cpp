@@ -627,7 +627,7 @@ void DuelBoard::share() {
     runAfter(1.5f, [this] { menu_->setEnabled(true); });
 }
 
-void DuelBoard::enableEndMenu() {
+void DuelBoard::reArmAfterGate() {
     menu_->setEnabled(true);
 }
 

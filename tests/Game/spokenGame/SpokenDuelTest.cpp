@@ -1,4 +1,4 @@
-#include "Game/spokenGame/ParentGate.h"
+#include "Game/publicClass/ParentGate.h"
 #include "Game/spokenGame/SG_end.h"
 #include "Game/spokenGame/SG_gameLayer/SG_gameLayerBase.h"
 #include "Game/spokenGame/SG_mainLayer.h"
@@ -323,6 +323,26 @@ TEST(SpokenDuelGate, ClosingReArmsTheEndButSendsNothing) {
     // The podium is still transparent, since no board was closed, but its buttons answer.
     device.tap(Spot(share->worldBounds().centre()));
     EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), ElementsAre("0 0"));
+}
+
+TEST(SpokenDuelGate, TheWordDuelsGateRunsDownTheTabletAndRightOnPhones) {
+    struct Case {
+        Display display;
+        Vec2 by;
+        bool passes;
+    };
+    for (const Case& c : {Case{kTablet.upright(), {20, -300}, true}, Case{kTablet.upright(), {300, 0}, false},
+                          Case{kPhone.upright(), {300, 20}, true}, Case{kPhone.upright(), {0, -300}, false}}) {
+        SCOPED_TRACE(fmt::format("{} {} {}", c.display.name, c.by.x, c.by.y));
+        Device device(c.display);
+        auto scene = make<Scene>();
+        scene->add(game::ShareParentDoor_QZ::create(0, 60, 40, {}, {}));
+        director().runScene(scene);
+        device.step();
+        const Vec2 from = device.find("parentGatbg.png")->worldBounds().centre() - c.by * 0.5f;
+        device.drag(Spot(from), Spot(from + c.by));
+        EXPECT_THAT(device.host().calls("sendMSG_openShareGame"), SizeIs(c.passes ? 1 : 0));
+    }
 }
 
 }  // namespace

@@ -7,6 +7,15 @@
 
 namespace game {
 
+// A screen whose share a gate guards: it takes taps again when the gate closes.
+class GateParent {
+public:
+    virtual void reArmAfterGate() = 0;
+
+protected:
+    ~GateParent() = default;
+};
+
 class ParentGateBase : public Layer {
 public:
     struct Copy {
@@ -14,7 +23,6 @@ public:
         bool turnedOnTablets;  // the panel, and so the swipe, runs down the screen
         const char* font;
         void (*share)(int, int);
-        void (*rearm)(Node* parent);
     };
 
     // Gives the parent back its taps, as closing the gate does.

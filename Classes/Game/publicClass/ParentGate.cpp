@@ -1,8 +1,5 @@
-#include "Game/spokenGame/ParentGate.h"
+#include "Game/publicClass/ParentGate.h"
 
-#include "Game/spokenGame/SG_end.h"
-#include "Game/spokenGame/SpokenLook.h"
-#include "Game/wordDuel/DuelBoard.h"
 #include "bridge/JNItools.h"
 #include "bridge/VXInterface.h"
 #include "common/PersonalApi.h"
@@ -10,20 +7,23 @@
 namespace game {
 namespace {
 
-using spoken::hits;
-
-void rearmEnd(Node* parent) {
-    if (auto* end = parent ? parent->as<SG_endBase>() : nullptr) end->rearmShare();
-}
-
-void rearmBoard(Node* parent) {
-    if (auto* board = parent ? parent->as<wordDuel::DuelBoard>() : nullptr) board->enableEndMenu();
+// Hit tests ignore the node's own turn, as the screens below the gate do.
+bool hits(const Node& node, Vec2 point) {
+    const Vec2 p = node.position(), a = node.anchor();
+    const Size s = node.size();
+    const float c = node.scale();
+    const Node* parent = node.parent();
+    const Vec2 first = parent->toWorld({p.x - s.width * a.x * c, p.y - s.height * a.y * c});
+    const Vec2 second = parent->toWorld({p.x + s.width * (1 - a.x) * c, p.y + s.height * (1 - a.y) * c});
+    return Rect(std::min(first.x, second.x), std::min(first.y, second.y), std::abs(first.x - second.x),
+                std::abs(first.y - second.y))
+        .contains(point);
 }
 
 const ParentGateBase::Copy kSpoken{0.6f, false, "FZCuYuan-M03S",
-                                   JNItools::callJavaStatic_AudioTestGameActivity_OpenShareAudioTest, rearmEnd};
+                                   JNItools::callJavaStatic_AudioTestGameActivity_OpenShareAudioTest};
 const ParentGateBase::Copy kWordDuel{1, true, "FZCuYuan-M03s",
-                                     JNItools::callJavaStatic_GameTestGameActivity_OpenShareGameTest, rearmBoard};
+                                     JNItools::callJavaStatic_GameTestGameActivity_OpenShareGameTest};
 
 }  // namespace
 
@@ -62,12 +62,12 @@ void ParentGateBase::onEnter() {
 
 bool ParentGateBase::onTouchBegan(const Touch& touch) {
     const Vec2 point = touch.position;
-    if (hits(close_, point)) {
+    if (hits(*close_, point)) {
         PersonalApi::myPlayEffect("res/PublicAudio/pubclick2.mp3");
         close();
         return false;
     }
-    if (!hits(track_, point)) return false;
+    if (!hits(*track_, point)) return false;
     moves_ = 0;
     start_ = point;
     return true;
@@ -94,7 +94,7 @@ void ParentGateBase::close() {
 }
 
 void ParentGateBase::setFatherAllowTouch1True(float) {
-    copy_.rearm(parent());
+    if (auto* guarded = parent() ? dynamic_cast<GateParent*>(parent()) : nullptr) guarded->reArmAfterGate();
 }
 
 Vec2 ParentGateBase::returnDoorMatchPosition(float x, float y) {
