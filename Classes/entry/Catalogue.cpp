@@ -35,8 +35,8 @@
 #include "Game/templateGame/tivokMatch/VXM_QDTivokMatchLayer.h"
 #include "Game/wordDuel/DuelRoot.h"
 #include "Game/wordDuel/SecondDuel.h"
-#include "course/VXLoadingLayer.h"
 #include "bridge/VXInterface.h"
+#include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
 
 namespace game::entry {

@@ -1,14 +1,14 @@
 #include "entry/Screens.h"
 
+#include "Game/spokenGame/SG_mainLayer.h"
 #include "app/Catalogue.h"
 #include "app/GameApplication.h"
+#include "bridge/VXInterface.h"
 #include "common/PersonalApi.h"
 #include "course/GameRewardLayer.h"
 #include "course/VXLoadingLayer.h"
 #include "course/VXMainMenuLayer.h"
 #include "course/VX_EveryDayLoadingLayer.h"
-#include "Game/spokenGame/SG_mainLayer.h"
-#include "bridge/VXInterface.h"
 
 namespace game {
 namespace {

@@ -41,15 +41,20 @@ bool ParentGateBase::turned() const {
 bool ParentGateBase::init() {
     if (!Layer::init()) return false;
     add(make<ColourLayer>(Colour{0, 0, 0, 255}, windowSize()), {.at = windowSize().centre(), .z = 0});
-    panel_ = add(Sprite::fromFile("res/spokenGame/alert_board.png"),
-                 {.at = windowSize().centre(), .z = 0, .scale = copy_.panelScale, .rotation = turned() ? 90.0f : 0.0f});
-    const auto at = [this](float x, float y) { return Vec2{panel_->width() * x / 100, panel_->height() * y / 100}; };
+    panel_ = add(Sprite::fromFile("res/spokenGame/alert_board.png"), {.at = windowSize().centre(),
+                                                                      .z = 0,
+                                                                      .scale = copy_.panelScale,
+                                                                      .rotation = turned() ? 90.0f : 0.0f});
+    const auto at = [this](float x, float y) {
+        return Vec2{panel_->width() * x / 100, panel_->height() * y / 100};
+    };
     panel_->add(Sprite::fromFile("parentGat_laoshi.png"), {.at = at(14.1f, 70.5f), .z = 1});
     track_ = panel_->add(Sprite::fromFile("parentGatbg.png"), {.at = at(50, 23), .z = 2});
     close_ = panel_->add(Sprite::fromFile("alert_close.png"), {.at = at(99, 98), .z = 2, .scale = 0.7f});
     panel_->add(Label::create("为确保您是家长,\n请按照下方提示操作.", copy_.font, 50, Colour{120, 48, 0}),
                 {.at = at(68.5f, 70), .z = 3});
-    track_->add(Label::create("在这里用手指向右滑动", copy_.font, 70, kWhite), {.at = track_->middle(), .z = 3});
+    track_->add(Label::create("在这里用手指向右滑动", copy_.font, 70, kWhite),
+                {.at = track_->middle(), .z = 3});
     setTouchOptions({.priority = kFirstTouchPriority, .swallows = true});
     setTouchEnabled(true);
     return true;

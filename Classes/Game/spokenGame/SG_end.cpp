@@ -64,37 +64,43 @@ bool SG_endBase::init() {
     group_->setCascadesOpacity(true);
     group_->setOpacity(0);
     add(group_, {.z = 1});
-    podium_ = SG_spriteSet(*group_, Sprite::fromFile(file("spokenGame_jt.png")), 50, 40, k, {0.5f, 0.5f}, true, 1);
+    podium_ =
+        SG_spriteSet(*group_, Sprite::fromFile(file("spokenGame_jt.png")), 50, 40, k, {0.5f, 0.5f}, true, 1);
     podium_->setCascadesOpacity(true);
-    parent_ = SG_spriteSet(*podium_, Sprite::fromFrame("end_tivok1_0001.png"), 30, 159.5f, 1, {0.5f, 0.5f}, true, 1);
-    child_ = SG_spriteSet(*podium_, Sprite::fromFrame("end_tivok3_0001.png"), 76, 101.7f, 1, {0.5f, 0.5f}, true, 1);
+    parent_ = SG_spriteSet(*podium_, Sprite::fromFrame("end_tivok1_0001.png"), 30, 159.5f, 1, {0.5f, 0.5f},
+                           true, 1);
+    child_ = SG_spriteSet(*podium_, Sprite::fromFrame("end_tivok3_0001.png"), 76, 101.7f, 1, {0.5f, 0.5f},
+                          true, 1);
     for (Sprite* who : {parent_.get(), child_.get()}) {
         who->setScaleY(0);
         who->setCascadesOpacity(true);
     }
-    glow_ = SG_spriteSet(*podium_, Sprite::fromFile(file("spokenGame_g.png")), layout_.glow.x, layout_.glow.y, 1,
-                         {0.5f, 0.5f}, true, 1);
+    glow_ = SG_spriteSet(*podium_, Sprite::fromFile(file("spokenGame_g.png")), layout_.glow.x, layout_.glow.y,
+                         1, {0.5f, 0.5f}, true, 1);
     glow_->setScaleY(layout_.glowScaleY);
-    share_ = SG_spriteSet(*group_, Sprite::fromFile(file("spokenGame_fx1.png")), 50, 16, 1, {0.5f, 0.5f}, true, 1);
+    share_ =
+        SG_spriteSet(*group_, Sprite::fromFile(file("spokenGame_fx1.png")), 50, 16, 1, {0.5f, 0.5f}, true, 1);
     boardButton_ =
         SG_spriteSet(*group_, Sprite::fromFile(file("spokenGame_cjb.png")), 92, 10, 1, {0.5f, 0.5f}, true, 1);
     close_ = SG_spriteSet(*group_, Sprite::fromFile(file("spokenGame_endX1.png")), 95, 94,
                           layout_.closeScaledByK ? k : 1, {0.5f, 0.5f}, true, 1);
 
-    parentHead_ = SG_spriteSet(*parent_, host().everyDayAddParents_Icon(), 44.6f, 46.2f, 0.69f, {0.5f, 0.5f}, true, -1);
+    parentHead_ =
+        SG_spriteSet(*parent_, host().everyDayAddParents_Icon(), 44.6f, 46.2f, 0.69f, {0.5f, 0.5f}, true, -1);
     parentHead_->setRotation(25);
-    childHead_ = SG_spriteSet(*child_, host().everyDayAddChild_Icon(), 42.4f, 72.7f, 0.55f, {0.5f, 0.5f}, true, -1);
+    childHead_ =
+        SG_spriteSet(*child_, host().everyDayAddChild_Icon(), 42.4f, 72.7f, 0.55f, {0.5f, 0.5f}, true, -1);
     childHead_->setRotation(-14);
     for (Sprite* head : {parentHead_.get(), childHead_.get()}) head->setCascadesOpacity(true);
 
-    board_ = SG_spriteSet(*this, Sprite::fromFile(file(layout_.board)), 50, 50, layout_.boardScale * k, {0.5f, 0.5f},
-                          true, 2, this);
+    board_ = SG_spriteSet(*this, Sprite::fromFile(file(layout_.board)), 50, 50, layout_.boardScale * k,
+                          {0.5f, 0.5f}, true, 2, this);
     board_->setCascadesOpacity(true);
     board_->setOpacity(0);
     boardClose_ = SG_spriteSet(*board_, Sprite::fromFile(file("spokenGame_endX2.png")), layout_.boardClose.x,
                                layout_.boardClose.y, layout_.boardCloseScale, {0.5f, 0.5f}, true, 1);
-    link_ = SG_spriteSet(*board_, Sprite::fromFile(file("spokenGame_banAnNiu1.png")), layout_.link.x, layout_.link.y,
-                         layout_.linkScale, {0.5f, 0.5f}, true, 1);
+    link_ = SG_spriteSet(*board_, Sprite::fromFile(file("spokenGame_banAnNiu1.png")), layout_.link.x,
+                         layout_.link.y, layout_.linkScale, {0.5f, 0.5f}, true, 1);
 
     setTouchOptions({.priority = -1, .swallows = false});
     setTouchEnabled(true);
@@ -105,9 +111,10 @@ void SG_endBase::setChengJi() {
     if (!father_) return;
     float y = 75;
     const auto write = [&](const std::string& text, float size, float x, Align align) {
-        const auto label = make<Label>(text, TextStyle{.font = kFont, .size = size, .align = align,
-                                                       .verticalAlign = VerticalAlign::Centre},
-                                       kInk);
+        const auto label = make<Label>(
+            text,
+            TextStyle{.font = kFont, .size = size, .align = align, .verticalAlign = VerticalAlign::Centre},
+            kInk);
         // Left-aligned lines still stand on their middles, under the heading.
         SG_spriteSet(*board_, label, x, y, 1, {0.5f, 0.5f}, true, 1);
     };
@@ -128,7 +135,8 @@ void SG_endBase::setChengJi() {
     y -= 10;
     // The child's average over the duel's sentences.
     const int sentences = std::max(1, father_->sentenceCount());
-    write(fmt::format("{} 分", father_->childTotal() / sentences), layout_.score, layout_.scoreX, Align::Centre);
+    write(fmt::format("{} 分", father_->childTotal() / sentences), layout_.score, layout_.scoreX,
+          Align::Centre);
 }
 
 bool SG_endBase::parentWins() const {
@@ -137,7 +145,9 @@ bool SG_endBase::parentWins() const {
 
 void SG_endBase::setPAndCPoint() {
     const Size size = podium_->size();
-    const auto put = [&](Sprite& who, float x, float y) { who.setPosition({size.width * x / 100, size.height * y / 100}); };
+    const auto put = [&](Sprite& who, float x, float y) {
+        who.setPosition({size.width * x / 100, size.height * y / 100});
+    };
     if (parentWins()) {
         put(*parent_, 30, 159.5f);
         pOrCAction(*parent_, 1);
@@ -178,13 +188,16 @@ bool SG_endBase::onTouchBegan(const Touch& touch) {
     const bool podium = buttonsActive_ && !boardActive_;
     if (podium && hits(close_, touchStart_)) close_->setFile(file("spokenGame_endX2.png"));
     if (podium && hits(share_, touchStart_)) share_->setFile(file("spokenGame_fx2.png"));
-    if (boardActive_ && !buttonsActive_ && hits(link_, touchStart_)) link_->setFile(file("spokenGame_banAnNiu2.png"));
+    if (boardActive_ && !buttonsActive_ && hits(link_, touchStart_))
+        link_->setFile(file("spokenGame_banAnNiu2.png"));
     return true;
 }
 
 void SG_endBase::onTouchEnded(const Touch& touch) {
     const Vec2 end = touch.position;
-    const auto hit = [&](const Ref<Sprite>& button) { return hits(button, touchStart_) && hits(button, end); };
+    const auto hit = [&](const Ref<Sprite>& button) {
+        return hits(button, touchStart_) && hits(button, end);
+    };
     const bool podium = buttonsActive_ && !boardActive_;
     const bool board = boardActive_ && !buttonsActive_;
     if (podium && hits(close_, touchStart_) && !hits(close_, end)) {
@@ -197,8 +210,8 @@ void SG_endBase::onTouchEnded(const Touch& touch) {
     } else if (podium && hit(share_)) {
         buttonsActive_ = false;
         PersonalApi::myPlayEffect(effectFile("SG_kaiShi.wav"));
-        JNItools::callJavaStatic_AudioTestGameActivity_OpenShareAudioTest(father_ ? father_->childTotal() : 0,
-                                                                          father_ ? father_->parentTotal() : 0);
+        JNItools::callJavaStatic_AudioTestGameActivity_OpenShareAudioTest(
+            father_ ? father_->childTotal() : 0, father_ ? father_->parentTotal() : 0);
         runAfter(1.5f, [this] { setFightMenuAllowTouch1True(); });
     } else if (podium && hit(boardButton_)) {
         buttonsActive_ = false;

@@ -25,7 +25,10 @@ const SG_mainLayerBase::Layout kPad{
     .childBubble = {20.1f, 94.7f},
     .childBubbleRotation = 0,
     .childBubbleMirrored = false,
-    .backAt = [](const Fit& fit) { return Vec2{41, fit.h * 0.94f}; },
+    .backAt =
+        [](const Fit& fit) {
+            return Vec2{41, fit.h * 0.94f};
+        },
     .backScale = [](const Fit& fit) { return 0.5f * fit.k; },
     .open = SG_gameLayerPad::scene,
 };
@@ -43,7 +46,10 @@ const SG_mainLayerBase::Layout kPhone{
     .childBubble = {-3.7f, 70.9f},
     .childBubbleRotation = -65,
     .childBubbleMirrored = true,
-    .backAt = [](const Fit& fit) { return Vec2{35, fit.h * 0.965f}; },
+    .backAt =
+        [](const Fit& fit) {
+            return Vec2{35, fit.h * 0.965f};
+        },
     .backScale = [](const Fit& fit) { return 0.5f * fit.k; },
     .open = SG_gameLayerPhone::scene,
 };
@@ -61,7 +67,10 @@ const SG_mainLayerBase::Layout kKestu{
     .childBubble = {20.1f, 94.7f},
     .childBubbleRotation = 0,
     .childBubbleMirrored = false,
-    .backAt = [](const Fit& fit) { return Vec2{100, fit.h - 86}; },
+    .backAt =
+        [](const Fit& fit) {
+            return Vec2{100, fit.h - 86};
+        },
     .backScale = [](const Fit&) { return 1.0f; },
     .open = SG_gameLayerPadForKestu::scene,
 };
@@ -120,8 +129,8 @@ bool SG_mainLayerBase::init() {
 
     auto title = SG_spriteSet(*content_, Sprite::fromFile(file("spokenGame_title.png")), 50, 50, screen.k,
                               {0.5f, 0.5f}, true, int(layout_.titleZ));
-    play_ = SG_spriteSet(*title, Sprite::fromFile(file("spokenGame_playbutton1.png")), 50, 26, 1, {0.5f, 0.5f},
-                         true, 1);
+    play_ = SG_spriteSet(*title, Sprite::fromFile(file("spokenGame_playbutton1.png")), 50, 26, 1,
+                         {0.5f, 0.5f}, true, 1);
 
     parent_ = SG_spriteSet(*content_, Sprite::fromFile(file("spokenGame_tivok1.png")), layout_.parentStart.x,
                            layout_.parentStart.y, 0.93f * screen.k, {1, 0.5f}, true, 1);
@@ -141,8 +150,8 @@ bool SG_mainLayerBase::init() {
 
     child_ = SG_spriteSet(*content_, Sprite::fromFile(file("spokenGame_tivok2.png")), 170, 19.8f, screen.k,
                           {0, 0.5f}, true, 1);
-    childBubble_ = SG_spriteSet(*child_, Sprite::fromFile(file("spokenGame_qipao.png")), layout_.childBubble.x,
-                                layout_.childBubble.y, 0, {0.6f, 0}, true, 1);
+    childBubble_ = SG_spriteSet(*child_, Sprite::fromFile(file("spokenGame_qipao.png")),
+                                layout_.childBubble.x, layout_.childBubble.y, 0, {0.6f, 0}, true, 1);
     childBubble_->setRotation(layout_.childBubbleRotation);
     auto childHello = SG_spriteSet(*childBubble_, Sprite::fromFile(file("spokenGame_hello.png")), 51, 53,
                                    layout_.greetingScale, {0.5f, 0.5f}, true, 1);

@@ -10,9 +10,9 @@ namespace game::spoken {
 // than that, the content shrinks by k; when it is wider, the content stays in the middle and the
 // backgrounds stretch by r.
 struct Fit {
-    float r = 1;  // the window's shape against the design's
-    float k = 1;  // min(1, r)
-    float W = 0;  // the content's width
+    float r = 1;         // the window's shape against the design's
+    float k = 1;         // min(1, r)
+    float W = 0;         // the content's width
     float w = 0, h = 0;  // the visible size
 
     static Fit tablet() { return of(4.0f / 3, 1024); }
@@ -23,8 +23,8 @@ struct Fit {
 // Puts a node at percentages of its parent's size (of the visible size when the parent is the screen's own
 // layer, which `screen` names), and adds it there.
 template <class T>
-Ref<T> SG_spriteSet(Node& parent, Ref<T> node, float x, float y, float scale, Vec2 anchor, bool visible, int z,
-                    const Node* screen = nullptr) {
+Ref<T> SG_spriteSet(Node& parent, Ref<T> node, float x, float y, float scale, Vec2 anchor, bool visible,
+                    int z, const Node* screen = nullptr) {
     const Size size = &parent == screen ? windowSize() : parent.size();
     node->setAnchor(anchor);
     node->setPosition({size.width * x / 100, size.height * y / 100});

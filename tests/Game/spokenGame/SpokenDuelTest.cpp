@@ -37,7 +37,8 @@ Sprite* microphone(Device& device) {
 
 // Taps play once the title takes touches.
 void startDuel(Device& device) {
-    device.waitUntil([&] { return playButton(device) && playButton(device)->scale() > 1.01f; }, "play breathing");
+    device.waitUntil([&] { return playButton(device) && playButton(device)->scale() > 1.01f; },
+                     "play breathing");
     device.tap(playButton(device));
     device.waitUntil([&] { return device.first<game::SG_gameLayerBase>() != nullptr; }, "the duel");
 }
@@ -59,27 +60,30 @@ bool endBoardShown(Device& device) {
     return board && board->shownColour().alpha == 255;
 }
 
-// Plays the title, the duel and the end: the board, the podium, share and leave.
-const Player kPlayer(
-    "spoken-duel",
-    [](Device& device) {
-        if (Sprite* play = playButton(device)) return device.tap(play);
-        if (Sprite* mic = microphone(device)) return device.tap(mic);
-        if (!finished(device)) return;
-        if (Sprite* close = device.find("spokenGame_endX2.png")) return device.tap(close);
-        if (Sprite* close = device.find("spokenGame_endX1.png")) return device.tap(close);
-    },
-    [](Device& device) { return device.host().leaveRequests() > 0; });
+// Plays the title, the duel and the end: the board, then the podium's way out.
+void playDuel(Device& device) {
+    if (Sprite* play = playButton(device)) return device.tap(play);
+    if (Sprite* mic = microphone(device)) return device.tap(mic);
+    if (!finished(device)) return;
+    if (Sprite* close = device.find("spokenGame_endX2.png")) return device.tap(close);
+    if (Sprite* close = device.find("spokenGame_endX1.png")) return device.tap(close);
+}
+bool leftForTheHost(Device& device) {
+    return device.host().leaveRequests() > 0;
+}
+const Player kPlayer("spoken-duel", playDuel, leftForTheHost),
+    kDevicePlayer("spoken-duel-device", playDuel, leftForTheHost);
 
 class SpokenDuel : public TestWithParam<Display> {};
-INSTANTIATE_TEST_SUITE_P(, SpokenDuel, Values(kTablet, kWideTablet, kPhone.upright()),
-                         [](const auto& info) { return std::string(info.param.name) + (info.param.tablet ? "" : "Upright"); });
+INSTANTIATE_TEST_SUITE_P(, SpokenDuel, Values(kTablet, kWideTablet, kPhone.upright()), [](const auto& info) {
+    return std::string(info.param.name) + (info.param.tablet ? "" : "Upright");
+});
 
 TEST_P(SpokenDuel, SixSentencesByTouchEndOnTheBoardAndThePodium) {
     Device device(GetParam());
     // Child and parent in turn: the child 90 40 0 90 40 90 = 350, the parent 40 90 90 90 40 90 = 440.
     device.recorder().script = {kGood, kPoor, kPoor, kGood, kSilence, kGood,
-                                kGood, kGood, kPoor, kPoor, kGood, kGood};
+                                kGood, kGood, kPoor, kPoor, kGood,    kGood};
     entry::startAudioTest(1, "Issue 1");
     device.wait(0.5);
     // Too early: the title takes no touch before its entrance is over.
@@ -108,9 +112,9 @@ TEST_P(SpokenDuel, SixSentencesByTouchEndOnTheBoardAndThePodium) {
     EXPECT_THAT(device.host().calls("setAudioTestFinished"), SizeIs(1));
     const auto takes = device.host().calls("sendMSG_SBC_startRecord");
     EXPECT_THAT(takes, ElementsAre("dog 1 1", "dog 1 1", "apple 1 1", "apple 1 1", "Good morning. 1 0",
-                                   "Good morning. 1 0", "I have a red balloon. 1 0", "I have a red balloon. 1 0",
-                                   "I go to school by bus. 1 0", "I go to school by bus. 1 0",
-                                   "Good night. 1 0", "Good night. 1 0"));
+                                   "Good morning. 1 0", "I have a red balloon. 1 0",
+                                   "I have a red balloon. 1 0", "I go to school by bus. 1 0",
+                                   "I go to school by bus. 1 0", "Good night. 1 0", "Good night. 1 0"));
     // Scores below 60: a word's clip, a sentence's clip.
     EXPECT_GE(device.timesHeard(prompt(10)), 1);
     EXPECT_GE(device.timesHeard(prompt(11)), 1);
@@ -123,7 +127,8 @@ TEST_P(SpokenDuel, SixSentencesByTouchEndOnTheBoardAndThePodium) {
     EXPECT_TRUE(device.findLabel("58 分"));
     EXPECT_TRUE(device.findLabel("读的不错："));
     EXPECT_TRUE(device.findLabel("值得加强："));
-    EXPECT_THAT(device.all<Label>(), Contains(Property(&Ref<Label>::get, Pointee(Property(&Label::text, "40分")))));
+    EXPECT_THAT(device.all<Label>(),
+                Contains(Property(&Ref<Label>::get, Pointee(Property(&Label::text, "40分")))));
 
     device.tap(device.find("spokenGame_endX2.png"));
     device.wait(1.5);
@@ -258,8 +263,24 @@ TEST(SpokenDuelGame, TheScoreBarStepIsTheTakesShareOfTheDuel) {
     };
     for (const Case& c : {Case{100, 6, 16}, Case{40, 6, 10}, Case{0, 30, 5}, Case{36, 6, 10}, Case{60, 6, 10},
                           Case{66, 6, 16}, Case{100, 1, 100}, Case{102, 6, 17}}) {
-        EXPECT_EQ(game::SG_gameLayerBase::everyScore(c.score, c.sentences), c.step) << c.score << "/" << c.sentences;
+        EXPECT_EQ(game::SG_gameLayerBase::everyScore(c.score, c.sentences), c.step)
+            << c.score << "/" << c.sentences;
     }
+}
+
+TEST(SpokenDuelGame, TheDeviceSkinPlaysToItsEndWithTheAnswersRoutedToIt) {
+    Device device(kWideTablet);
+    device.recorder().script = {kPoor, kGood};
+    device.open("spoken-duel-device");
+    startDuel(device);
+    EXPECT_TRUE(device.first<game::SG_gameLayerPadForKestu>());
+    EXPECT_EQ(device.timesLogged("*SG_gameLayerPadForKestu*"), 1);
+    for (int take = 0; take < 12; ++take) speak(device);
+    device.waitUntil([&] { return finished(device); }, "the end");
+    // No photo heads: the stars fly to the corner, and the bars still grow.
+    EXPECT_FALSE(device.find("spokenGame_tivok_tou*.png"));
+    device.waitUntil([&] { return endBoardShown(device); }, "the score board");
+    device.shot("device-end");
 }
 
 TEST(SpokenDuelGame, TheReadingStartOpensTheDuelToo) {
@@ -289,9 +310,10 @@ TEST(SpokenDuelGate, OnlyASwipeToTheRightAlongTheTrackShares) {
         bool drag;  // else a tap
         bool passes;
     };
-    for (const Case& c : {Case{"a short swipe", {1, 149}, true, true}, Case{"too much drift", {1, 150}, true, false},
-                          Case{"straight up", {0, 100}, true, false}, Case{"to the left", {-300, 0}, true, false},
-                          Case{"a tap", {0, 0}, false, false}, Case{"a long swipe", {400, -20}, true, true}}) {
+    for (const Case& c :
+         {Case{"a short swipe", {1, 149}, true, true}, Case{"too much drift", {1, 150}, true, false},
+          Case{"straight up", {0, 100}, true, false}, Case{"to the left", {-300, 0}, true, false},
+          Case{"a tap", {0, 0}, false, false}, Case{"a long swipe", {400, -20}, true, true}}) {
         SCOPED_TRACE(c.what);
         Device device(kTablet);
         gateOnEnd(device);
@@ -331,8 +353,9 @@ TEST(SpokenDuelGate, TheWordDuelsGateRunsDownTheTabletAndRightOnPhones) {
         Vec2 by;
         bool passes;
     };
-    for (const Case& c : {Case{kTablet.upright(), {20, -300}, true}, Case{kTablet.upright(), {300, 0}, false},
-                          Case{kPhone.upright(), {300, 20}, true}, Case{kPhone.upright(), {0, -300}, false}}) {
+    for (const Case& c :
+         {Case{kTablet.upright(), {20, -300}, true}, Case{kTablet.upright(), {300, 0}, false},
+          Case{kPhone.upright(), {300, 20}, true}, Case{kPhone.upright(), {0, -300}, false}}) {
         SCOPED_TRACE(fmt::format("{} {} {}", c.display.name, c.by.x, c.by.y));
         Device device(c.display);
         auto scene = make<Scene>();

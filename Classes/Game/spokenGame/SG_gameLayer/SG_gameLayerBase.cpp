@@ -132,7 +132,8 @@ void SG_gameLayerBase::initSprite() {
 
         auto back = Sprite::fromFile(file("spokenGame_jifen1.png"));
         if (phone()) back->setTextureRect({0, 0, 192.6f, 42});
-        scoreBacks_[side] = SG_spriteSet(*bars_[side], back, side == kParent ? 100 : 0, barY, 1, {1, 0.5f}, true, 1);
+        scoreBacks_[side] =
+            SG_spriteSet(*bars_[side], back, side == kParent ? 100 : 0, barY, 1, {1, 0.5f}, true, 1);
         if (side == kChild) scoreBacks_[side]->setScaleX(-1);
         auto filling = Sprite::fromFile(file("spokenGame_jifen2.png"));
         if (phone()) filling->setTextureRect({0, 0, 189.6f, 29});
@@ -145,21 +146,23 @@ void SG_gameLayerBase::initSprite() {
 
         if (device) continue;
         const float frameX = side == kParent ? (phone() ? 62 : 63.5f) : (phone() ? 38 : 36.5f);
-        headFrames_[side] = SG_spriteSet(
-            *bars_[side],
-            Sprite::fromFile(file(side == kParent ? "spokenGame_tivok_tou2.png" : "spokenGame_tivok_tou4.png")),
-            frameX, barY, 1, {0.5f, 0.5f}, true, 1);
+        headFrames_[side] =
+            SG_spriteSet(*bars_[side],
+                         Sprite::fromFile(file(side == kParent ? "spokenGame_tivok_tou2.png"
+                                                               : "spokenGame_tivok_tou4.png")),
+                         frameX, barY, 1, {0.5f, 0.5f}, true, 1);
         if (side == kParent) {
-            heads_[side] = SG_spriteSet(*headFrames_[side], host().everyDayAddParents_Icon(), 53, 52.1f, 0.315f,
-                                        {0.5f, 0.5f}, true, -1);
+            heads_[side] = SG_spriteSet(*headFrames_[side], host().everyDayAddParents_Icon(), 53, 52.1f,
+                                        0.315f, {0.5f, 0.5f}, true, -1);
             heads_[side]->setRotation(25);
         } else {
-            heads_[side] = SG_spriteSet(*headFrames_[side], host().everyDayAddChild_Icon(), 48.5f, 51.7f, 0.3f,
-                                        {0.5f, 0.5f}, true, -1);
+            heads_[side] = SG_spriteSet(*headFrames_[side], host().everyDayAddChild_Icon(), 48.5f, 51.7f,
+                                        0.3f, {0.5f, 0.5f}, true, -1);
             heads_[side]->setRotation(-14);
         }
     }
-    SG_spriteSet(*bars_[kChild], Sprite::fromFile(file("spokenGame_vs.png")), 0, barY, 1, {0.5f, 0.5f}, true, 1);
+    SG_spriteSet(*bars_[kChild], Sprite::fromFile(file("spokenGame_vs.png")), 0, barY, 1, {0.5f, 0.5f}, true,
+                 1);
     if (device) {
         SG_spriteSet(*content_, Sprite::fromFile(file("spokenGame_zup_vap_head1.png")), 200, 204, 1,
                      {0.5f, 0.5f}, true, 2000);
@@ -183,30 +186,44 @@ void SG_gameLayerBase::initSprite() {
         const float r = 50, x0 = -200 * k, x1 = 200 * k, y0 = 0.8f * screen.h - 144.6f * k,
                     y1 = 0.8f * screen.h + 337.4f * k;
         auto card = make<DrawNode>();
-        card->addPolygon({{x0 + r, y0 + r}, {x0, y0 + r}, {x0, y1 - r}, {x0 + r, y1 - r}, {x0 + r, y1}, {x1 - r, y1},
-                          {x1 - r, y1 - r}, {x1, y1 - r}, {x1, y0 + r}, {x1 - r, y0 + r}, {x1 - r, y0}, {x0 + r, y0}},
+        card->addPolygon({{x0 + r, y0 + r},
+                          {x0, y0 + r},
+                          {x0, y1 - r},
+                          {x0 + r, y1 - r},
+                          {x0 + r, y1},
+                          {x1 - r, y1},
+                          {x1 - r, y1 - r},
+                          {x1, y1 - r},
+                          {x1, y0 + r},
+                          {x1 - r, y0 + r},
+                          {x1 - r, y0},
+                          {x0 + r, y0}},
                          kCream, 1, kCream);
         carrier_->add(card, {.z = 0});
-        for (Vec2 corner : {Vec2{x0 + r, y0 + r}, Vec2{x0 + r, y1 - r}, Vec2{x1 - r, y1 - r}, Vec2{x1 - r, y0 + r}}) {
+        for (Vec2 corner :
+             {Vec2{x0 + r, y0 + r}, Vec2{x0 + r, y1 - r}, Vec2{x1 - r, y1 - r}, Vec2{x1 - r, y0 + r}}) {
             auto dot = make<DrawNode>();
             dot->addDot(corner, r, kCream);
             carrier_->add(dot, {.z = 0});
         }
     }
     carrier_->add(board_, {.z = 0});
-    speaker_ = SG_spriteSet(*board_, Sprite::fromFile(file("spokenGame_laba1.png")), 82, 85.5f, 1, {0.5f, 0.5f},
-                            true, 1);
+    speaker_ = SG_spriteSet(*board_, Sprite::fromFile(file("spokenGame_laba1.png")), 82, 85.5f, 1,
+                            {0.5f, 0.5f}, true, 1);
     for (int i = 0; i < 3; ++i) {
-        waves_[i] = SG_spriteSet(*board_, Sprite::fromFile(file(fmt::format("spokenGame_laba{}.png", i + 2))), 82,
-                                 85.5f, 1, {0.5f, 0.5f}, true, 1);
+        waves_[i] = SG_spriteSet(*board_, Sprite::fromFile(file(fmt::format("spokenGame_laba{}.png", i + 2))),
+                                 82, 85.5f, 1, {0.5f, 0.5f}, true, 1);
     }
     picture_ = SG_spriteSet(*board_, make<Sprite>(), 50, 60, 1, {0.5f, 0.5f}, true, 1);
-    label_ = SG_spriteSet(*board_,
-                          make<Label>("", TextStyle{.font = kFont, .size = 60, .align = Align::Centre,
-                                                    .verticalAlign = VerticalAlign::Centre}, kBlack),
-                          50, 20, 1, {0.5f, 0.5f}, true, 1);
-    for (Node* node : boardFaces())
-        node->setOpacity(0);
+    label_ = SG_spriteSet(
+        *board_,
+        make<Label>(
+            "",
+            TextStyle{
+                .font = kFont, .size = 60, .align = Align::Centre, .verticalAlign = VerticalAlign::Centre},
+            kBlack),
+        50, 20, 1, {0.5f, 0.5f}, true, 1);
+    for (Node* node : boardFaces()) node->setOpacity(0);
 
     const Vec2 micAt = phone() ? Vec2{50, 20} : Vec2{83.5f, 45};
     const float ringScale = phone() ? 1.1f : device ? 1 : k;
@@ -216,36 +233,42 @@ void SG_gameLayerBase::initSprite() {
     mic_ = SG_spriteSet(*content_, Sprite::fromFile(file("spokenGame_recordbutton3.png")), micAt.x, micAt.y,
                         micScale, {0.5f, 0.5f}, true, 1);
     mic_->setCascadesOpacity(true);
-    auto inner = SG_spriteSet(*mic_, Sprite::fromFile(file("huaTongDiXia.png")), 50, 52.6f, device ? 1 : 0.95f,
-                              {0.5f, 0.5f}, true, -1);
+    auto inner = SG_spriteSet(*mic_, Sprite::fromFile(file("huaTongDiXia.png")), 50, 52.6f,
+                              device ? 1 : 0.95f, {0.5f, 0.5f}, true, -1);
     inner->setTag(kInnerIcon);
-    ring_ = SG_spriteSet(*content_, make<Progress>(Sprite::fromFile(file("spokenGame_circle2.png")),
-                                                   Progress::Shape::Radial),
-                         micAt.x, micAt.y, device ? 1.5f : micScale, {0.5f, 0.5f}, true, 1);
+    ring_ = SG_spriteSet(
+        *content_, make<Progress>(Sprite::fromFile(file("spokenGame_circle2.png")), Progress::Shape::Radial),
+        micAt.x, micAt.y, device ? 1.5f : micScale, {0.5f, 0.5f}, true, 1);
     ring_->setPercent(100);
     for (Node* node : microphoneParts()) node->setOpacity(0);
 
     for (int i = 0; i < 3; ++i) {
-        stars_[i] = SG_spriteSet(*content_, Sprite::fromFile(file("spokenGame_star.png")), 50, 50, restScale(),
-                                 {0.5f, 0.5f}, true, 101);
+        stars_[i] = SG_spriteSet(*content_, Sprite::fromFile(file("spokenGame_star.png")), 50, 50,
+                                 restScale(), {0.5f, 0.5f}, true, 101);
         stars_[i]->setOpacity(0);
     }
     stars_[1]->setRotation(-35);
     stars_[2]->setRotation(35);
 
     if (phone()) {
-        mascot_ = add(Sprite::fromFrame("tivok1.png"), {.at = {100, 0.06f * screen.h}, .z = 101, .scale = 0.8f * k});
-        back_ = add(Sprite::fromFile("my_back_btn1.png"), {.at = {35, 0.965f * screen.h}, .z = 101, .scale = 0.5f * k});
+        mascot_ = add(Sprite::fromFrame("tivok1.png"),
+                      {.at = {100, 0.06f * screen.h}, .z = 101, .scale = 0.8f * k});
+        back_ = add(Sprite::fromFile("my_back_btn1.png"),
+                    {.at = {35, 0.965f * screen.h}, .z = 101, .scale = 0.5f * k});
     } else {
         auto disc = make<DrawNode>();
         disc->addDot({87, 0.105f * screen.h}, 87, kCream);
         add(disc, {.z = 150});
-        mascot_ = add(Sprite::fromFrame("tivok1.png"), {.at = {87, 0.07f * screen.h}, .z = 150, .scale = 0.7f * k});
-        back_ = device ? add(Sprite::fromFile("my_back_btn1.png"), {.at = {100, screen.h - 66}, .z = 200, .scale = 0.8f})
-                       : add(Sprite::fromFile("my_back_btn1.png"), {.at = {41, 0.94f * screen.h}, .z = 150, .scale = 0.5f * k});
+        mascot_ =
+            add(Sprite::fromFrame("tivok1.png"), {.at = {87, 0.07f * screen.h}, .z = 150, .scale = 0.7f * k});
+        back_ = device ? add(Sprite::fromFile("my_back_btn1.png"),
+                             {.at = {100, screen.h - 66}, .z = 200, .scale = 0.8f})
+                       : add(Sprite::fromFile("my_back_btn1.png"),
+                             {.at = {41, 0.94f * screen.h}, .z = 150, .scale = 0.5f * k});
     }
 
-    const Ref<SG_endBase> end = phone() ? Ref<SG_endBase>(SG_endPhone::create()) : Ref<SG_endBase>(SG_endPad::create());
+    const Ref<SG_endBase> end =
+        phone() ? Ref<SG_endBase>(SG_endPhone::create()) : Ref<SG_endBase>(SG_endPad::create());
     if (end) {
         end->setFather(this);
         end_ = add(end, {.z = 999}).get();
@@ -353,10 +376,9 @@ void SG_gameLayerBase::openBoard() {
     const float x = phone() ? 1.1f : fit().k;
     const float tall = phone() ? 1.177f : 1.07f * x, short_ = phone() ? 1.067f : 0.97f * x,
                 mid = phone() ? 1.122f : 1.02f * x;
-    board_->run(sequence(scaleTo(0.2f, x, 0.03f), wait(0.25f), scaleTo(0.2f, x, tall), scaleTo(0.15f, x, short_),
-                         scaleTo(0.15f, x, mid), scaleTo(0.1f, x, x)));
-    for (Node* node : boardFaces())
-        node->run(sequence(wait(0.5f), fadeIn(0.01f)));
+    board_->run(sequence(scaleTo(0.2f, x, 0.03f), wait(0.25f), scaleTo(0.2f, x, tall),
+                         scaleTo(0.15f, x, short_), scaleTo(0.15f, x, mid), scaleTo(0.1f, x, x)));
+    for (Node* node : boardFaces()) node->run(sequence(wait(0.5f), fadeIn(0.01f)));
 }
 
 void SG_gameLayerBase::openBiaozhun() {
@@ -423,7 +445,8 @@ void SG_gameLayerBase::startNowRecod() {
     ring_->run(spawn(fadeIn(0.2f), progressFromTo(6, 0, 100)));
     const int current = std::max(shown_ - 1, 0);
     JNItools::callJavaStaticStringInteger2Method_Record("sendMSG_SBC_startRecord", sentences_[current],
-                                                        int(RecordType::Duel), Value(wordFlags_[current]).toInt());
+                                                        int(RecordType::Duel),
+                                                        Value(wordFlags_[current]).toInt());
     takeUnderWay_ = true;
     replayEnabled_ = true;
     recordingOpen_ = resultPending_ = true;
@@ -569,7 +592,8 @@ void SG_gameLayerBase::onTouchEnded(const Touch& touch) {
         PersonalApi::myPlayEffect(effectFile("SG_luYinAnXia.mp3"));
         return startNowRecod();
     }
-    if (hits(speaker_, touchStart_) && hits(speaker_, end) && replayEnabled_ && !takeUnderWay_) replayTeacher();
+    if (hits(speaker_, touchStart_) && hits(speaker_, end) && replayEnabled_ && !takeUnderWay_)
+        replayTeacher();
 }
 
 void SG_gameLayerBase::replayTeacher() {
@@ -653,10 +677,11 @@ void SG_gameLayerBase::xingGoToScore(int side) {
     for (int i = 0; i < 3; ++i) {
         if (!risen(i)) continue;
         Action flight = sequence(wait(delays[i]), eased(ease::exponentialOut, moveTo(1, target)));
-        if (i == last) flight = sequence(flight, call([this, side] {
-                                             xingFuYuan();
-                                             touBianXiao(side);
-                                         }));
+        if (i == last)
+            flight = sequence(flight, call([this, side] {
+                                  xingFuYuan();
+                                  touBianXiao(side);
+                              }));
         stars_[i]->run(flight);
     }
 }
@@ -681,7 +706,8 @@ void SG_gameLayerBase::touBianXiao(int side) {
     }
     Progress& bar = *scoreBars_[index];
     const float from = bar.percent();
-    bar.run(progressFromTo(0.2f, from, std::min(100.0f, from + float(everyScore(lastScore_, sentenceCount())))));
+    bar.run(
+        progressFromTo(0.2f, from, std::min(100.0f, from + float(everyScore(lastScore_, sentenceCount())))));
 }
 
 // ---- The board between sentences ----
@@ -696,8 +722,7 @@ void SG_gameLayerBase::boardFliesOff() {
 
 void SG_gameLayerBase::shiYiBanFuYuan() {
     board_->setScale(skin_ == Skin::Device ? 2 : 0, 0.03f);
-    for (Node* node : boardFaces())
-        node->setOpacity(0);
+    for (Node* node : boardFaces()) node->setOpacity(0);
     carrier_->setRotation(0);
     if (phone())
         carrier_->setPosition({windowSize().width / 2, -windowSize().height / 2});
