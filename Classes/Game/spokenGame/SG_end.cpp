@@ -48,13 +48,9 @@ const SG_endBase::Layout kPhone{.phone = true,
 SG_endPad::SG_endPad() : SG_endBase(kPad) {}
 SG_endPhone::SG_endPhone() : SG_endBase(kPhone) {}
 
-SG_endBase::~SG_endBase() {
-    frameCache().removeSheet(kSheet);
-}
-
 bool SG_endBase::init() {
     if (!ColourLayer::init()) return false;
-    frameCache().loadSheet(kSheet);
+    assets_.sheet(kSheet);
     setVisible(false);
     const Fit screen = fit();
     const float k = screen.k;

@@ -6,6 +6,7 @@
 
 #include "Game/publicClass/ParentGate.h"
 #include "Game/spokenGame/SpokenLook.h"
+#include "common/SceneAssets.h"
 
 namespace game {
 
@@ -27,7 +28,6 @@ public:
         bool closeScaledByK;
     };
 
-    ~SG_endBase() override;
     void setFather(SG_gameLayerBase* father) { father_ = father; }
     void setChengJi();
     void setPAndCPoint();
@@ -51,6 +51,7 @@ private:
 
     const Layout& layout_;
     SG_gameLayerBase* father_ = nullptr;
+    SceneAssets assets_;
     Ref<Sprite> podium_, parent_, child_, share_, boardButton_, close_, glow_, board_, boardClose_, link_;
     Ref<Node> group_;
     Ref<Sprite> parentHead_, childHead_;

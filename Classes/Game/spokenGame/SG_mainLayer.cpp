@@ -99,15 +99,11 @@ Ref<Scene> SG_mainLayerPadForKestu::scene(int issue, const std::string& title, i
     return titleScene<SG_mainLayerPadForKestu>(issue, title, value);
 }
 
-SG_mainLayerBase::~SG_mainLayerBase() {
-    frameCache().removeSheet(kHeadSheet);
-}
-
 bool SG_mainLayerBase::init() {
     director().setDesignSize(layout_.design);
     if (!Layer::init()) return false;
     audio::stopMusic();
-    frameCache().loadSheet(kHeadSheet);
+    assets_.sheet(kHeadSheet);
     // The device edition is drawn on a wider design but fitted against the tablet's.
     const Fit screen = fit();
 

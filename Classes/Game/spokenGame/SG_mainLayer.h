@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Game/spokenGame/SpokenLook.h"
+#include "common/SceneAssets.h"
 
 namespace game {
 
@@ -27,8 +28,6 @@ public:
         Ref<Scene> (*open)(int issue, const std::string& title, int value);
     };
 
-    ~SG_mainLayerBase() override;
-
 protected:
     SG_mainLayerBase(const Layout& layout, int issue, std::string title, int value)
         : layout_(layout), issue_(issue), title_(std::move(title)), value_(value) {}
@@ -47,6 +46,7 @@ private:
     const int issue_;
     const std::string title_;
     const int value_;
+    SceneAssets assets_;
     bool allowTouch_ = false;
     Vec2 touchStart_;
     Ref<Node> content_;

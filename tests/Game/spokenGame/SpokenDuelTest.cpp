@@ -197,6 +197,29 @@ TEST(SpokenDuelGame, OneSentenceIssuePromptsBothAndEndsAfterTheParent) {
     EXPECT_TRUE(device.find("end_tivok3_*.png"));
 }
 
+TEST(SpokenDuelGame, ASecondDuelInTheProcessStartsFromNothing) {
+    Device device(kPhone.upright());
+    device.recorder().script = {kGood, kPoor};
+    for (int duel = 1; duel <= 2; ++duel) {
+        SCOPED_TRACE(duel);
+        entry::startAudioTest(2, "Issue 2");
+        startDuel(device);
+        EXPECT_EQ(takesBegun(device), 2 * (duel - 1));
+        speak(device);
+        speak(device);
+        device.waitUntil([&] { return endBoardShown(device); }, "the score board");
+        device.tap(device.find("spokenGame_endX2.png"));
+        device.wait(1.5);
+        device.tap(device.find("spokenGame_fx1.png"));
+        entry::finishedTheGameEngine();
+        device.wait(0.5);
+        EXPECT_FALSE(game::SG_gameLayerPhone::live());
+    }
+    // The first duel 90 against 40, the second the usual 90 for each side.
+    EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), ElementsAre("90 40", "90 90"));
+    EXPECT_THAT(device.host().calls("setAudioTestFinished"), SizeIs(2));
+}
+
 TEST(SpokenDuelGame, LateAndRepeatedAnswersAreDropped) {
     Device device(kTablet);
     device.recorder().script = {kGood, kGood};
