@@ -49,10 +49,10 @@ constexpr const char* kFolder = "res/spokenGame/";
 constexpr const char* kFont = "FZCuYuan-M03S";
 constexpr const char* kHeadSheet = "res/doubleItem/image/speakDoubleIphoneFrame.plist";
 inline std::string file(std::string_view name) {
-    return std::string(kFolder) + std::string(name);
+    return fmt::format("{}{}", kFolder, name);
 }
 inline std::string effectFile(std::string_view name) {
-    return std::string(kFolder) + "yinXiao/" + std::string(name);
+    return fmt::format("{}yinXiao/{}", kFolder, name);
 }
 
 }  // namespace game::spoken
