@@ -51,12 +51,12 @@ void TempGameBaseLayer::onBackKey() {
     host().clickBackToAppController();
 }
 
-void TempGameBaseLayer::gameCompleted() {
+void TempGameBaseLayer::completeStep(int score) {
     // A game with nothing to play ends in its set-up, while the loading screen is still the running scene.
-    if (!isEntered()) return startTimerOnce("gameCompleted", 0, [this] { gameCompleted(); });
+    if (!isEntered()) return startTimerOnce("gameCompleted", 0, [this, score] { completeStep(score); });
     if (std::exchange(completed_, true)) return;
     GameRewardLayer::layOverRunningScene(GameRewardLayer::create());
-    app().updateLearnProgressTable(0);
+    app().updateLearnProgressTable(score);
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ public:
     static constexpr int kNextMenuTag = 10009;
 
     // Lays the reward over the game and reports the step. Only the first call counts.
-    void gameCompleted();
+    void gameCompleted() { completeStep(0); }
     bool isCompleted() const { return completed_; }
 
     int unit = 0;
@@ -24,6 +24,8 @@ protected:
     void onBackKey() override;
     // The back button.
     void backStudyLayer();
+    // As gameCompleted, with a score for the report.
+    void completeStep(int score);
 
     Ref<Menu> backMenu;
     Ref<Menu> nextMenu;  // null in the tests

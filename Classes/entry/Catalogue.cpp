@@ -11,15 +11,24 @@
 #include "Game/game_sence/class2/unit3/VXCIIUIII_QDFalafel.h"
 #include "Game/game_sence/class2/unit4/VXCIIUIV_JQTransPuzzleLayer.h"
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
+#include "Game/game_sence/class3/unit1/VXCIIIUI_QelFamily.h"
 #include "Game/game_sence/class3/unit5/VXCIIIUV_QelJobs.h"
+#include "Game/game_sence/class4/unit1/VXCIVUI_QDFarm.h"
+#include "Game/game_sence/class4/unit3/VXCIVUIII_JQVendingLayer.h"
+#include "Game/game_sence/class4/unit4/VXCIVUIV_QelPlayground.h"
+#include "Game/game_sence/class4/unit5/VXCIVUV_JQHomeLightLayer.h"
 #include "Game/game_sence/class5/unit1/VXCVUI_Nuv_Aquarium.h"
 #include "Game/game_sence/class5/unit2/VXCVUII_QDZoo.h"
 #include "Game/game_sence/class5/unit3/VXCVUIII_JQstationery.h"
 #include "Game/game_sence/class5/unit4/VXCVUIV_JQClothes.h"
 #include "Game/game_sence/class5/unit5/VXCVUV_qelAccessory.h"
+#include "Game/game_sence/class6/unit3/QDForestAnimalsLayer.h"
+#include "Game/game_sence/class6/unit4/VXCVIUIV_JQSensory.h"
+#include "Game/game_sence/class6/unit5/VXCVIIUV_QelAtHome.h"
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
+#include "Game/speakingGame/double/DoublePractice.h"
 #include "Game/spokenGame/SG_gameLayer/SG_gameLayerBase.h"
 #include "Game/spokenGame/SG_mainLayer.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
@@ -33,6 +42,8 @@
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "Game/templateGame/television/VXM_QelTelevision.h"
 #include "Game/templateGame/tivokMatch/VXM_QDTivokMatchLayer.h"
+#include "Game/unitTest/ReadAloudLayer.h"
+#include "Game/unitTest/TestScene.h"
 #include "Game/wordDuel/DuelRoot.h"
 #include "Game/wordDuel/SecondDuel.h"
 #include "bridge/VXInterface.h"
@@ -54,6 +65,14 @@ template <class Game>
 Catalogue::Recorder recorderOf(RecordType type, Game* (*current)()) {
     return {type, toCurrent(current, &Game::nativeRecordStart),
             toCurrent(current, &Game::nativeRecordFinished), [=](int value) {
+                if (Game* game = current()) game->nativePlayRecordAudioFinished(value);
+            }};
+}
+
+// The practice games hear when a take ends and when it has been played back.
+template <class Game>
+Catalogue::Recorder practiceRecorderOf(RecordType type, Game* (*current)()) {
+    return {type, {}, toCurrent(current, &Game::nativeRecordFinished), [=](int value) {
                 if (Game* game = current()) game->nativePlayRecordAudioFinished(value);
             }};
 }
@@ -97,9 +116,15 @@ void fillCatalogue() {
     games.unitGames[{2, 5}] = VXCIIUV_JQMakeClockLayer::scene;
 
     // Level 3.
+    games.unitGames[{3, 1}] = VXCIIIUI_QelFamily::scene;
+    games.unitGameData[{3, 1}] = h45_QNGame::LoadGameData;
     games.unitGames[{3, 5}] = VXCIIIUV_QelJobs::scene;
 
     // Level 4.
+    games.unitGames[{4, 1}] = VXCIVUI_QDFarm::scene;
+    games.unitGames[{4, 3}] = VXCIVUIII_JQVendingLayer::scene;
+    games.unitGames[{4, 4}] = VXCIVUIV_QelPlayground::scene;
+    games.unitGames[{4, 5}] = VXCIVUV_JQHomeLightLayer::scene;
 
     // Level 5.
     games.unitGames[{5, 1}] = VXCVUI_Nuv_Aquarium::scene;
@@ -109,6 +134,9 @@ void fillCatalogue() {
     games.unitGames[{5, 5}] = VXCVUV_qelAccessory::scene;
 
     // Level 6.
+    games.unitGames[{6, 3}] = QDForestAnimalsLayer::scene;
+    games.unitGames[{6, 4}] = VXCVIUIV_JQSensory::scene;
+    games.unitGames[{6, 5}] = VXCVIIUV_QelAtHome::scene;
 
     // Speaking games.
     games.speaking = VXM_SpeechLoadScene::scene;
@@ -120,8 +148,28 @@ void fillCatalogue() {
     games.recorders.push_back(recorderOf(RecordType::Sentences, VXM_SaySentenceScene::shareSenterceScene));
     games.recorders.push_back(
         recorderOf(RecordType::UnscoredSentences, VXM_NOSaySentenceScene::shareSenterceScene));
+    games.doubleSpeaking = {VXM_DoubleItemScene::scene, VXM_DoubleIphoneLayer::scene};
+    games.unscoredDoubleSpeaking = {VXM_NODoubleItemScene::scene, VXM_NODoubleIphoneLayer::scene};
+    // The scored practice shares its type with the spoken duel; both hear its answers.
+    games.recorders.push_back(
+        practiceRecorderOf(RecordType::Duel, VXM_DoubleItemScene::_shareDoublefItemScece));
+    games.recorders.push_back(
+        practiceRecorderOf(RecordType::Duel, VXM_DoubleIphoneLayer::_shareDoubleIphoneItemScece));
+    games.recorders.push_back(
+        practiceRecorderOf(RecordType::UnscoredDoubleTablet, VXM_NODoubleItemScene::_shareDoublefItemScece));
+    games.recorders.push_back(practiceRecorderOf(RecordType::UnscoredDoublePhone,
+                                                 VXM_NODoubleIphoneLayer::_shareDoubleIphoneItemScece));
 
     // The unit test.
+    games.unitTest = TestScene::scene;
+    games.recorders.push_back({RecordType::TestWords,
+                               {},
+                               ReadWordsLayer::nativeRecordFinished,
+                               ReadWordsLayer::nativePlayRecordAudioFinished});
+    games.recorders.push_back({RecordType::TestSentences,
+                               {},
+                               ReadSentenceLayer::nativeRecordFinished,
+                               ReadSentenceLayer::nativePlayRecordAudioFinished});
 
     // The word duel.
     games.wordDuel = zongLayer::scene;

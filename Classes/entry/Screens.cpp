@@ -17,8 +17,15 @@ using enum Screen::Orientation;
 using enum Screen::Devices;
 using Daily = VX_EveryDayLoadingLayer::Kind;
 
+// Opened as the loading screen opens it, with the data it reads first.
 [[maybe_unused]] Screen unitGame(std::string name, int level, int unit) {
-    return {std::move(name), catalogue().unitGames.at({level, unit}), level, unit, StepKind::UnitGame};
+    const Catalogue& games = catalogue();
+    auto open = games.unitGames.at({level, unit});
+    if (const auto data = games.unitGameData.find({level, unit}); data != games.unitGameData.end()) {
+        return {std::move(name), [load = data->second, open] { return load(), open(); }, level, unit,
+                StepKind::UnitGame};
+    }
+    return {std::move(name), open, level, unit, StepKind::UnitGame};
 }
 
 Screen daily(std::string name, Daily kind, Screen::Orientation orientation) {
@@ -64,9 +71,14 @@ std::vector<Screen> listScreens() {
     add(unitGame("build-a-clock", 2, 5));
 
     // Level 3.
+    add(unitGame("family-photo", 3, 1));
     add(unitGame("jobs", 3, 5));
 
     // Level 4.
+    add(unitGame("farm", 4, 1));
+    add(unitGame("vending-machine", 4, 3));
+    add(unitGame("playground", 4, 4));
+    add(unitGame("home-lights", 4, 5));
 
     // Level 5.
     add(unitGame("aquarium", 5, 1));
@@ -76,6 +88,9 @@ std::vector<Screen> listScreens() {
     add(unitGame("accessory-show", 5, 5));
 
     // Level 6.
+    add(unitGame("forest-animals", 6, 3));
+    add(unitGame("vegetable-faces", 6, 4));
+    add(unitGame("furniture", 6, 5));
 
     // Speaking games.
     add({"speak-words", [&] { return games.speaking(0, 0, "0", 0, 0); }, 1, 2, StepKind::SpeakWords});
@@ -83,8 +98,26 @@ std::vector<Screen> listScreens() {
     add({"speak-words-unscored", games.unscoredSpeakWords, 1, 2, StepKind::SpeakWords});
     add({"speak-sentences", [&] { return games.speaking(0, 0, "0", 0, 1); }, 1, 2, StepKind::SpeakSentences});
     add({"speak-sentences-unscored", games.unscoredSpeakSentences, 1, 2, StepKind::SpeakSentences});
+    // The child-and-parent practice, on issue 1 of the sample pack.
+    const auto practice = [&](const Catalogue::Practice& game) {
+        return [&] { return game(1, 0, "Issue 1", 0); };
+    };
+    add({.name = "double-speaking", .open = practice(games.doubleSpeaking.tablet), .devices = TabletOnly});
+    add({.name = "double-speaking-phone",
+         .open = practice(games.doubleSpeaking.phone),
+         .orientation = Portrait,
+         .devices = PhoneOnly});
+    add({.name = "double-speaking-unscored",
+         .open = practice(games.unscoredDoubleSpeaking.tablet),
+         .devices = TabletOnly});
+    add({.name = "double-speaking-unscored-phone",
+         .open = practice(games.unscoredDoubleSpeaking.phone),
+         .orientation = Portrait,
+         .devices = PhoneOnly});
 
     // The unit test.
+    add({"unit-test", games.unitTest, 5, 3, StepKind::Test});
+    add({"review-test", games.unitTest, 1, kReviewUnit, StepKind::UnitGame});
 
     // The word duel.
     add({.name = "word-duel", .open = [&] { return games.wordDuel(1); }, .orientation = Portrait});

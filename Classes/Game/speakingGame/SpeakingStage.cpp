@@ -1,5 +1,6 @@
 #include "Game/speakingGame/SpeakingStage.h"
 
+#include "Game/publicClass/ScorerText.h"
 #include "bridge/JNItools.h"
 
 namespace game::speaking {
@@ -29,14 +30,7 @@ float clipSeconds(const std::string& clip, int kind) {
 }
 
 std::string scorerText(const std::string& text) {
-    static const std::map<std::string, std::string> kSpoken = {
-        {"double-deckerbus", "double decker bus"},
-        {"yo-yo", "yo yo"},
-        {"The double-decker bus is broken.", "The double decker bus is broken."},
-        {"The yo-yo is in the box.", "The yo yo is in the box."},
-    };
-    const auto found = kSpoken.find(text);
-    return found == kSpoken.end() ? text : found->second;
+    return game::scorerText(text);
 }
 
 Action frameLoop(const std::string& prefix, int first, int extra, float delay, int repeats) {

@@ -1,0 +1,155 @@
+// The family photo. A boy shows his family standing in front of a wall and names each of them, and a flash
+// takes their photo. In each of four grades he asks for another picture: the child pulls the rope to change
+// the wall, the family comes in and is named, the photo is taken, and some of them are gone from it. The
+// child drags the missing members from a box into their empty places and presses OK; each right one gets a
+// tick and a wrong one goes back to the box. When all are right the family cheers and leaves.
+#pragma once
+
+#include <mutex>
+
+#include "Game/game_sence/class3/unit1/h45_QNGame.h"
+#include "Game/publicClass/Snapshot.h"
+#include "Game/publicClass/h45_QNDownMenu.h"
+#include "Game/publicClass/h45_QNGuiderSystem.h"
+#include "Game/publicClass/h45_QNUtil.h"
+#include "course/TempGameBaseLayer.h"
+
+namespace game {
+
+class VXCIIIUI_QelFamily : public TempGameBaseLayer, public h45_QNDownMenu::TouchLayer {
+public:
+    // The item data must have been loaded (h45_QNGame::LoadGameData).
+    static Ref<Scene> scene() { return sceneOf<VXCIIIUI_QelFamily>(); }
+    ~VXCIIIUI_QelFamily() override;
+
+    // The menus pass their touches on to these.
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
+
+private:
+    enum Story { kNewGrade = 0xEEEE, kIntroduced = 0xEEEF, kMissing = 0xEEF0 };
+    enum Drag { kReady = 0xEEFF, kDragging = 0xEF00, kDropped = 0xEEF2 };
+    struct Place {
+        Ref<Sprite> mark;
+        h45_QNRole* member;  // who belongs here
+        Ref<MenuItem> item;  // who is here now
+        bool right = false;
+    };
+
+    bool init() override;
+    void onTouchEnded(const Touch& touch) override;
+
+    // The scene, and each grade's start.
+    void composeMenu();
+    void gameStartAnimation();
+    bool valInit();
+    void loadCurGradeResource();
+    void freeCurGradeResource();
+    void loadPack(const std::string& animation);
+    void loadWait();
+    void gameStart();
+    void meSpeak();
+
+    // Naming, in grade 0 and after.
+    void gamePlayerStartProcess_Introduce(size_t index);
+    void introduceLater(size_t index);
+    void meWalksToHisPlace();
+    Ref<Sprite> showBoard(const h45_QNRole& role, Vec2 itemAt);
+
+    // The rope and the wall.
+    void pullDown2();
+    void menuXialaCallback();
+    void changeBackground();
+
+    // Coming in, the photo, and who is missing.
+    void gameStart_RolesEnter(bool rolling);
+    void gameStart_NeedPhotograph();
+    void testCaram();
+    void startPhoto();
+    void gameStart_LackRoles();
+    void dialogView(const QNDialogInfo& info);
+    void removeBubble();
+
+    // The box, dragging and the check.
+    void gamePlayerStartProcess();
+    void menuRoleTouchCallback(MenuItem* item);
+    void dropCurrent();
+    void gamePlayerStartProcess_MatchSuccess(Place& place);
+    void gamePlayerStartProcess_MatchError(MenuItem& item);
+    void sendToBox(MenuItem& item, float speed, Action then);
+    void menuOKBtnCallback();
+    void checkNext();
+    void checkRight(Place& place);
+    void checkWrong(Place& place);
+    void checkEnded();
+
+    // Celebration and leaving.
+    void effectBeforLeave();
+    void gameStart_RolesLeave(bool sliding);
+    void clearnAndStartNextGrade(MenuItem& item);
+
+    // Guides.
+    void armGuide(float seconds);
+    void cancelGuide();
+    void guiderStart();
+    void clearGuide();
+
+    Ref<MenuItem> figureItem(h45_QNRole& role, Vec2 at, int z);
+    h45_QNRole* roleOf(const MenuItem* item) const;
+    Place* placeHolding(const MenuItem* item);
+    void sound(const std::string& name);
+    void playForever(Node& figure, const std::string& animation);
+    // Plays it `times` times, then the callback.
+    void playTimes(Node& figure, const std::string& animation, int times, std::function<void()> then);
+
+    std::optional<QNCamera> camera_;
+    std::unique_ptr<h45_QNGuiderSystem> guider_;
+    h45_QNUtil dragOffset_;
+    std::mutex leaveLock_;
+
+    Ref<Layer> gameLayer_;
+    Ref<Sprite> wall_;
+    Ref<h45_QNDownMenu> ropeMenu_;
+    Ref<h45_QNDownMenu> boxMenu_;
+    Ref<MenuItem> rope_;
+    Ref<Sprite> narrator_;
+    Ref<Sprite> lens_;
+    Ref<Sprite> photo_;
+    Ref<Sprite> flash_;
+    Ref<Sprite> bubble_;
+    Ref<Sprite> board_;
+    Ref<MenuItem> okButton_;
+    Vec2 p0_, p1_, p2_;
+
+    int grade_ = 0;
+    int step_ = 0;
+    int story_ = kNewGrade;
+    int side_ = 0;
+    bool ended_ = false;
+
+    std::vector<std::pair<Ref<MenuItem>, h45_QNRole*>> itemRoles_;
+    std::vector<Place> places_;
+    std::vector<Place*> checks_;  // into places_, which does not change size within a grade
+    size_t checkIndex_ = 0;
+    std::map<const MenuItem*, Ref<Sprite>> ticks_;
+    Ref<MenuItem> current_;
+    int dragState_ = kDropped;
+    bool isAllSuccess_ = true;
+    bool okEnabled_ = false;
+    std::vector<Ref<MenuItem>> memberItems_;
+    int leaveCount_ = 0;
+    std::set<std::string> gradePacks_;
+
+    bool guidesAllowed_ = true;
+    bool timerArmed_ = false;
+    bool firstGuidePending_ = true;
+    bool dragGuideShown_ = false;
+    bool ropeReady_ = false;
+    float pullDistance_ = 0;
+    bool ropeSoundPlayed_ = false;
+    Vec2 ropeAt_;
+    Vec2 ropeTouchAt_;
+};
+
+}  // namespace game

@@ -1,0 +1,359 @@
+#include "Game/game_sence/class4/unit4/VXCIVUIV_QelPlayground.h"
+
+namespace game {
+
+namespace {
+
+enum Voice { kRight, kWrong, kLook, kWelcome, kWhatsDoing, kOk, kIsDoing };
+constexpr const char* kWords[] = {"cycling", "boxing",  "sailing",  "swimming", "jumping", "running",
+                                  "boxing",  "sailing", "swimming", "running",  "cycling"};
+constexpr int kQuestionBubbles[] = {1001000, 1001001};
+constexpr int kAnswerBubbles[] = {2002000, 2002001};
+constexpr int kWordTag = 3003003;
+
+std::string file(std::string_view name) {
+    return PersonalApi::getSystemPath(fmt::format("Qel_Playground/{}", name));
+}
+
+void play(std::string_view clip) {
+    audio::playEffect(file(fmt::format("audio/{}", clip)));
+}
+
+// Three different desks, drawn again and again until they differ.
+std::array<int, 3> permutation() {
+    std::array<int, 3> drawn{};
+    do {
+        for (int& desk : drawn) desk = rng::draw() % 3;
+    } while (drawn[0] == drawn[1] || drawn[0] == drawn[2] || drawn[1] == drawn[2]);
+    return drawn;
+}
+
+Action frames(const std::string& format, std::vector<int> numbers, float delay) {
+    return animate(framesNumbered(format, numbers), delay);
+}
+
+}  // namespace
+
+// ---- The characters behind the desks ----
+
+std::string VXCIVUIV_QelPlaygroundRole::frame(std::string_view kind, int number) const {
+    return fmt::format("h41_monster{}_{}{:04}.png", letter_, kind, number);
+}
+
+bool VXCIVUIV_QelPlaygroundRole::init() {
+    setFrame(frame("", 1));
+    return true;
+}
+
+void VXCIVUIV_QelPlaygroundRole::idle() {
+    stopActions();
+    setFrame(frame("", 1));
+    if (std::exchange(raised_, false)) setY(y() - height());
+    // The effect is held by the desk only, and may have gone: forget it either way.
+    if (hitEffect_) std::exchange(hitEffect_, nullptr)->removeFromParent();
+}
+
+void VXCIVUIV_QelPlaygroundRole::happy() {
+    stopActions();
+    run(sequence(animate(framesNumbered(fmt::format("h41_monster{}_happy_{{:04}}.png", letter_), 1, 5), 0.5f),
+                 wait(1), call([this] { idle(); })));
+}
+
+void VXCIVUIV_QelPlaygroundRole::hitten() {
+    stopActions();
+    if (!raised_) setY(y() + height());
+    raised_ = true;
+    setFrame(frame("hit_", 1));
+    if (hitEffect_) hitEffect_->removeFromParent();
+    hitEffect_ = parent()->add(Sprite::fromFrame("h41_hit_0001.png"),
+                               {.at = {x(), height()}, .z = -1, .scale = 0.7f, .anchor = {0.5f, 0}});
+    hitEffect_->run(animate(framesNumbered("h41_hit_{:04}.png", 1, 6), 0.1f));
+    run(sequence(wait(0.2f), wait(0.5f), call([this] { idle(); })));
+}
+
+// ---- The game ----
+
+bool VXCIVUIV_QelPlayground::init() {
+    if (!TempGameBaseLayer::init()) return false;
+    audio::playMusic(file("audio/h41_bgaudio.mp3"), true);
+    canPlay_.fill(true);
+    questions_.fill(-1);
+    for (const char* sheet :
+         {"uiThings", "h41ImageList", "h41ImageList2", "h41_shengli", "qel_Playground_Sentence", "bg_List"})
+        assets_.sheet(file(fmt::format("image/{}.plist", sheet)));
+    const float W = width(), H = height();
+    add(Sprite::fromFrame("c4u4_BG_0.png"), {.at = {0.5f * W, 0.5f * H}, .z = 0, .scale = 2});
+    const auto lights =
+        add(Sprite::fromFrame("c4u4_BG_1.png"), {.at = {0.52f * W, 0.65f * H}, .z = 1, .scale = 2});
+    const float w1 = lights->width(), h1 = lights->height();
+    add(Sprite::fromFrame("c4u4_BG_2.png"),
+        {.at = {0.5f * W - 0.35f * w1, 0.5f * H + 150}, .z = 0, .scale = 2});
+    add(Sprite::fromFile(file("image/c4u4_BG_3.png")),
+        {.at = {0.5f * W + 1.7f * w1, 0.5f * H - 200}, .z = 0});
+    addTivokLogo(*this, 7, 2, true);
+    for (int i = 0; i < 10; ++i) {
+        const float f = 0.1f + 0.2f * float(i % 5);
+        const auto bulb = lights->add(
+            Sprite::fromFrame("c4u4_bulb_0.png"),
+            {.at = {i < 5 ? 0.07f * w1 : 0.87f * w1, f * h1}, .anchor = {i < 5 ? 1.0f : 0.0f, 0.5f}});
+        bulb->setFlippedX(i < 5);
+        bulbs_.push_back(bulb);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const auto desk = add(Sprite::fromFrame(fmt::format("c4u4_desk_{}.png", i)), {.z = 1000, .scale = 2});
+        desk->setPosition({(0.2f + 0.3f * float(i)) * W, desk->height() - 100});
+        desks_.push_back(desk);
+    }
+    addRoles();
+    mascot_ =
+        add(Sprite::fromFrame("h41_tivok_0001.png"), {.at = {0, 0.65f * H}, .z = 2, .anchor = {0, 0.5f}});
+    mascot_->setFlippedX(true);
+    girl_ = add(Sprite::fromFrame("h41_girl_0001.png"), {.at = {W, 0.65f * H}, .z = 2, .anchor = {1, 0.5f}});
+    girl_->setFlippedX(true);
+    for (int gender = 0; gender < 2; ++gender) {
+        const auto asking =
+            add(Sprite::fromFrame(gender == 0 ? "i4_u4_sdoing_juzi.png" : "i4_u4_hdoing_juzi.png"),
+                {.z = 100, .tag = kQuestionBubbles[gender], .anchor = {1, 0.5f}, .hidden = true});
+        asking->setCascadesOpacity(true);
+        asking->add(Sprite::fromFile("res/PublicImage/h24_kuang02.png"),
+                    {.at = asking->middle(), .z = -1, .tag = 1});
+        const auto answering =
+            add(Sprite::fromFrame("i4_u4_sentence_0.png"),
+                {.z = 100, .tag = kAnswerBubbles[gender], .anchor = {0, 0.5f}, .hidden = true});
+        answering->setCascadesOpacity(true);
+        answering->add(
+            Sprite::fromFile("res/PublicImage/h24_kuang02a.png"),
+            {.at = {0.5f * answering->width() - 120, 0.5f * answering->height()}, .z = -1, .tag = 1});
+    }
+    word_ = add(Sprite::fromFrame("l4_u4_boxing_word.png"), {.z = 10000, .tag = kWordTag, .hidden = true});
+    word_->setCascadesOpacity(true);
+    board_ = word_->add(Sprite::fromFrame("pub_Word_board2.png"), {.at = word_->middle(), .z = -1});
+    randomQuestion();
+    startGame();
+    return true;
+}
+
+void VXCIVUIV_QelPlayground::addRoles() {
+    rng::seedFromClock();
+    roleDesks_ = permutation();
+    for (int i = 0; i < 3; ++i) {
+        Sprite& desk = *desks_[roleDesks_[i]];
+        roles_.push_back(desk.add(
+            make<VXCIVUIV_QelPlaygroundRole>("CBA"[i]),
+            {.at = {0.5f * desk.width(), 1.25f * desk.height()}, .z = -1, .tag = 1, .scale = 0.65f}));
+    }
+}
+
+void VXCIVUIV_QelPlayground::randomQuestion() {
+    rng::seedFromClock();
+    for (int taken = 0; taken < 10;) {
+        const int drawn = rng::draw() % 11;
+        if (std::find(questions_.begin(), questions_.begin() + taken, drawn) != questions_.begin() + taken)
+            continue;
+        questions_[taken++] = drawn;
+        debugLog("the question array:{}", drawn);
+    }
+}
+
+// ---- The voices ----
+
+Action VXCIVUIV_QelPlayground::voice(int guard, std::function<std::string()> clip, float guardSeconds,
+                                     std::function<void()> along) {
+    return call([this, guard, clip, guardSeconds, along] {
+        if (along) along();
+        if (!canPlay_[guard]) return;
+        canPlay_[guard] = false;
+        play(clip());
+        runAfter(guardSeconds, [this, guard] { canPlay_[guard] = true; });
+    });
+}
+
+Action VXCIVUIV_QelPlayground::girlSpeak() {
+    return call([this] {
+        girl_->stopActions();
+        girl_->run(repeat(100, frames("h41_girl_{:04}.png", {3, 7}, 0.2f)));
+    });
+}
+Action VXCIVUIV_QelPlayground::tivokSpeak() {
+    return call([this] {
+        mascot_->stopActions();
+        mascot_->run(repeat(10, frames("h41_tivok_{:04}.png", {2, 3}, 0.2f)));
+    });
+}
+Action VXCIVUIV_QelPlayground::girlIdle() {
+    return call([this] {
+        girl_->stopActions();
+        girl_->setFrame("h41_girl_0002.png");
+    });
+}
+Action VXCIVUIV_QelPlayground::tivokIdle() {
+    return call([this] {
+        mascot_->stopActions();
+        mascot_->setFrame("h41_tivok_0002.png");
+    });
+}
+
+void VXCIVUIV_QelPlayground::showBubble(Node& bubble, Vec2 at) {
+    bubble.stopActions();
+    bubble.setPosition(at);
+    bubble.run(sequence(show(), fadeIn(0.5f), wait(1), fadeOut(0.5f), hide()));
+}
+
+void VXCIVUIV_QelPlayground::flashBulbs(bool on) {
+    for (int i = 0; i < std::ssize(bulbs_); ++i) {
+        bulbs_[i]->stopActions();
+        if (on)
+            bulbs_[i]->run(
+                repeat(50, frames("c4u4_bulb_{}.png", i % 2 ? std::vector{1, 0} : std::vector{0, 1}, 0.2f)));
+        else
+            bulbs_[i]->setFrame("c4u4_bulb_0.png");
+    }
+}
+
+// ---- A question ----
+
+void VXCIVUIV_QelPlayground::startGame() {
+    std::vector<Action> steps;
+    if (index_ == 0) {
+        steps.push_back(call([this] {
+            girl_->run(frames("h41_girl_{:04}.png", {1, 2, 3, 4, 5, 6, 7}, 0.2f));
+        }));
+        steps.push_back(voice(
+            kWelcome, [] { return std::string("l4u4_girl_welcome.mp3"); }, 1));
+        steps.push_back(girlSpeak());
+        steps.push_back(wait(5));
+        steps.push_back(girlIdle());
+        steps.push_back(voice(
+            kOk, [] { return std::string("l4u4_tivok_ok.mp3"); }, 1));
+        steps.push_back(tivokSpeak());
+        steps.push_back(wait(1));
+        steps.push_back(tivokIdle());
+    }
+    steps.push_back(call([this] { askQuestion(); }));
+    steps.push_back(wait(1));
+    steps.push_back(voice(
+        kLook, [] { return std::string(rng::draw() % 2 ? "l4u4_gir_guess.mp3" : "l4u4_girl_look.mp3"); }, 1));
+    steps.push_back(girlSpeak());
+    steps.push_back(wait(1));
+    steps.push_back(girlIdle());
+    steps.push_back(wait(0.2f));
+    steps.push_back(voice(
+        kWhatsDoing, [this] { return std::string(she() ? "l4u4_girl_whatshe.mp3" : "l4u4_girl_whathe.mp3"); },
+        1,
+        [this] {
+            if (Node* bubble = child(kQuestionBubbles[she() ? 0 : 1]))
+                showBubble(*bubble, {girl_->x() - girl_->width(), girl_->y() + 0.35f * girl_->height()});
+        }));
+    steps.push_back(girlSpeak());
+    steps.push_back(wait(1));
+    steps.push_back(girlIdle());
+    steps.push_back(call([this] { openTouch(); }));
+    run(sequence(std::move(steps)));
+}
+
+void VXCIVUIV_QelPlayground::askQuestion() {
+    const int q = question();
+    const Vec2 top{0.5f * width(), 0.7f * height()};
+    questionPicture_ = add(Sprite::fromFrame(fmt::format("c4u4_{}_1.png", q)),
+                           {.at = top, .z = 3, .scale = 2, .opacity = 0});
+    questionPicture_->run(fadeIn(0.5f));
+    play("h41_xuanxiang.wav");
+    answerPicture_ = add(Sprite::fromFrame(fmt::format("c4u4_{}_0.png", q)),
+                         {.at = top, .z = 3, .scale = 2, .hidden = true});
+    rng::seedFromClock();
+    int d = 0, c = 0;
+    do {
+        d = rng::draw() % 10;
+        c = rng::draw() % 10;
+    } while (d == q || c == q || c == d);
+    const auto places = permutation();
+    deskPictures_.clear();
+    const int pictures[] = {q, d, c};
+    for (int i = 0; i < 3; ++i) {
+        Sprite& desk = *desks_[places[i]];
+        const auto picture = desk.add(Sprite::fromFrame(fmt::format("c4u4_{}_0.png", pictures[i])),
+                                      {.at = {0.5f * desk.width(), 0.55f * desk.height()},
+                                       .z = 1,
+                                       .tag = pictures[i] + 1000,
+                                       .scale = 0});
+        picture->run(
+            sequence(scaleTo(0.2f, 0.5f), scaleTo(0.1f, 0.3f), scaleTo(0.1f, 0.5f), scaleTo(0.1f, 0.4f)));
+        desk.setTag(pictures[i] + 1000);
+        deskPictures_.push_back(picture);
+    }
+}
+
+bool VXCIVUIV_QelPlayground::onTouchBegan(const Touch& touch) {
+    int hit = -1;
+    for (int i = 0; i < 3 && hit < 0; ++i)
+        if (desks_[i]->bounds().contains(touch.position)) hit = i;
+    if (hit < 0) {
+        closeTouch();
+        runAfter(0.5f, [this] { openTouch(); });
+        return false;
+    }
+    debugLog(fmt::runtime(fmt::format("{},tag:{{}}", hit + 1)), desks_[hit]->tag());
+    VXCIVUIV_QelPlaygroundRole* role = nullptr;
+    for (int i = 0; i < 3 && !role; ++i)
+        if (roleDesks_[i] == hit) role = roles_[i].get();
+    if (desks_[hit]->tag() == question() + 1000) {
+        if (role) role->happy();
+        right(hit);
+        return false;
+    }
+    if (role) role->hitten();
+    play("h41_da.mp3");
+    closeTouch();
+    run(sequence(voice(
+                     kWrong, [] { return fmt::format("l4u4_gir_wrong_{}.mp3", rng::draw() % 3); }, 1),
+                 girlSpeak(), wait(1), girlIdle(), call([this] { openTouch(); })));
+    return false;
+}
+
+void VXCIVUIV_QelPlayground::right(int) {
+    closeTouch();
+    flashBulbs(true);
+    play("h41_huanhu.mp3");
+    questionPicture_->run(sequence(wait(0.5f), fadeOut(0.6f)));
+    const int q = question();
+    answerPicture_->run(sequence(
+        voice(
+            kIsDoing, [q] { return fmt::format("l4u4_tivok_{}.mp3", q); }, 2,
+            [this, q] {
+                if (auto* bubble = child<Sprite>(kAnswerBubbles[she() ? 0 : 1])) {
+                    bubble->setFrame(fmt::format("i4_u4_sentence_{}.png", q));
+                    showBubble(*bubble,
+                               {mascot_->x() + mascot_->width(), mascot_->y() + 0.5f * mascot_->height()});
+                }
+            }),
+        tivokSpeak(), wait(0.5f), show(), fadeIn(0.6f), tivokIdle(), wait(0.5f),
+        voice(
+            kRight, [] { return fmt::format("l4u4_gir_right_{}.mp3", rng::draw() % 6); }, 1),
+        girlSpeak(), wait(1), girlIdle(), wait(0.5f), call([this] { addWord(); }), wait(1),
+        call([this] { flashBulbs(false); }), wait(2), scaleTo(0.2f, 0), call([this] { afterRight(); })));
+    for (const auto& picture : deskPictures_)
+        picture->run(sequence(wait(4.5f), spawn(scaleTo(0.2f, 0), fadeOut(0.2f))));
+    toRemove_ = {questionPicture_, answerPicture_};
+    toRemove_.insert(toRemove_.end(), deskPictures_.begin(), deskPictures_.end());
+    for (const auto& desk : desks_) desk->setTag(0);
+}
+
+void VXCIVUIV_QelPlayground::addWord() {
+    const std::string word = kWords[question()];
+    audio::playEffect(PersonalApi::pubGetSystemPath(fmt::format("audio/pub_l4u4_{}_audio1.mp3", word)));
+    word_->setFrame(fmt::format("l4_u4_{}_word.png", word));
+    board_->setPosition(word_->middle());
+    word_->setScale(width() / height() * 0.8f / 1.3333334f);
+    word_->setPosition({answerPicture_->x(), answerPicture_->y() - 1.6f * answerPicture_->height()});
+    word_->stopActions();
+    word_->run(sequence(show(), fadeIn(0.5f), wait(1), fadeOut(0.5f), hide()));
+}
+
+void VXCIVUIV_QelPlayground::afterRight() {
+    for (const auto& sprite : toRemove_) sprite->removeFromParent();
+    toRemove_.clear();
+    if (++index_ <= 9) return startGame();
+    runAfter(1, [this] { gameOver(); });
+}
+
+}  // namespace game

@@ -1,0 +1,208 @@
+#include "Game/speakingGame/double/DoubleScoreBoard.h"
+
+#include "Game/speakingGame/double/DoublePractice.h"
+#include "bridge/JNItools.h"
+#include "common/PersonalApi.h"
+
+namespace game {
+
+namespace scoreBoard {
+
+Verdict verdictOf(int child, int parent) {
+    const double mean = (child + parent) / 2.0;
+    constexpr struct {
+        double least;
+        int beaten;
+    } kBeaten[] = {{95, 99}, {90, 94}, {80, 91}, {70, 83}, {60, 76},
+                   {50, 67}, {40, 52}, {30, 43}, {20, 31}, {10, 13}};
+    int beaten = 2;
+    for (const auto& step : kBeaten) {
+        if (mean >= step.least) {
+            beaten = step.beaten;
+            break;
+        }
+    }
+    const int kind = mean >= 80 ? 1 : mean >= 60 ? 2 : 3;
+    const char* titles[] = {"学霸家庭", "亲子好声音", "口语未来之星"};
+    return {kind, titles[kind - 1], beaten, int(mean)};
+}
+
+}  // namespace scoreBoard
+
+namespace {
+
+constexpr const char* kSheet = "res/doubleItem/image/speakDoubleIpadScoreLayer.plist";
+constexpr const char* kEndSound = "res/doubleItem/audio/double_end.mp3";
+constexpr const char* kBold = "Arial-BoldMT";
+constexpr Colour kBrown{117, 41, 23};
+
+}  // namespace
+
+Vec2 DoubleScoreBoard::at(float x, float y) const {
+    return tablet_ ? oldGetFitPosition({x, y}, Pin::Auto)
+                   : VXM_IphoneGotScroeLayer::returnMatchIphonePosition(x, y);
+}
+
+Vec2 VXM_IphoneGotScroeLayer::returnMatchIphonePosition(float x, float y) {
+    return {x - 540 + windowSize().width / 2, y - 960 + windowSize().height / 2};
+}
+
+bool VXM_IpadGotScroeLayer::initWithSome(int first, int second, int third) {
+    PersonalApi::initDesignSize();
+    return setUp(first, second, third);
+}
+
+bool VXM_IphoneGotScroeLayer::initWithS(bool /*flag*/, int first, int second, int target) {
+    return setUp(first, second, target);
+}
+
+void VXM_IphoneGotScroeLayer::onBackKey() {
+    JNItools::callJavaPaseKeyBack();
+}
+
+Ref<Sprite> DoubleScoreBoard::headOf(bool parent) const {
+    const std::string file = doublePractice::photoFile(parent);
+    const Ref<Texture> photo = file.empty() ? nullptr : Texture::load(file);
+    const int who = parent ? 1 : 0;
+    static const float kPhoto[2][2] = {{0.8f, 0.95f}, {1, 1.25f}};
+    static const float kFrame[2][2] = {{0.8f, 0.95f}, {1.05f, 1.23f}};
+    if (photo && photo->size().width > 0) {
+        const auto head = Sprite::fromTexture(photo);
+        head->setScale(180 / photo->size().width * kPhoto[tablet_ ? 0 : 1][who]);
+        return head;
+    }
+    const auto head = Sprite::fromFrame(parent ? "speak_double_head3.png" : "speak_double_head2.png");
+    head->setScale(kFrame[tablet_ ? 0 : 1][who]);
+    return head;
+}
+
+bool DoubleScoreBoard::setUp(int first, int second, int target) {
+    if (!Layer::init()) return false;
+    first_ = first;
+    second_ = second;
+    target_ = target;
+    setTouchOptions({.priority = 0});
+    setTouchEnabled(true);
+    titleKind_ = 0;
+    if (tablet_) assets_.sound(kEndSound);
+    assets_.sheet(kSheet);
+
+    const bool tablet = tablet_;
+    add(make<ColourLayer>(kBlack.withAlpha(tablet ? 180 : 190)), {.z = 1, .tag = 10});
+    content_ = add(make<Layer>(), {.z = tablet ? 10 : 11, .scale = 0});
+    Layer& content = *content_;
+
+    const auto share =
+        MenuItem::fromFrames("speakIpad_hongniu1.png", "speakIpad_hongniu2.png", [this] { shareEvent(); });
+    content.add(Menu::of(share), {.at = tablet ? at(1024, 483) : at(540, 630), .z = 100});
+    content.add(Label::create("炫耀一下", kBold, 62),
+                {.at = tablet ? at(1024, 490) : at(540, 630), .z = 111});
+    const auto close =
+        MenuItem::fromFrames("speakIpad_shut.png", "speakIpad_shut.png", [this] { backHome(); });
+    close->setScale(0.7f);
+    content.add(Menu::of(close), {.at = tablet ? at(1488, 1145) : at(950, 1413), .z = 100});
+
+    const scoreBoard::Verdict verdict = scoreBoard::verdictOf(first, second);
+    titleKind_ = verdict.kind;
+    familyTitle_ = content.add(Label::create(verdict.title, kBold, 60),
+                               {.at = tablet ? at(1024, 1195) : at(540, 1458), .z = 30});
+
+    const auto rule = content.add(Sprite::fromFile("res/doubleItem/image/speakPubShare_line.png"),
+                                  {.at = tablet ? at(1024, 946) : at(540, 1200), .z = tablet ? 66 : 100});
+    rule->setScaleX(tablet ? 2 : 4);
+    const auto panel = content.add(Sprite::fromFile("res/PublicImage/promptBoard/alert_board.png"),
+                                   {.at = tablet ? at(1024, 768) : at(540, 960), .z = 3});
+    if (!tablet) panel->setScale(0.88f, 1.2f);
+    const auto ribbon = content.add(Sprite::fromFrame("speakIpad_hongduandai.png"),
+                                    {.at = tablet ? at(1024, 1185) : at(540, 1448), .z = 11});
+    tablet ? ribbon->setScale(2) : ribbon->setScale(1.5f, 2);
+
+    const Vec2 heads[2] = {tablet ? at(1200, 898) : at(745, 1115), tablet ? at(848, 898) : at(335, 1115)};
+    for (int who = 0; who < 2; ++who)
+        content.add(headOf(who == 1), {.at = heads[who], .z = tablet ? 6 : 30, .anchor = {0.5f, 0}});
+    const auto hat = content.add(Sprite::fromFile("res/doubleItem/image/speakPubShare_hat.png"),
+                                 {.at = tablet ? at(1260, 1056) : at(820, 1290), .z = tablet ? 8 : 80});
+    if (first < second) hat->setPosition(tablet ? at(910, 1078) : at(420, 1323));
+    if (first == second) hat->setVisible(false);
+
+    const Vec2 plates[2] = {tablet ? at(1200, 840) : at(745, 1065), tablet ? at(848, 840) : at(335, 1065)};
+    const int values[2] = {first, second};
+    for (int who = 0; who < 2; ++who) {
+        content.add(Sprite::fromFile("res/doubleItem/image/speakPubShare_sboard.png"),
+                    {.at = plates[who], .z = 6});
+        content.add(Label::create(fmt::format("{}", values[who]), kBold, 40), {.at = plates[who], .z = 30});
+    }
+
+    content.add(Label::create("超过了                    的家庭", kBold, 40, kBrown),
+                {.at = tablet ? at(1054, 605) : at(570, 772), .z = 50});
+    content.add(Label::create(fmt::format("{}", verdict.beaten), kBold, 130, kBrown),
+                {.at = tablet ? at(1024, 562) : at(540, 728.2f), .z = 50, .anchor = {0.5f, 0}});
+    content.add(Label::create("%", kBold, 65, kBrown),
+                {.at = tablet ? at(1124, 580) : at(640, 738.2f), .z = 50, .anchor = {0.5f, 0}});
+    content.add(Label::create("总分", kBold, 55, kBrown),
+                {.at = tablet ? at(959, 755) : at(475, 970), .z = 50});
+    content.add(Label::create(fmt::format("{}", verdict.total), kBold, 60, kBrown),
+                {.at = tablet ? at(1054, 755) : at(570, 970), .z = 50});
+    return true;
+}
+
+Ref<Label> DoubleScoreBoard::horizontalSpacingANDverticalSpacing(const std::string& text,
+                                                                 const std::string& font, float size,
+                                                                 float gap, float lineGap, float widthLimit) {
+    constexpr Colour kInk{99, 37, 0};
+    constexpr int kNewLineTag = 13;
+    Ref<Label> first;
+    Label* previous = nullptr;
+    Label* lineFirst = nullptr;
+    float lineWidth = 0;
+    for (const std::string& character : doublePractice::characters(text)) {
+        const auto label =
+            Label::create(character == "\r" ? "" : character, font, size, first ? kInk : kWhite);
+        if (character == "\r") label->setTag(kNewLineTag);
+        if (!first) {
+            first = label;
+            previous = lineFirst = label;
+            lineWidth = label->width();
+            continue;
+        }
+        label->setAnchor({0, 0.5f});
+        if (lineWidth >= widthLimit) {
+            lineFirst->add(label, {.at = {0, -lineFirst->height() / 2 - lineGap}});
+            lineFirst = label;
+            lineWidth = label->width();
+        } else {
+            previous->add(label, {.at = {previous->width() + gap, previous->height() / 2}});
+            lineWidth += gap + label->width();
+        }
+        previous = label;
+    }
+    return first;
+}
+
+void DoubleScoreBoard::onEnter() {
+    content_->run(sequence(wait(0.5f), scaleTo(0.5f, 1)));
+    runAfter(0.5f, [] { audio::playEffect(kEndSound); });
+}
+
+void DoubleScoreBoard::shareEvent() {
+    JNItools::callJavaStatic_AudioTestGameActivity_OpenShareAudioTest(first_, second_);
+}
+
+void DoubleScoreBoard::backHome() {
+    if (std::exchange(closing_, true)) return;
+    const auto removeLayer = [target = target_, tablet = tablet_] {
+        if (tablet) {
+            if (auto* game = VXM_DoubleItemScene::_shareDoublefItemScece()) game->removeGotLayer();
+        } else if (target) {
+            if (auto* game = VXM_NODoubleIphoneLayer::_shareDoubleIphoneItemScece())
+                game->removeIphoneLayer();
+        } else if (auto* game = VXM_DoubleIphoneLayer::_shareDoubleIphoneItemScece()) {
+            game->removeIphoneLayer();
+        }
+    };
+    if (!tablet_) return removeLayer();
+    content_->run(scaleTo(0.5f, 0));
+    runAfter(0.5f, removeLayer);
+}
+
+}  // namespace game

@@ -1,0 +1,301 @@
+#include "Game/unitTest/ReadAloudLayer.h"
+
+#include "Game/publicClass/ScorerText.h"
+#include "bridge/JNItools.h"
+#include "bridge/VXInterface.h"
+
+namespace game {
+
+// What words and sentences differ in.
+struct ReadAloudLayer::Look {
+    const char* name;  // for the log
+    RecordType type;
+    bool sentences;
+    const char* boardFrame;
+    float boardY;
+    Vec2 pictureAt;
+    Vec2 unaidedPictureAt;  // in the second style, which has no speaker
+    float pictureScale;
+    float pulse;
+    Vec2 speakerAt;
+    float speakerScale;
+    float faceX;
+    float microphoneY;
+    const char* cardFrame;
+    float cardY;
+    const char* followClip;
+    const char* selfClip;
+    float rightWait;
+};
+
+namespace {
+
+using Look = ReadAloudLayer::Look;
+
+const Look kWords{.name = "ReadWordsLayer",
+                  .type = RecordType::TestWords,
+                  .sentences = false,
+                  .boardFrame = "i8_citiaoban.png",
+                  .boardY = 340,
+                  .pictureAt = {330, 78},
+                  .unaidedPictureAt = {388, 78},
+                  .pictureScale = 0.85f,
+                  .pulse = 0.1f,
+                  .speakerAt = {702, 72},
+                  .speakerScale = 0.8f,
+                  .faceX = 1445,
+                  .microphoneY = 135,
+                  .cardFrame = "i8_luyin_tupianban1.png",
+                  .cardY = 768,
+                  .followClip = "TestScene/audio/followWord.mp3",
+                  .selfClip = "TestScene/audio/selfWord.mp3",
+                  .rightWait = 1.5f};
+
+const Look kSentences{.name = "ReadSentenceLayer",
+                      .type = RecordType::TestSentences,
+                      .sentences = true,
+                      .boardFrame = "i8_juziban2.png",
+                      .boardY = 436,
+                      .pictureAt = {605, 110},
+                      .unaidedPictureAt = {655, 110},
+                      .pictureScale = 1,
+                      .pulse = 0.1f,
+                      .speakerAt = {1125, 110},
+                      .speakerScale = 1,
+                      .faceX = 1684,
+                      .microphoneY = 198,
+                      .cardFrame = "i8_luyin_tupianban3.png",
+                      .cardY = 862,
+                      .followClip = "TestScene/audio/followSentence.mp3",
+                      .selfClip = "TestScene/audio/selfSentence.mp3",
+                      .rightWait = 2.5f};
+
+constexpr float kTakeSeconds = 6;
+constexpr int kPassMark = 60;
+
+void playEffect(std::string_view name) {
+    audio::playEffect(PersonalApi::modelGetSystemPath(name));
+}
+
+// The host's answer; one that makes no sense waits no longer than a take.
+float modelSeconds(const std::string& clip) {
+    const float seconds =
+        JNItools::callJavaStaticFloatMathod_Record("sendMSG_getMediaDuring", files::fullPath(clip), 0);
+    return seconds >= 0 ? std::min(seconds, kTakeSeconds) : 0;
+}
+
+}  // namespace
+
+ReadAloudLayer::ReadAloudLayer(TestQuestionKind kind, const Look& look)
+    : TestQuestionLayer(kind), look_(look) {}
+
+bool ReadAloudLayer::init() {
+    if (!TestQuestionLayer::init()) return false;
+    board_ = container_->add(Sprite::fromFrame(look_.boardFrame),
+                             {.at = getFitPosition(960, look_.boardY, Pin::Auto)});
+    boardPicture_ = board_->add(Sprite::fromFrame(look_.boardFrame),
+                                {.at = look_.pictureAt, .scale = look_.pictureScale});
+    face_ = container_->add(Sprite::fromFrame("h37_face2.png"),
+                            {.at = getFitPosition(look_.faceX, look_.boardY, Pin::Centre), .hidden = true});
+    speaker_ = board_->add(Sprite::fromFrame("i8_laba0002.png"),
+                           {.at = look_.speakerAt, .scale = look_.speakerScale});
+    const Vec2 microphone = getFitPosition(960, look_.microphoneY, Pin::Auto);
+    microphone_ = container_->add(Sprite::fromFrame("i8_maikefeng0001.png"), {.at = microphone});
+    ring_ = container_->add(make<Progress>(Sprite::fromFrame("i8_lvquan.png"), Progress::Shape::Radial),
+                            {.at = microphone, .z = 1});
+    return true;
+}
+
+void ReadAloudLayer::gameLayerEnter() {
+    face_->setVisible(false);
+    microphone_->setFrame("i8_maikefeng0001.png");
+    ring_->stopActions();
+    ring_->setPercent(0);
+    container_->setPosition({-width(), 0});
+    if (randomQuestion()) slideIn([this] { beginShowWordBoard(); });
+    playEffect("TestScene/audio/tanchu2.wav");
+}
+
+bool ReadAloudLayer::randomQuestion() {
+    questionAudio_.clear();
+    ++questionsBuilt_;
+    TestScene& test = driver();
+    if (test.styleNumber() == 2) {
+        if (speaker_) std::exchange(speaker_, nullptr)->removeFromParent();
+        boardPicture_->setPosition(look_.unaidedPictureAt);
+        microphone_->setPosition(getFitPosition(960, look_.microphoneY, Pin::Auto));
+        ring_->setPosition(microphone_->position());
+    }
+    const std::optional<Drawn> drawn = drawQuestion();
+    if (!drawn) {
+        giveUp("it has run out of questions");
+        return false;
+    }
+    const std::string& key = drawn->key;
+    if (!look_.sentences) debugLog("{}====tempString", key);
+
+    if (card_) card_->removeFromParent();
+    card_ = container_->add(TestSprite::CreateSpriteWithFrameName(look_.cardFrame),
+                            {.at = getFitPosition(960, look_.cardY, Pin::Centre), .z = 1});
+    card_->setTestName(key);
+    const Value& entry = test.entryOf(key);
+    referenceText_ = scorerText(look_.sentences ? entry["oneLabel"].text() : key);
+    if (!look_.sentences) debugLog("{}========Test======{}", drawn->index, referenceText_);
+
+    const std::string& picture =
+        look_.sentences && entry["pic_img"] ? entry["pic_img"].text() : entry["img"].text();
+    card_->setTestSpriteImage(picture);
+    test.setMatchUnit(entry);
+    card_->setAudioRightName(test.getMathPath(entry[look_.sentences ? "audio3" : "audio2"].text()));
+    card_->setAudioNormalName(test.getMathPath(entry[look_.sentences ? "audio3" : "audio1"].text()));
+    const std::string& wordImage = entry[look_.sentences ? "s_img" : "word_img"].text();
+    card_->setWordSpirteImage(wordImage);
+    card_->setTestSpriteBackSprite(*container_, picture, 0.75f);
+    card_->setFronrMark("i8_chazi.png");
+    questionAudio_ = test.getMathPath(entry[look_.sentences ? "audio3" : "audio1"].text());
+    debugLog("{}======================", questionAudio_);
+    boardPicture_->setFrame(wordImage);
+    boardPicture_->setVisible(true);
+    removeFromPool(*drawn);
+    return true;
+}
+
+void ReadAloudLayer::beginShowWordBoard() {
+    if (questionsBuilt_ > 1) return showWordBoard();
+    playEffect(speaker_ ? look_.followClip : look_.selfClip);
+    runAfter(4.5f, [this] { showWordBoard(); });
+}
+
+void ReadAloudLayer::showWordBoard() {
+    setTouchEnabled(true);
+    if (!speaker_) {
+        micphoneScaleAction();
+        recordAudio();
+        run(sequence(wait(0.5f), call([this] { beginRecordAudio(); })));
+        return;
+    }
+    boardPicture_->run(
+        sequence(scaleTo(0.5f, look_.pictureScale + look_.pulse), scaleTo(0.5f, look_.pictureScale)));
+    audio::playEffect(questionAudio_);
+    modelSeconds_ = modelSeconds(questionAudio_);
+    run(sequence(wait(modelSeconds_), call([this] {
+                     recordAudio();
+                     micphoneScaleAction();
+                 }),
+                 wait(0.5f), call([this] { beginRecordAudio(); })));
+}
+
+void ReadAloudLayer::recordAudio() {
+    playEffect("TestScene/audio/h6_wenhao2.mp3");
+}
+
+void ReadAloudLayer::micphoneScaleAction() {
+    for (Node* node : {static_cast<Node*>(microphone_.get()), static_cast<Node*>(ring_.get())})
+        node->run(sequence(scaleTo(0.25f, 1.15f), scaleTo(0.25f, 1)));
+}
+
+void ReadAloudLayer::beginRecordAudio() {
+    setTouchEnabled(false);
+    audio::stopAllEffects();
+    ring_->run(progressTo(kTakeSeconds, 100));
+    microphone_->setFrame("i8_maikefeng0002.png");
+    debugLog("{} {}", look_.name, referenceText_);
+    awaitingTake_ = true;
+    JNItools::callJavaStaticStringInteger2Method_Record("sendMSG_SBC_startRecord", referenceText_,
+                                                        int(look_.type), look_.sentences ? 0 : 1);
+}
+
+// The speaker's board says the model again, and the wait for the take starts again.
+bool ReadAloudLayer::onTouchBegan(const Touch& touch) {
+    if (!speaker_ || !board_->bounds().contains(container_->toLocal(touch.position))) return false;
+    host().sbc_stopRecord();
+    ring_->stopActions();
+    ring_->setPercent(0);
+    stopActions();
+    boardPicture_->stopActions();
+    boardPicture_->setScale(look_.pictureScale);
+    audio::stopAllEffects();
+    showWordBoard();
+    return false;
+}
+
+void ReadAloudLayer::endRecordCallBack() {
+    if (awaitingTake_) ring_->stopActions();
+}
+
+void ReadAloudLayer::takeFinished(int value) {
+    // Only the answer to the take that this question started counts.
+    if (!std::exchange(awaitingTake_, false)) return;
+    CallBackAudioTest(value > 0);
+}
+
+void ReadAloudLayer::CallBackAudioTest(bool heard) {
+    if (look_.sentences) setTouchEnabled(false);
+    driver().updateSortPlayTimes();
+    setTouchEnabled(false);
+    heard&& float(host().sbc_GotScore()) >= kPassMark ? speakRight() : speakWrong();
+}
+
+void ReadAloudLayer::speakRight() {
+    ++driver().tally(kind_).right;
+    playEffect("TestScene/audio/h37yes.mp3");
+    face_->setFrame("h37_face2.png");
+    face_->setVisible(true);
+    runAfter(look_.rightWait, [this] { gameLayerExit(); });
+}
+
+void ReadAloudLayer::speakWrong() {
+    playEffect("TestScene/audio/h37no.mp3");
+    face_->setFrame("h37_face3.png");
+    face_->setVisible(true);
+    runAfter(1.5f, [this] { gameLayerExit(); });
+}
+
+ReadWordsLayer::ReadWordsLayer() : ReadAloudLayer(TestQuestionKind::ReadWords, kWords) {}
+
+ReadWordsLayer::~ReadWordsLayer() {
+    if (current_ == this) current_ = nullptr;
+}
+
+bool ReadWordsLayer::init() {
+    current_ = this;
+    return ReadAloudLayer::init();
+}
+
+void ReadWordsLayer::onExit() {
+    if (current_ == this) current_ = nullptr;
+}
+
+void ReadWordsLayer::nativeRecordFinished() {
+    if (current_) current_->endRecordCallBack();
+}
+
+void ReadWordsLayer::nativePlayRecordAudioFinished(int value) {
+    if (current_) current_->takeFinished(value);
+}
+
+ReadSentenceLayer::ReadSentenceLayer() : ReadAloudLayer(TestQuestionKind::ReadSentence, kSentences) {}
+
+ReadSentenceLayer::~ReadSentenceLayer() {
+    if (current_ == this) current_ = nullptr;
+}
+
+bool ReadSentenceLayer::init() {
+    current_ = this;
+    return ReadAloudLayer::init();
+}
+
+void ReadSentenceLayer::onExit() {
+    if (current_ == this) current_ = nullptr;
+}
+
+// In the engine's next step, as the rest of the layer's work.
+void ReadSentenceLayer::nativeRecordFinished() {
+    if (current_) current_->run(call([layer = current_] { layer->endRecordCallBack(); }));
+}
+
+void ReadSentenceLayer::nativePlayRecordAudioFinished(int value) {
+    if (current_) current_->takeFinished(value);
+}
+
+}  // namespace game

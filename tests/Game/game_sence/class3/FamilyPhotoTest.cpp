@@ -1,0 +1,296 @@
+#include "Game/game_sence/class3/unit1/h45_QNGame.h"
+#include "common/PersonalApi.h"
+#include "support/Player.h"
+
+namespace test {
+namespace {
+
+using game::h45_QNGame;
+using game::h45_QNRole;
+
+// The figure of a member, by the frames of its waiting animation.
+Sprite* figureOf(Device& device, const std::string& id) {
+    const std::string stem = id == h45_QNGame::kMe ? "me" : id;
+    for (const auto& sprite : device.findAll(stem + "_*"))
+        if (sprite->frameName().starts_with(stem + "_")) return sprite.get();
+    return nullptr;
+}
+
+// The member in the box who belongs on the first empty place, or another who does not.
+Sprite* boxFigure(Device& device, bool rightOne) {
+    const auto& ids =
+        rightOne ? h45_QNGame::m_CurGradeScreenLackRolesID : h45_QNGame::m_CurGradeBoxExceptLackRolesID;
+    for (const std::string& id : ids) {
+        const h45_QNRole* role = h45_QNGame::role(id);
+        if (role && role->m_State == h45_QNRole::kInBox && !role->m_IsMoving)
+            if (Sprite* figure = figureOf(device, id)) return figure;
+    }
+    return nullptr;
+}
+
+Sprite* markOf(Device& device, const std::string& id) {
+    const Vec2 place = game::oldGetFitPosition(h45_QNGame::role(id)->m_PhotoPos, game::Pin::Centre);
+    for (const auto& mark : device.findAll("quanjiafu_tubiao4.png"))
+        if (distance(mark->position(), place) < 1) return mark.get();
+    return nullptr;
+}
+
+void pullRope(Device& device) {
+    Sprite* rope = device.find("quanjiafu_shengzi.png");
+    if (rope) device.drag(rope, Spot(rope) - Vec2{0, 120});
+}
+
+// Presses OK when it is up, takes a missing member to its place, or pulls the rope.
+void play(Device& device) {
+    if (Sprite* ok = device.find("anniuUp.png")) return device.tap(ok);
+    for (const std::string& id : h45_QNGame::m_CurGradeScreenLackRolesID) {
+        const h45_QNRole* role = h45_QNGame::role(id);
+        Sprite* mark = markOf(device, id);
+        Sprite* figure = figureOf(device, id);
+        if (!mark || !figure || role->m_State != h45_QNRole::kInBox || role->m_IsMoving) continue;
+        return device.drag(figure, mark);
+    }
+    if (device.timesHeard("h45lahuan.mp3") < device.timesHeard("h45_bubu_juzi_let.mp3")) pullRope(device);
+}
+
+const Player kPlayer("family-photo", play);
+
+using FamilyPhoto = OnBothDisplays;
+ON_BOTH_DISPLAYS(FamilyPhoto);
+
+TEST_P(FamilyPhoto, FourGradesOfMissingMembersEndInOneReport) {
+    Device device(GetParam());
+    device.startStep(3, 1, StepKind::UnitGame);
+    device.waitToHear("h45_bubu_juzi_look.mp3");
+    device.wait(5);
+    device.shot("0-introduction");
+    device.waitToHear("h45paizhaoxiaoguo.mp3", 90);
+    for (const char* member : {"father", "mother", "grandpa", "grandma", "brother", "sister"}) {
+        EXPECT_EQ(device.timesHeard(fmt::format("{}.mp3", member)), 1) << member;
+        EXPECT_EQ(device.timesHeard(fmt::format("{}3.mp3", member)), 1) << member;
+    }
+    EXPECT_EQ(device.timesHeard("me.mp3"), 0) << "the narrator does not name himself";
+
+    // Grade 1: the rope is guided at once; a pull changes the wall and brings the family in.
+    device.waitToHear("h45_bubu_juzi_let.mp3");
+    device.waitFor("tip.png", 10);
+    device.shot("1-rope-guide");
+    EXPECT_EQ(device.timesHeard("h4jinzitabeijing.mp3"), 0);
+    pullRope(device);
+    EXPECT_EQ(device.timesHeard("h45lahuan.mp3"), 1);
+    device.waitToHear("h4jinzitabeijing.mp3", 2);
+    device.waitToHear("h45_bubu_juzi_who.mp3", 60);
+    device.wait(4);
+    ASSERT_EQ(h45_QNGame::m_CurGrade, 1);
+    const std::string missing = h45_QNGame::m_CurGradeScreenLackRolesID.at(0);
+    Sprite* mark = markOf(device, missing);
+    ASSERT_TRUE(mark);
+    device.shot("1-who-is-missing");
+    EXPECT_FALSE(device.find("tip.png")) << "the drag guide waits";
+    EXPECT_TRUE(device.find("boxSmall.png"));
+
+    // Left alone, the child is shown the drag; the lock keeps every other member in the box.
+    device.waitFor("tip.png", 10);
+    device.shot("2-drag-guide");
+    Sprite* stranger = boxFigure(device, false);
+    Sprite* member = boxFigure(device, true);
+    ASSERT_TRUE(stranger && member);
+    const Vec2 strangerHome = Spot(stranger), memberHome = Spot(member);
+    device.drag(stranger, mark);
+    EXPECT_LT(distance(Spot(stranger), strangerHome), 1) << "swallowed by the guide";
+    EXPECT_EQ(device.timesHeard("h45xizhu.mp3"), 0);
+
+    // The guided member goes in; a stranger dropped on it sends it back and is crossed at the check.
+    device.drag(member, mark);
+    EXPECT_FALSE(device.find("tip.png"));
+    EXPECT_EQ(device.timesHeard("h45xizhu.mp3"), 1);
+    device.waitFor("anniuUp.png", 2);
+    device.wait(1.1);
+    EXPECT_EQ(device.timesHeard("l3u1_bubu_button.mp3"), 1);
+    device.drag(stranger, member);
+    EXPECT_EQ(device.timesHeard("h45xizhu.mp3"), 2);
+    device.wait(1);
+    EXPECT_LT(distance(Spot(member), memberHome), 2) << "the one who stood there went back";
+    device.tap(device.waitFor("anniuUp.png", 2));
+    device.waitToHear("h45wrong.mp3", 5);
+    device.shot("3-wrong");
+    device.waitFor("quanjiafu_tubiao4.png", 10);
+    device.wait(1);
+    EXPECT_LT(distance(Spot(stranger), strangerHome), 2) << "back in the box";
+    EXPECT_EQ(device.timesHeard("h45right.mp3"), 0);
+
+    // The right one gets a tick, and the family leaves.
+    device.drag(member, markOf(device, missing));
+    device.tap(device.waitFor("anniuUp.png", 2));
+    device.waitFor("quanjiafu_tubiao2.png", 10);
+    device.shot("4-right");
+    EXPECT_THAT(device.reports(), IsEmpty());
+
+    kPlayer.playToEnd(device);
+    device.shot("5-end");
+    EXPECT_EQ(h45_QNGame::m_CurGrade, 4);
+    EXPECT_EQ(device.timesHeard("h45_bubu_juzi_let.mp3"), 4);
+    EXPECT_EQ(device.timesHeard("h45_bubu_juzi_who.mp3"), 4);
+    EXPECT_THAT(device.reports(), ElementsAre("3 1 3 0 0 0"));
+    const int gameSounds = device.timesHeard("*class3/unit1/*");
+    EXPECT_GT(gameSounds, 0);
+    device.wait(8);
+    EXPECT_EQ(device.timesHeard("*class3/unit1/*"), gameSounds) << "the game is silent under the reward";
+}
+
+// Two places, one filled right and one wrong: the right one keeps its tick, and the next OK checks the other.
+TEST(FamilyPhotoChecks, OnlyThePlacesStillWrongAreCheckedAgain) {
+    Device device(kPhone);
+    device.startStep(3, 1, StepKind::UnitGame);
+    kPlayer.playUntil(device, [&] {
+        return h45_QNGame::m_CurGrade == 2 && device.timesHeard("h45_bubu_juzi_who.mp3") == 2;
+    });
+    device.wait(4);
+    const auto lacking = h45_QNGame::m_CurGradeScreenLackRolesID;
+    ASSERT_EQ(lacking.size(), 2u);
+    const Vec2 firstAt = Spot(markOf(device, lacking[0])), secondAt = Spot(markOf(device, lacking[1]));
+    const auto lenses = std::ranges::count_if(device.all<Sprite>(), [](const Ref<Sprite>& sprite) {
+        return sprite->parent() && sprite->frameName().ends_with("quanjiafu_jingtou2.png");
+    });
+    EXPECT_EQ(lenses, 1) << "the lens is made again for every grade";
+
+    // A lost touch drops the member where it belongs: in the box.
+    Sprite* lost = boxFigure(device, false);
+    const Vec2 lostHome = Spot(lost);
+    device.press(lost);
+    device.moveTo(firstAt, 0.2);
+    device.cancel();
+    device.wait(1);
+    EXPECT_LT(distance(Spot(lost), lostHome), 2);
+    EXPECT_EQ(device.timesHeard("h45xizhu.mp3"), 1) << "only grade 1's drop";
+    Sprite* member = figureOf(device, lacking[0]);
+    device.drag(member, firstAt);
+    device.drag(member, secondAt);
+    EXPECT_LT(distance(Spot(member), firstAt), 150) << "a placed member stays where it is";
+    EXPECT_FALSE(device.find("anniuUp.png"));
+    Sprite* stranger = boxFigure(device, false);
+    device.drag(stranger, secondAt);
+    device.tap(device.waitFor("anniuUp.png", 2));
+    device.waitToHear("h45wrong.mp3", 20);
+    device.waitToHear("h45photoout.mp3", 20);
+    device.wait(1.5);
+    EXPECT_EQ(device.timesHeard("h45right.mp3"), 2) << "one in grade 1 and one now";
+    EXPECT_EQ(device.findAll("quanjiafu_tubiao2.png").size(), 1u);
+
+    device.drag(figureOf(device, lacking[1]), secondAt);
+    device.tap(device.waitFor("anniuUp.png", 2));
+    device.waitToHear("h45photoout.mp3", 20);
+    EXPECT_EQ(device.timesHeard("h45right.mp3"), 3) << "only the place still wrong";
+    EXPECT_EQ(device.timesHeard("h45wrong.mp3"), 1);
+    kPlayer.playToEnd(device);
+    EXPECT_THAT(device.reports(), ElementsAre("3 1 3 0 0 0"));
+}
+
+TEST(FamilyPhotoExit, LeavingDuringAGuideOrADragFreesEverything) {
+    Device device;
+    device.startStep(3, 1, StepKind::UnitGame);
+    device.waitToHear("h45_bubu_juzi_let.mp3", 90);
+    device.waitFor("tip.png", 10);
+    device.press(device.find("quanjiafu_shengzi.png"));
+    device.back();
+    device.wait(1);
+    EXPECT_EQ(device.host().leaveRequests(), 1);
+}
+
+// The item data: what a record reads from a field that is missing, empty or repeated.
+TEST(FamilyPhotoData, ItemDataKeepsFirstRecordsAndReadsOddFields) {
+    Device device;
+    device.editFiles("*qel_famliy/itemData.xml", [](std::string& xml) {
+        const std::string extra = R"(
+  <Note><m_ID>ignored</m_ID></Note>
+  <QNRole><m_ID>father</m_ID><m_Img>second-father.png</m_Img></QNRole>
+  <QNRole><m_ID>cousin </m_ID><m_SoundWord2></m_SoundWord2></QNRole>
+  <Sound><m_SoundName>cousin.mp3</m_SoundName><m_PlayTime>1.75</m_PlayTime></Sound>
+  <Sound><m_SoundName>father.mp3</m_SoundName><m_PlayTime>9</m_PlayTime></Sound>
+  <QNGrade><m_Grade>1</m_Grade><m_ScreenAllRoleCount>9</m_ScreenAllRoleCount></QNGrade>
+</itemData>)";
+        xml.replace(xml.rfind("</itemData>"), std::string("</itemData>").size(), extra);
+    });
+    device.startStep(3, 1, StepKind::UnitGame);
+    device.waitToHear("h45_bubu_juzi_look.mp3");
+
+    const h45_QNRole* cousin = h45_QNGame::role("cousin ");
+    ASSERT_TRUE(cousin) << "spaces are kept";
+    EXPECT_FALSE(h45_QNGame::role("cousin"));
+    EXPECT_EQ(cousin->m_SoundWord2, "NULL");
+    EXPECT_EQ(cousin->m_SoundWord, "");
+    EXPECT_EQ(cousin->m_RoleType, 0);
+    EXPECT_EQ(h45_QNGame::role("father")->m_Img, "father.png");
+    EXPECT_EQ(std::ranges::count(h45_QNGame::m_RolesID, "father"), 1) << "a repeated id is not drawn twice";
+    EXPECT_EQ(h45_QNGame::playTime("cousin.mp3"), 1.0f);
+    EXPECT_EQ(h45_QNGame::playTime("father.mp3"), 1.0f);
+    EXPECT_EQ(h45_QNGame::playTime("nobody.mp3"), 0.0f);
+    EXPECT_EQ(h45_QNGame::grade(1)->m_ScreenAllRoleCount, 4);
+}
+
+// Who stands where, who is missing and who is in the box, grade by grade.
+TEST(FamilyPhotoData, GradesChooseTheirMembersAndPlaces) {
+    Device device;
+    device.startStep(3, 1, StepKind::UnitGame);
+    device.waitToHear("h45_bubu_juzi_look.mp3");
+    ASSERT_EQ(h45_QNGame::m_CurGrade, 0);
+    const auto& photo = h45_QNGame::m_CurGradeAllPhotoRolesID;
+    ASSERT_EQ(photo.size(), 7u);
+    EXPECT_EQ(photo.back(), h45_QNGame::kMe);
+    EXPECT_EQ(h45_QNGame::role(h45_QNGame::kMe)->m_PhotoPos, Vec2(1423, 520))
+        << "the right end of the bottom row";
+
+    for (int grade = 1; grade <= 4; ++grade) {
+        ASSERT_TRUE(h45_QNGame::ResetCurGradeData(grade));
+        const game::h45_QNGrade& record = *h45_QNGame::grade(grade);
+        EXPECT_EQ(int(photo.size()), record.m_ScreenAllRoleCount);
+        EXPECT_EQ(int(h45_QNGame::m_CurGradeScreenLackRolesID.size()), record.m_ScreenLackRoleCount);
+        EXPECT_EQ(int(h45_QNGame::m_CurGradeBoxRoleID.size()), record.m_BoxRoleCount);
+        EXPECT_THAT(photo, Not(Contains(h45_QNGame::kMe)));
+        const auto& box = h45_QNGame::m_CurGradeBoxRoleID;
+        EXPECT_TRUE(std::equal(h45_QNGame::m_CurGradeScreenLackRolesID.rbegin(),
+                               h45_QNGame::m_CurGradeScreenLackRolesID.rend(), box.rbegin()))
+            << "the missing come last";
+        for (const std::string& id : h45_QNGame::m_RolesID) {
+            const int state = h45_QNGame::role(id)->m_State;
+            if (std::ranges::count(box, id))
+                EXPECT_EQ(state, h45_QNRole::kInBox) << id;
+            else if (std::ranges::count(photo, id))
+                EXPECT_EQ(state, h45_QNRole::kStanding) << id;
+            else
+                EXPECT_EQ(state, h45_QNRole::kOutOfPlay) << id;
+        }
+    }
+    ASSERT_TRUE(h45_QNGame::ResetCurGradeData(1));
+    EXPECT_EQ(h45_QNGame::role(photo[0])->m_PhotoPos, Vec2(823, 825));
+    EXPECT_EQ(h45_QNGame::role(photo[3])->m_PhotoPos, Vec2(1223, 520));
+
+    // A grade past the last record takes the last one; one below every record chooses nothing.
+    ASSERT_TRUE(h45_QNGame::ResetCurGradeData(9));
+    EXPECT_EQ(h45_QNGame::m_CurGrade, 4);
+    h45_QNGame::m_Grades.erase(0);
+    EXPECT_FALSE(h45_QNGame::ResetCurGradeData(0));
+    EXPECT_EQ(device.timesLogged("the family game has no grade 0"), 1);
+
+    h45_QNGame::Ids one;
+    h45_QNGame::RandomGetIDS(one, {"father"}, 3);
+    h45_QNGame::ResetRolesPosition(one);
+    EXPECT_EQ(one, h45_QNGame::Ids{"father"});
+    EXPECT_EQ(h45_QNGame::role("father")->m_PhotoPos, Vec2(1023, 650));
+    device.back();
+}
+
+TEST(FamilyPhotoData, WithoutItemDataTheSceneWaitsAndBackWorks) {
+    Device device;
+    device.hideFiles("*itemData.xml");
+    device.startStep(3, 1, StepKind::UnitGame);
+    device.wait(3);
+    EXPECT_GE(device.timesLogged("can not read xml file"), 1);
+    EXPECT_EQ(device.timesLogged("the family game has no grade 0"), 1);
+    EXPECT_EQ(device.timesHeard("h45_bubu_juzi_look.mp3"), 0);
+    device.back();
+    EXPECT_EQ(device.host().leaveRequests(), 1);
+}
+
+}  // namespace
+}  // namespace test

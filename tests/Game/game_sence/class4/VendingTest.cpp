@@ -1,0 +1,136 @@
+#include "support/Player.h"
+
+namespace test {
+namespace {
+
+std::vector<Sprite*> tagged(Device& device, int low, int high) {
+    std::vector<Sprite*> found;
+    for (const auto& each : device.all<Sprite>())
+        if (each->tag() >= low && each->tag() <= high && Device::canSee(*each)) found.push_back(each.get());
+    return found;
+}
+
+bool near(const Sprite& sprite, Vec2 point) {
+    return (sprite.position() - point).length() < 5;
+}
+
+bool anyAt(Device& device, std::string_view pattern, Vec2 point) {
+    return std::ranges::any_of(device.findAll(pattern), [&](const auto& each) { return near(*each, point); });
+}
+
+// The slot lights of the machine, each with what stands above it.
+struct Slot {
+    Sprite* light;
+    bool soldOut, stocked, priced;
+};
+
+std::vector<Slot> slots(Device& device) {
+    std::vector<Slot> found;
+    for (const auto& light : device.findAll("h9_dian000[12].png"))
+        found.push_back({light.get(), anyAt(device, "s93soldout.png", light->position() + Vec2{0, 155}),
+                         anyAt(device, "h9_00??.png", light->position() + Vec2{0, 125}),
+                         !tagged(device, 150, 161).empty() &&
+                             std::ranges::any_of(tagged(device, 150, 161), [&](Sprite* tag) {
+                                 return near(*tag, light->position());
+                             })});
+    return found;
+}
+
+// Where a dropped price tag lands on a slot.
+Vec2 pricingPoint(const Sprite& light) {
+    return light.position() + Vec2{150 - 0.75f * light.width(), 150 - 0.5f * light.height()};
+}
+
+// A goods or price tag resting in the open part of the strip.
+Sprite* onStrip(Device& device, int low, int high) {
+    for (Sprite* item : tagged(device, low, high))
+        if (item->isIdle() && item->y() > 300 && item->y() < 1100) return item;
+    return nullptr;
+}
+
+// Scrolls the strip to the first goods or price tag left on it.
+void scrollTo(Device& device, int low, int high) {
+    const std::vector<Sprite*> left = tagged(device, low, high);
+    if (left.empty() || !left.front()->isIdle()) return;
+    const float by = std::clamp(700 - left.front()->y(), -600.0f, 600.0f);
+    const Vec2 from{left.front()->x(), by > 0 ? 400.0f : 1000.0f};
+    device.drag(from, from + Vec2{0, by}, 0.6);
+}
+
+void stockOrPrice(Device& device) {
+    const bool pricing = !tagged(device, 100, 111).empty();
+    for (const Slot& slot : slots(device)) {
+        const bool wanted = pricing ? slot.stocked && !slot.priced : !slot.stocked;
+        if (slot.soldOut || !wanted) continue;
+        const int low = pricing ? 100 : 10, high = pricing ? 111 : 21;
+        Sprite* item = onStrip(device, low, high);
+        if (!item) return scrollTo(device, low, high);
+        return device.drag(item, pricing ? pricingPoint(*slot.light) : slot.light->position() + Vec2{0, 125});
+    }
+}
+
+void play(Device& device) {
+    const std::vector<Sprite*> prices = tagged(device, 150, 161);
+    if (prices.size() < 6) return stockOrPrice(device);
+    if (Sprite* shown = device.find("h9_xianshipin.png"); shown && shown->children().empty())
+        return device.tap(pricingPoint(*prices.front()));
+    if (Sprite* ten = device.find("h9_money1.png"); ten && ten->scale() >= 1) device.tap(ten);
+}
+
+const Player kPlayer("vending-machine", play);
+
+using Vending = OnBothDisplays;
+ON_BOTH_DISPLAYS(Vending);
+
+TEST_P(Vending, SixGoodsAreStockedPricedAndThreeBought) {
+    Device device(GetParam());
+    device.startStep(4, 3, StepKind::UnitGame);
+    device.wait(2);
+    device.shot("1-empty");
+    EXPECT_EQ(device.findAll("s93soldout.png").size(), 3u);
+
+    // A goods dropped on a sold-out slot goes back to the strip.
+    const std::vector<Slot> machine = slots(device);
+    const auto soldOut = std::ranges::find_if(machine, [](const Slot& slot) { return slot.soldOut; });
+    ASSERT_NE(soldOut, machine.end());
+    Sprite* goods = onStrip(device, 10, 21);
+    ASSERT_TRUE(goods);
+    const int tag = goods->tag();
+    device.drag(goods, soldOut->light->position() + Vec2{0, 125});
+    device.wait(0.5);
+    EXPECT_EQ(device.timesHeard("h9_shiwu.wav"), 0);
+    EXPECT_EQ(goods->tag(), tag);
+    EXPECT_TRUE(Device::canSee(*goods));
+
+    kPlayer.playUntil(device, [&] { return device.timesHeard("h9_shiwu.wav") == 3; });
+    device.wait(3.5);
+    device.shot("2-stocking");
+    kPlayer.playUntil(device, [&] { return device.timesHeard("h9_zhuanbian.mp3") == 1; });
+    EXPECT_EQ(device.timesHeard("h9_like*.mp3"), 6);
+
+    // A price tag dropped beside the machine goes back too.
+    device.wait(5);
+    Sprite* price = onStrip(device, 100, 111);
+    ASSERT_TRUE(price);
+    device.drag(price, {1000, 1400});
+    device.wait(0.5);
+    EXPECT_EQ(device.timesHeard("h9_anzhuangjiaqian.wav"), 0);
+
+    kPlayer.playUntil(device, [&] { return device.timesHeard("h9_open.mp3") == 1; });
+    EXPECT_EQ(device.timesHeard("h9_*yuan.mp3"), 6);
+    device.wait(1.5);
+    device.shot("3-open");
+    kPlayer.playUntil(device, [&] { return device.timesHeard("h9_chushiwu.mp3") == 1; });
+    device.wait(0.8);
+    device.shot("4-bought");
+
+    kPlayer.playToEnd(device);
+    EXPECT_EQ(device.timesHeard("h9_chushiwu.mp3"), 3);
+    EXPECT_EQ(device.timesHeard("h9_tenyuan_luyin.mp3") + device.timesHeard("h9_fiveyuan_luyin.mp3") +
+                  device.timesHeard("h9_oneyuan_luyin.mp3"),
+              device.timesHeard("h9_tou*.mp3"));
+    EXPECT_THAT(device.reports(), ElementsAre("4 3 3 0 0 0"));
+}
+
+}  // namespace
+}  // namespace test
