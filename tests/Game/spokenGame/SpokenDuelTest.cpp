@@ -72,6 +72,7 @@ bool leftForTheHost(Device& device) {
     return device.host().leaveRequests() > 0;
 }
 const Player kPlayer("spoken-duel", playDuel, leftForTheHost),
+    kDaily("daily-speaking", playDuel, leftForTheHost),
     kDevicePlayer("spoken-duel-device", playDuel, leftForTheHost);
 
 class SpokenDuel : public TestWithParam<Display> {};
@@ -304,6 +305,17 @@ TEST(SpokenDuelGame, TheDeviceSkinPlaysToItsEndWithTheAnswersRoutedToIt) {
     EXPECT_FALSE(device.find("spokenGame_tivok_tou*.png"));
     device.waitUntil([&] { return endBoardShown(device); }, "the score board");
     device.shot("device-end");
+}
+
+TEST(SpokenDuelGame, TheDailyLoadingScreenOpensTheTitleOfTheDevice) {
+    for (const Display& display : {kTablet, kPhone.upright()}) {
+        Device device(display);
+        device.open("daily-speaking");
+        device.waitUntil([&] { return device.first<game::SG_mainLayerBase>() != nullptr; }, "the title");
+        EXPECT_EQ(device.first<game::SG_mainLayerPad>() != nullptr, display.tablet);
+        startDuel(device);
+        EXPECT_EQ(device.first<game::SG_gameLayerPhone>() != nullptr, !display.tablet);
+    }
 }
 
 TEST(SpokenDuelGame, TheReadingStartOpensTheDuelToo) {
