@@ -70,6 +70,7 @@ std::vector<Screen> listScreens() {
 
     // Level 3.
     add(unitGame("family-photo", 3, 1));
+    add(unitGame("snack-shop", 3, 4));
     add(unitGame("jobs", 3, 5));
 
     // Level 4.
