@@ -31,10 +31,12 @@ bool stocked(Device& device, Vec2 box) {
     return false;
 }
 
-// A shelf snack resting in the window, or null.
+// A shelf snack resting in reach, or null. The last one never comes wholly into a 4:3 window.
 Sprite* onShelf(Device& device) {
-    for (Sprite* snack : tagged(device, 1, 17))
-        if (snack->isIdle() && snack->x() > 150 && snack->x() < 2100) return snack;
+    for (const auto& snack : device.all<Sprite>())
+        if (snack->tag() >= 1 && snack->tag() <= 17 && snack->isVisible() && snack->isIdle() && snack->x() > 150 &&
+            snack->x() < 2100)
+            return snack.get();
     return nullptr;
 }
 
@@ -72,9 +74,11 @@ bool stocking(Device& device) {
 
 // Brings the shelf's first snack left into the window.
 void scroll(Device& device) {
-    const std::vector<Sprite*> left = tagged(device, 1, 17);
-    if (left.empty() || !left.front()->isIdle()) return;
-    const float by = left.front()->x() > 2100 ? -700.0f : 700.0f;
+    const auto sprites = device.all<Sprite>();
+    const auto left = std::ranges::find_if(
+        sprites, [](const auto& each) { return each->tag() >= 1 && each->tag() <= 17 && each->isVisible(); });
+    if (left == sprites.end() || !(*left)->isIdle()) return;
+    const float by = (*left)->x() > 2100 ? -700.0f : 700.0f;
     device.drag(Vec2{1000 - by / 2, 1000}, Vec2{1000 + by / 2, 1000}, 0.6);
 }
 
@@ -83,7 +87,7 @@ void stock(Device& device) {
         if (lid->opacity() == 255) return device.tap(lid);
     for (Vec2 box : openBoxes(device)) {
         if (stocked(device, box)) continue;
-        // The last snack never comes wholly into a 4:3 window; it is taken by its left side.
+        // It is taken by its left side.
         if (Sprite* snack = onShelf(device)) return device.drag(Vec2{std::min(snack->x(), 1980.0f), snack->y()}, box);
         return scroll(device);
     }
@@ -189,7 +193,11 @@ TEST_P(SnackShop, EightBoxesAreStockedAndTwoCustomersServedAndPaid) {
     EXPECT_TRUE(near(*coin, counter));
     EXPECT_EQ(device.timesHeard("h38coinin.wav"), 0);
 
+    kPlayer.playUntil(device, [&] { return device.timesHeard("h38inbox.wav") == 6; });
+    device.wait(1.2);
+    device.shot("5-serving");
     kPlayer.playToEnd(device);
+    device.shot("6-end");
     EXPECT_EQ(device.timesHeard("h38inbox.wav"), 8);
     EXPECT_EQ(device.timesHeard("h38coinin.wav"), device.timesHeard("l3u4_man_?.mp3"));
     EXPECT_GE(device.timesHeard("l3u4_man_4.mp3"), 2);
