@@ -34,8 +34,8 @@ bool stocked(Device& device, Vec2 box) {
 // A shelf snack resting in reach, or null. The last one never comes wholly into a 4:3 window.
 Sprite* onShelf(Device& device) {
     for (const auto& snack : device.all<Sprite>())
-        if (snack->tag() >= 1 && snack->tag() <= 17 && snack->isVisible() && snack->isIdle() && snack->x() > 150 &&
-            snack->x() < 2100)
+        if (snack->tag() >= 1 && snack->tag() <= 17 && snack->isVisible() && snack->isIdle() &&
+            snack->x() > 150 && snack->x() < 2100)
             return snack.get();
     return nullptr;
 }
@@ -51,9 +51,10 @@ int wanted(Device& device) {
 Sprite* freeSpot(Device& device) {
     for (const auto& spot : device.findAll("h38_shadow.png")) {
         if (!spot->isIdle()) continue;
-        const bool taken = std::ranges::any_of(tagged(device, kFirstPiece, kFirstCoin - 1), [&](Sprite* piece) {
-            return near(*piece, spot->position() + Vec2{0, 50});
-        });
+        const bool taken =
+            std::ranges::any_of(tagged(device, kFirstPiece, kFirstCoin - 1), [&](Sprite* piece) {
+                return near(*piece, spot->position() + Vec2{0, 50});
+            });
         if (!taken) return spot.get();
     }
     return nullptr;
@@ -88,7 +89,8 @@ void stock(Device& device) {
     for (Vec2 box : openBoxes(device)) {
         if (stocked(device, box)) continue;
         // It is taken by its left side.
-        if (Sprite* snack = onShelf(device)) return device.drag(Vec2{std::min(snack->x(), 1980.0f), snack->y()}, box);
+        if (Sprite* snack = onShelf(device))
+            return device.drag(Vec2{std::min(snack->x(), 1980.0f), snack->y()}, box);
         return scroll(device);
     }
 }
@@ -182,7 +184,8 @@ TEST_P(SnackShop, EightBoxesAreStockedAndTwoCustomersServedAndPaid) {
                 device.find("h38_rabbit_001[234].png"));
 
     // Four served, the box packed, the price paid; a coin dropped beside the register goes back.
-    kPlayer.playUntil(device, [&] { return device.find("h38_cashier2.png") && !tagged(device, 1000, 1009).empty(); });
+    kPlayer.playUntil(device,
+                      [&] { return device.find("h38_cashier2.png") && !tagged(device, 1000, 1009).empty(); });
     EXPECT_EQ(device.timesHeard("h38inbox.wav"), 4);
     device.wait(1.5);
     device.shot("4-paying");

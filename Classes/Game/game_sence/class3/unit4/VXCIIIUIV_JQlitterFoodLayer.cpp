@@ -57,7 +57,8 @@ std::string food(int n) {
 // The word board of a snack that the dictionary lacks: said, shown for 1.5 s.
 void ownBoard(Node& layer, const Kind& kind, Vec2 at, float scale) {
     play(fmt::format("pub_unit16_{}_audio1.mp3", kind.word));
-    const auto board = layer.add(Sprite::fromFrame("pub_Word_board1.png"), {.at = at, .z = 900, .scale = scale});
+    const auto board =
+        layer.add(Sprite::fromFrame("pub_Word_board1.png"), {.at = at, .z = 900, .scale = scale});
     board->add(Sprite::fromFrame(fmt::format("pub_unit16_{}_word.png", kind.word)),
                {.at = {board->width() / 2, board->height() / 2}});
     board->run(sequence(wait(1.5f), removeSelf()));
@@ -103,7 +104,8 @@ void VXCIIIUIV_JQlitterFoodLayer::addShop() {
     animal_ = add(Sprite::fromFrame(customerFrame(1)), {.at = customer_ ? kRabbitStart : kDogStart});
     add(Sprite::fromFile(path("image/h38_bg2.png")), {.at = fit(1024, 424, Pin::Auto), .scale = 2});
     tray_ = add(Sprite::fromFile(path("image/h38_tray.png")), {.at = {1596.3f, 1900}});
-    for (const Vec2 spot : {Vec2{1470, 2001.7f}, Vec2{1462, 1841.7f}, Vec2{1754, 2005.7f}, Vec2{1778, 1850.7f}})
+    for (const Vec2 spot :
+         {Vec2{1470, 2001.7f}, Vec2{1462, 1841.7f}, Vec2{1754, 2005.7f}, Vec2{1778, 1850.7f}})
         freeSpots_.push_back(add(Sprite::fromFrame("h38_shadow.png"), {.at = spot}));
     bigLid_ = add(Sprite::fromFrame("h38_box2_lid.png"), {.at = kBigLidHome, .z = 10});
     register_ = add(Sprite::fromFrame("h38_cashier1.png"), {.at = {3127, 885.4f}});
@@ -121,24 +123,27 @@ void VXCIIIUIV_JQlitterFoodLayer::addShop() {
         touchOpen_ = true;
         shelf_->setTouchEnabled(true);
         for (const auto& lid : closedLids_)
-            lid->run(forever(sequence(rotateTo(0.1f, 5), rotateTo(0.1f, 0), rotateTo(0.1f, -5), rotateTo(0.1f, 0))));
+            lid->run(forever(
+                sequence(rotateTo(0.1f, 5), rotateTo(0.1f, 0), rotateTo(0.1f, -5), rotateTo(0.1f, 0))));
     });
     for (int i = 0; i < 8; ++i) {
         const float x = kShelfStep * float(i);
         shelf_->add(Sprite::fromFrame("h38_food_0018.png"), {.at = {x, 0}});
         const Kind& kind = kKinds[i];
         const int n = kind.first + rng::draw() % kind.count;
-        shelfSnacks_.push_back(
-            add(Sprite::fromFrame(food(n)), {.at = {191 + x + shelf_->contentOffset().x, 1030.5f}, .z = 1, .tag = n}));
+        shelfSnacks_.push_back(add(Sprite::fromFrame(food(n)),
+                                   {.at = {191 + x + shelf_->contentOffset().x, 1030.5f}, .z = 1, .tag = n}));
     }
     reSetLeftThing();
 
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c)
-            closedLids_.push_back(add(Sprite::fromFrame("h38_box1_lid.png"),
-                                      {.at = fit(302 + 470.0f * float(c), 192 + 290.0f * float(r), Pin::Centre),
-                                       .tag = kLidTag + 4 * r + c}));
-    bubble_ = add(Sprite::fromFrame("pub_Bubble.png"), {.at = {1070, 1191}, .z = 2, .scale = 1.5f, .hidden = true});
+            closedLids_.push_back(
+                add(Sprite::fromFrame("h38_box1_lid.png"),
+                    {.at = fit(302 + 470.0f * float(c), 192 + 290.0f * float(r), Pin::Centre),
+                     .tag = kLidTag + 4 * r + c}));
+    bubble_ =
+        add(Sprite::fromFrame("pub_Bubble.png"), {.at = {1070, 1191}, .z = 2, .scale = 1.5f, .hidden = true});
 }
 
 // ---- Stocking ----
@@ -258,7 +263,8 @@ void VXCIIIUIV_JQlitterFoodLayer::dropCopy(Ref<Sprite> copy, bool cancelled) {
     });
     if (box == openBoxes_.end()) {
         const int n = copy->tag() - kCopyTag;
-        const auto snack = std::ranges::find(shelfSnacks_, n + 100, [](const auto& each) { return each->tag(); });
+        const auto snack =
+            std::ranges::find(shelfSnacks_, n + 100, [](const auto& each) { return each->tag(); });
         const Vec2 home = snack != shelfSnacks_.end() ? (*snack)->position() : copy->position();
         copy->run(sequence(moveTo(0.2f, home), call([this, n] {
                                for (const auto& each : shelfSnacks_)
@@ -273,9 +279,8 @@ void VXCIIIUIV_JQlitterFoodLayer::dropCopy(Ref<Sprite> copy, bool cancelled) {
     const Vec2 centre = (*box)->position() - Vec2{500, 200};
     openBoxes_.erase(box);
     play("h38drag.mp3");
-    copy->run(sequence(scaleTo(0.2f, 0), place(centre), call([this](Node& node) {
-                           oneChangeTomore(static_cast<Sprite&>(node));
-                       })));
+    copy->run(sequence(scaleTo(0.2f, 0), place(centre),
+                       call([this](Node& node) { oneChangeTomore(static_cast<Sprite&>(node)); })));
     // Stocking ends on the eighth filled box, not on empty lists: a lid in flight is in neither.
     if (++filledBoxes_ == 8) endStocking();
 }
@@ -285,8 +290,10 @@ void VXCIIIUIV_JQlitterFoodLayer::oneChangeTomore(Sprite& copy) {
     stock_.push_back(n);
     const float X = copy.x(), Y = copy.y(), A = X + 20, B = Y + 30;
     const std::vector<Vec2> places =
-        n == 1 ? std::vector<Vec2>{{A, B}, {A - 110, Y + 6}, {A + 96, Y + 6}, {A - 91, B - 82}, {A + 62, B - 82}}
-               : std::vector<Vec2>{{A, B}, {A - 116, B}, {A + 114, B}, {A, B - 96}, {A - 116, B - 96}, {A + 114, B - 96}};
+        n == 1
+            ? std::vector<Vec2>{{A, B}, {A - 110, Y + 6}, {A + 96, Y + 6}, {A - 91, B - 82}, {A + 62, B - 82}}
+            : std::vector<Vec2>{{A, B},      {A - 116, B},      {A + 114, B},
+                                {A, B - 96}, {A - 116, B - 96}, {A + 114, B - 96}};
     for (int i = 0; i < std::ssize(places); ++i) {
         const auto piece = add(Sprite::fromFrame(food(n)),
                                {.at = places[i], .z = 2, .tag = kPieceTag + 10 * n + 1 + i, .scale = 0});
@@ -313,8 +320,9 @@ void VXCIIIUIV_JQlitterFoodLayer::endStocking() {
 void VXCIIIUIV_JQlitterFoodLayer::dropPiece(Ref<Sprite> piece, bool cancelled) {
     const int number = piece->tag() - kPieceTag;
     const bool wanted = 10 * wanted_ < number && number <= 10 * wanted_ + 10;
-    const auto spot = std::ranges::find_if(
-        freeSpots_, [&](const auto& each) { return !cancelled && piece->bounds().contains(each->position()); });
+    const auto spot = std::ranges::find_if(freeSpots_, [&](const auto& each) {
+        return !cancelled && piece->bounds().contains(each->position());
+    });
     if (spot == freeSpots_.end() || !wanted || !touchOpen_) {
         animalWrongAction();
         piece->run(spawn(scaleTo(0.2f, liftScale_), moveTo(0.2f, liftPosition_)));
@@ -335,8 +343,8 @@ void VXCIIIUIV_JQlitterFoodLayer::dropPiece(Ref<Sprite> piece, bool cancelled) {
         piece->run(sequence(moveTo(0.2f, {s.x, s.y + 50}), wait(4.5f), call([this] { animalWant(); })));
     } else {
         piece->run(moveTo(0.2f, {s.x, s.y + 50}));
-        bigLid_->run(sequence(wait(1.5f), call([] { play("h38cover2.mp3"); }), moveBy(1, {0, -1000}), wait(1.5f),
-                              call([this] { moveToAnimal(); })));
+        bigLid_->run(sequence(wait(1.5f), call([] { play("h38cover2.mp3"); }), moveBy(1, {0, -1000}),
+                              wait(1.5f), call([this] { moveToAnimal(); })));
     }
     usedSpots_.push_back(*spot);
     freeSpots_.erase(spot);
@@ -393,7 +401,8 @@ void VXCIIIUIV_JQlitterFoodLayer::animalWant() {
     add(Sprite::fromFrame(kind.request),
         {.at = rabbit ? Vec2{1068, 1210} : Vec2{1182, 1088}, .z = 10001, .scale = kind.requestScale})
         ->run(sequence(wait(2), removeSelf()));
-    play(rabbit ? fmt::format("h38_r_juzi_{}.mp3", kind.rabbitClip) : fmt::format("h38_d_juzi_{}.mp3", kind.dogClip));
+    play(rabbit ? fmt::format("h38_r_juzi_{}.mp3", kind.rabbitClip)
+                : fmt::format("h38_d_juzi_{}.mp3", kind.dogClip));
     add(Sprite::fromFile("res/PublicImage/h24_kuang01.png"), {.at = {1758, 1164}, .z = 10001, .hidden = true})
         ->run(sequence(wait(2), show(), wait(1.5f), removeSelf()));
     add(Sprite::fromFrame("unit16_sure_juzi.png"), {.at = {1770, 1164}, .z = 10001, .hidden = true})
@@ -458,7 +467,8 @@ void VXCIIIUIV_JQlitterFoodLayer::hegaiChange() {
 void VXCIIIUIV_JQlitterFoodLayer::shouyinjiComeIn() {
     price_ = 4 + rng::draw() % 4;
     register_->removeAllChildren();
-    register_->add(Sprite::fromFrame(fmt::format("h9_jiaqian{:04}.png", price_)), {.at = {223, 368}, .tag = kPriceTag});
+    register_->add(Sprite::fromFrame(fmt::format("h9_jiaqian{:04}.png", price_)),
+                   {.at = {223, 368}, .tag = kPriceTag});
     play("h38machine.mp3");
     register_->run(sequence(moveBy(1, {-1400, 0}), wait(0.5f), call([this] { shouyinjiChange(); })));
 }
@@ -472,8 +482,9 @@ void VXCIIIUIV_JQlitterFoodLayer::shouyinjiChange() {
 
 void VXCIIIUIV_JQlitterFoodLayer::monyComeIn() {
     for (int i = 0; i < price_; ++i) {
-        const auto coin = add(Sprite::fromFrame("h38_coin.png"),
-                              {.at = {516 + 115.0f * float(i), 789.9f}, .z = 3, .tag = kCoinTag + i, .scale = 0});
+        const auto coin =
+            add(Sprite::fromFrame("h38_coin.png"),
+                {.at = {516 + 115.0f * float(i), 789.9f}, .z = 3, .tag = kCoinTag + i, .scale = 0});
         coin->run(sequence(wait(0.2f * float(i)), eased(ease::backOut, scaleTo(0.2f, 1))));
         counterCoins_.push_back(coin);
     }
@@ -486,9 +497,8 @@ void VXCIIIUIV_JQlitterFoodLayer::animalOut() {
     bigLid_->run(moveBy(1, {-1000, 0}));
     play("h38drawer.mp3");
     register_->setFrame("h38_cashier1.png");
-    register_->run(sequence(wait(0.5f), moveBy(1, {1400, 0}), wait(0.5f), call([this] {
-                                stock_.empty() ? gameCompleted() : animalTwoComeIn();
-                            })));
+    register_->run(sequence(wait(0.5f), moveBy(1, {1400, 0}), wait(0.5f),
+                            call([this] { stock_.empty() ? gameCompleted() : animalTwoComeIn(); })));
     if (Node* price = register_->child(kPriceTag)) price->setPosition({223, 368});
     for (const auto& coin : paidCoins_) coin->run(sequence(scaleTo(0.2f, 0), removeSelf()));
     for (const auto& coin : counterCoins_) coin->removeFromParent();
