@@ -70,6 +70,7 @@ std::vector<Screen> listScreens() {
 
     // Level 3.
     add(unitGame("family-photo", 3, 1));
+    add(unitGame("vehicle-repair", 3, 3));
     add(unitGame("jobs", 3, 5));
 
     // Level 4.
