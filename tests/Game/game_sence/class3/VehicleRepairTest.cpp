@@ -97,6 +97,14 @@ TEST_P(VehicleRepair, SixVehiclesAreRepairedAndDriveOff) {
     EXPECT_TRUE(Device::canSee(*part));
     ASSERT_FALSE(partSigns(device).empty());
 
+    // So does one whose drag is cancelled over the marked part.
+    device.press(part);
+    device.moveTo(partSigns(device).front(), 0.3);
+    device.cancel();
+    device.wait(0.3);
+    EXPECT_EQ(device.timesHeard("h35fixin.mp3"), 0);
+    EXPECT_TRUE(Device::canSee(*part));
+
     // Through every vehicle; the car is painted by hand, to see the lift after the last stroke.
     int cars = 0;
     kPlayer.playUntil(device, [&] {
@@ -124,6 +132,21 @@ TEST_P(VehicleRepair, SixVehiclesAreRepairedAndDriveOff) {
     EXPECT_EQ(device.timesHeard("h35_juzi_?.mp3"), 6);
     EXPECT_EQ(device.timesHeard("h35fixin.mp3"), 6 + 7 + 6 + 5 + 5 + 5);
     EXPECT_EQ(device.timesHeard("h15_end.mp3"), 6);
+    EXPECT_THAT(device.reports(), ElementsAre("3 3 3 0 0 0"));
+}
+
+TEST(VehicleRepairData, VehiclesWithShortRepairListsGoBackUnrepaired) {
+    Device device;
+    device.editPropertyList("veihclePlist.plist", [](Value& table) {
+        Value kinds = Value::array();
+        for (int v = 0; v < 6; ++v) kinds.append(v == 0 ? table["kinds"].at(0) : Value::array());
+        table.set("kinds", kinds);
+    });
+    device.startStep(3, 3, StepKind::UnitGame);
+    kPlayer.playToEnd(device);
+    EXPECT_EQ(device.timesHeard("h35_juzi_?.mp3"), 6);
+    EXPECT_EQ(device.timesHeard("h35fixin.mp3"), 6);  // the bus's alone
+    EXPECT_EQ(device.timesLogged("*repair steps*"), 5);
     EXPECT_THAT(device.reports(), ElementsAre("3 3 3 0 0 0"));
 }
 

@@ -154,6 +154,8 @@ const Vehicle kVehicles[] = {
       {3, "h35_ditie_chuanghu0001.png", {576.5f, 159}, "h35_ditie_chuanghu_huai.png"}}},
 };
 constexpr int kSubway = 6, kCar = 5, kBike = 4;
+// The repair steps of each vehicle; the step table must hold at least these.
+constexpr int kStepCounts[] = {5, 6, 5, 4, 5, 3};
 constexpr const char* kSecondCarWheels = "h35_ditie_luntai0004.png";
 constexpr float kSecondCarWheelX[] = {86, 356, 506, 782, 935, 1209};
 
@@ -558,7 +560,8 @@ int VXCIIIUIII_QDFixVehicle::currentPartTag() const {
 
 void VXCIIIUIII_QDFixVehicle::initLayerTwo() {
     const float stretch = k();
-    const auto left = layerTwo_->add(Sprite::fromFrame("h35_dangban.png"), {.at = fit(139, 165, 10), .z = 5});
+    const auto left =
+        layerTwo_->add(Sprite::fromFrame("h35_dangban.png"), {.at = fit(139, 165, 10), .z = 5, .scale = 2});
     left->setFlippedX(true);
     layerTwo_->add(Sprite::fromFrame("h35_dangban.png"), {.at = fit(1948, 166, 10), .z = 5, .scale = 2});
     for (auto [tag, x] : {std::pair{kBeltOn, 1100.0f}, std::pair{kBeltOff, 3020.0f}}) {
@@ -605,7 +608,11 @@ void VXCIIIUIII_QDFixVehicle::resetPosition() {
                   {.at = each.at, .z = 999, .tag = each.tag + 200, .hidden = true});
     }
     n_ = steps_.at(v_ - 1).size();
-    if (n_ == 0) debugLog("the repair steps of vehicle {} are missing", v_);
+    if (n_ < kStepCounts[v_ - 1]) {
+        debugLog("vehicle {} has {} of its {} repair steps; it goes back unrepaired", v_, n_,
+                 kStepCounts[v_ - 1]);
+        n_ = 0;
+    }
     r_ = n_;
     beltFlag_ = true;
     finished_ = false;
@@ -732,6 +739,14 @@ void VXCIIIUIII_QDFixVehicle::onTouchEnded(const Touch& touch) {
     judgeVeihclePart(touch.position);
 }
 
+void VXCIIIUIII_QDFixVehicle::onTouchCancelled(const Touch&) {
+    if (!dragging_) return;
+    dragging_ = false;
+    cancelled_ = true;
+    judgeVeihclePart({});
+    cancelled_ = false;
+}
+
 void VXCIIIUIII_QDFixVehicle::judgeVeihclePart(Vec2) {
     setTouchEnabled(false);
     // The lift that ends the repaint has nothing left to judge.
@@ -743,6 +758,8 @@ void VXCIIIUIII_QDFixVehicle::judgeVeihclePart(Vec2) {
             for (const auto& can : holdingSet())
                 if (can->tag() == dragged_->tag()) can->setVisible(true);
             setTouchEnabled(true);
+        } else if (cancelled_) {
+            missed();
         } else if (tag == 0) {
             if (!repairWheel()) missed();
         } else {

@@ -22,7 +22,8 @@ private:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
-    void onTouchCancelled(const Touch& touch) override { onTouchEnded(touch); }
+    // A cancelled drag returns its part, as a miss does.
+    void onTouchCancelled(const Touch& touch) override;
 
     // ---- The street ----
     void preLoadEfc();
@@ -90,6 +91,7 @@ private:
     int strokes_ = 0;
     bool dragging_ = false;
     bool finished_ = false;
+    bool cancelled_ = false;
     std::vector<int> wheelList_;
     std::vector<Ref<Sprite>> setA_, setB_;
 };
