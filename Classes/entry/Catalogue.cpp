@@ -12,6 +12,7 @@
 #include "Game/game_sence/class2/unit4/VXCIIUIV_JQTransPuzzleLayer.h"
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/game_sence/class3/unit1/VXCIIIUI_QelFamily.h"
+#include "Game/game_sence/class3/unit3/VXCIIIUIII_QDFixVehicle.h"
 #include "Game/game_sence/class3/unit4/VXCIIIUIV_JQlitterFoodLayer.h"
 #include "Game/game_sence/class3/unit5/VXCIIIUV_QelJobs.h"
 #include "Game/game_sence/class4/unit1/VXCIVUI_QDFarm.h"
@@ -121,6 +122,7 @@ void fillCatalogue() {
     // Level 3.
     games.unitGames[{3, 1}] = VXCIIIUI_QelFamily::scene;
     games.unitGameData[{3, 1}] = h45_QNGame::LoadGameData;
+    games.unitGames[{3, 3}] = VXCIIIUIII_QDFixVehicle::scene;
     games.unitGames[{3, 4}] = VXCIIIUIV_JQlitterFoodLayer::scene;
     games.unitGames[{3, 5}] = VXCIIIUV_QelJobs::scene;
 

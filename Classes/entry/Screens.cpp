@@ -72,6 +72,7 @@ std::vector<Screen> listScreens() {
 
     // Level 3.
     add(unitGame("family-photo", 3, 1));
+    add(unitGame("vehicle-repair", 3, 3));
     add(unitGame("snack-shop", 3, 4));
     add(unitGame("jobs", 3, 5));
 
