@@ -389,8 +389,7 @@ void VXCIVUIII_JQVendingLayer::pingmusandong(Sprite& tag) {
         ->run(forever(sequence(moveBy(0.5f, {-80, 0}), moveBy(0.5f, {80, 0}), moveBy(0.5f, {80, 0}),
                                moveBy(0.5f, {-80, 0}))));
     // The wait runs on the purse, so that a second choice meanwhile does not raise it twice.
-    if (purse_->isIdle() && !purseOut_)
-        purse_->run(sequence(wait(1), call([this] { qianbaoOut(); })));
+    if (purse_->isIdle() && !purseOut_) purse_->run(sequence(wait(1), call([this] { qianbaoOut(); })));
 }
 
 void VXCIVUIII_JQVendingLayer::qianbaoOut() {
@@ -523,8 +522,7 @@ void VXCIVUIII_JQVendingLayer::qianbaoChuQu() {
     }
     purseLight_->run(sequence(wait(0.8f), hide()));
     purse_->run(sequence(wait(0.8f), call([this] { purse_->setFrame("h9_purse1.png"); }),
-                         moveBy(0.25f, {0, -300}), wait(0.5f),
-                         call([this] {
+                         moveBy(0.25f, {0, -300}), wait(0.5f), call([this] {
                              purseOut_ = false;
                              buyCount_ < 3 ? jiaqianSandong() : gameCompleted();
                          })));
