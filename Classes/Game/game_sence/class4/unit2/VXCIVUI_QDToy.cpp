@@ -411,7 +411,8 @@ void VXCIVUI_QDToy::selectMaster() {
 
 // The friend's photo on the fourth target.
 void VXCIVUI_QDToy::photoPresentGift(Texture& photo) {
-    Sprite& friendCard = *targets_.back();
+    if (targets_.size() < kPhotoFriend) return;
+    Sprite& friendCard = *targets_[kPhotoFriend - 1];
     friendCard.removeChild(kPhotoTag);
     friendCard.add(Sprite::fromTexture(&photo), {.at = {150, 152}, .tag = kPhotoTag})->setScale(0.2f, 0.25f);
 }
