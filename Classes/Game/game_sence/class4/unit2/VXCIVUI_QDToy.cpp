@@ -256,7 +256,7 @@ bool VXCIVUI_QDToy::lift(Node& board, std::string_view frameFormat, Vec2 p) {
         play("clickbox.wav");
         drag_->setFrame(fmt::vformat(frameFormat, fmt::make_format_args(item->tag())));
         drag_->setTag(item->tag());
-        drag_->setScale(item->scale());
+        drag_->setScale(1);
         drag_->setRotation(0);
         drag_->setPosition(front_->toLocal(board.toWorld(item->position())));
         drag_->setVisible(true);
