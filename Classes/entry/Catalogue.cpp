@@ -32,6 +32,8 @@
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
 #include "Game/speakingGame/double/DoublePractice.h"
+#include "Game/spokenGame/SG_gameLayer/SG_gameLayerBase.h"
+#include "Game/spokenGame/SG_mainLayer.h"
 #include "Game/storyBook/VX_BookRecordScene_Ipad.h"
 #include "Game/storyBook/VX_BookRecordScene_Iphone.h"
 #include "Game/templateGame/conveyorbelt/VXM_JQConveyorbelt.h"
@@ -47,6 +49,7 @@
 #include "Game/unitTest/TestScene.h"
 #include "Game/wordDuel/DuelRoot.h"
 #include "Game/wordDuel/SecondDuel.h"
+#include "bridge/VXInterface.h"
 #include "course/VXLoadingLayer.h"
 #include "entry/Entries.h"
 
@@ -178,7 +181,25 @@ void fillCatalogue() {
     games.wordDuel = zongLayer::scene;
     games.secondWordDuel = VXM_XKLoading::scene;
 
-    // The spoken duel.
+    // The spoken duel. Its answers go to the device skin while that is up, else to the layer of the device.
+    games.spokenDuel = {SG_mainLayerPad::scene, SG_mainLayerPhone::scene};
+    games.recorders.push_back({RecordType::Duel, [] {},
+                               [] {
+                                   if (SG_gameLayerPadForKestu::live())
+                                       SG_gameLayerPadForKestu::nativeRecordFinished();
+                                   else if (host().isPadDevice())
+                                       SG_gameLayerPad::nativeRecordFinished();
+                                   else
+                                       SG_gameLayerPhone::nativeRecordFinished();
+                               },
+                               [](int value) {
+                                   if (SG_gameLayerPadForKestu::live())
+                                       SG_gameLayerPadForKestu::nativePlayRecordAudioFinished(value);
+                                   else if (host().isPadDevice())
+                                       SG_gameLayerPad::nativePlayRecordAudioFinished(value);
+                                   else
+                                       SG_gameLayerPhone::nativePlayRecordAudioFinished(value);
+                               }});
 
     // The game park.
 

@@ -1,7 +1,9 @@
 #include "entry/Screens.h"
 
+#include "Game/spokenGame/SG_mainLayer.h"
 #include "app/Catalogue.h"
 #include "app/GameApplication.h"
+#include "bridge/VXInterface.h"
 #include "common/PersonalApi.h"
 #include "course/GameRewardLayer.h"
 #include "course/VXLoadingLayer.h"
@@ -126,6 +128,12 @@ std::vector<Screen> listScreens() {
     add({.name = "word-duel-2", .open = [&] { return games.secondWordDuel(1, 2); }, .orientation = Portrait});
 
     // The spoken duel.
+    add({.name = "spoken-duel",
+         .open = [&] { return games.spokenDuel.on(host().isPadDevice())(1, "Issue 1", 0); },
+         .orientation = PortraitOnPhones});
+    add({.name = "spoken-duel-device",
+         .open = [] { return SG_mainLayerPadForKestu::scene(1, "Issue 1", 0); },
+         .devices = TabletOnly});
 
     // The game park.
 

@@ -627,4 +627,8 @@ void DuelBoard::share() {
     runAfter(1.5f, [this] { menu_->setEnabled(true); });
 }
 
+void DuelBoard::reArmAfterGate() {
+    menu_->setEnabled(true);
+}
+
 }  // namespace game::wordDuel

@@ -6,6 +6,7 @@
 // character celebrates, the loser's mopes, and the end menu offers a replay, the way home and a share.
 #pragma once
 
+#include "Game/publicClass/ParentGate.h"
 #include "Game/wordDuel/DuelRoot.h"
 
 namespace game::wordDuel {
@@ -17,7 +18,7 @@ struct Tally {
     int shanDong = 0;
 };
 
-class DuelBoard : public Layer {
+class DuelBoard : public Layer, public GateParent {
 public:
     // The board slides in and the first word is dealt.
     virtual void onEnterFightLayer();
@@ -32,6 +33,8 @@ public:
     void goToHome();
     void outZanTing();
     void fenXiang();
+    // After a parental gate before the share closes.
+    void reArmAfterGate() override;
 
 protected:
     DuelBoard(DuelRoot& root, Tally& tally) : root_(root), tally_(tally) {}

@@ -1,0 +1,109 @@
+#include "Game/publicClass/ParentGate.h"
+
+#include "bridge/JNItools.h"
+#include "bridge/VXInterface.h"
+#include "common/PersonalApi.h"
+
+namespace game {
+namespace {
+
+// Hit tests ignore the node's own turn, as the screens below the gate do.
+bool hits(const Node& node, Vec2 point) {
+    const Vec2 p = node.position(), a = node.anchor();
+    const Size s = node.size();
+    const float c = node.scale();
+    const Node* parent = node.parent();
+    const Vec2 first = parent->toWorld({p.x - s.width * a.x * c, p.y - s.height * a.y * c});
+    const Vec2 second = parent->toWorld({p.x + s.width * (1 - a.x) * c, p.y + s.height * (1 - a.y) * c});
+    return Rect(std::min(first.x, second.x), std::min(first.y, second.y), std::abs(first.x - second.x),
+                std::abs(first.y - second.y))
+        .contains(point);
+}
+
+const ParentGateBase::Copy kSpoken{0.6f, false, "FZCuYuan-M03S",
+                                   JNItools::callJavaStatic_AudioTestGameActivity_OpenShareAudioTest};
+const ParentGateBase::Copy kWordDuel{1, true, "FZCuYuan-M03s",
+                                     JNItools::callJavaStatic_GameTestGameActivity_OpenShareGameTest};
+
+}  // namespace
+
+ShareParentDoor::ShareParentDoor(int first, int second, int third, Vec2 point, Size size)
+    : ParentGateBase(kSpoken, first, second, third, point, size) {}
+ShareParentDoor_QZ::ShareParentDoor_QZ(int first, int second, int third, Vec2 point, Size size)
+    : ParentGateBase(kWordDuel, first, second, third, point, size) {}
+VXM_XKShareParent::VXM_XKShareParent(int first, int second, int third, Vec2 point, Size size)
+    : ParentGateBase(kWordDuel, first, second, third, point, size) {}
+
+bool ParentGateBase::turned() const {
+    return copy_.turnedOnTablets && host().isPadDevice();
+}
+
+bool ParentGateBase::init() {
+    if (!Layer::init()) return false;
+    add(make<ColourLayer>(Colour{0, 0, 0, 255}, windowSize()), {.at = windowSize().centre(), .z = 0});
+    panel_ = add(Sprite::fromFile("res/spokenGame/alert_board.png"), {.at = windowSize().centre(),
+                                                                      .z = 0,
+                                                                      .scale = copy_.panelScale,
+                                                                      .rotation = turned() ? 90.0f : 0.0f});
+    const auto at = [this](float x, float y) {
+        return Vec2{panel_->width() * x / 100, panel_->height() * y / 100};
+    };
+    panel_->add(Sprite::fromFile("parentGat_laoshi.png"), {.at = at(14.1f, 70.5f), .z = 1});
+    track_ = panel_->add(Sprite::fromFile("parentGatbg.png"), {.at = at(50, 23), .z = 2});
+    close_ = panel_->add(Sprite::fromFile("alert_close.png"), {.at = at(99, 98), .z = 2, .scale = 0.7f});
+    panel_->add(Label::create("为确保您是家长,\n请按照下方提示操作.", copy_.font, 50, Colour{120, 48, 0}),
+                {.at = at(68.5f, 70), .z = 3});
+    track_->add(Label::create("在这里用手指向右滑动", copy_.font, 70, kWhite),
+                {.at = track_->middle(), .z = 3});
+    setTouchOptions({.priority = kFirstTouchPriority, .swallows = true});
+    setTouchEnabled(true);
+    return true;
+}
+
+void ParentGateBase::onEnter() {
+    audio::stopAllEffects();
+    audio::stopMusic();
+}
+
+bool ParentGateBase::onTouchBegan(const Touch& touch) {
+    const Vec2 point = touch.position;
+    if (hits(*close_, point)) {
+        PersonalApi::myPlayEffect("res/PublicAudio/pubclick2.mp3");
+        close();
+        return false;
+    }
+    if (!hits(*track_, point)) return false;
+    moves_ = 0;
+    start_ = point;
+    return true;
+}
+
+void ParentGateBase::onTouchEnded(const Touch& touch) {
+    if (moves_ < 2) return;
+    const Vec2 end = touch.position;
+    bool passes;
+    if (turned()) {
+        passes = (leftward_ ? end.y > start_.y : end.y < start_.y) && std::abs(end.x - start_.x) < 150;
+    } else {
+        passes = (leftward_ ? end.x < start_.x : end.x > start_.x) && std::abs(end.y - start_.y) < 150;
+    }
+    if (!passes) return;
+    copy_.share(second_, third_);
+    close();
+}
+
+void ParentGateBase::close() {
+    const Ref<Node> keep(this);
+    setFatherAllowTouch1True();
+    removeFromParent();
+}
+
+void ParentGateBase::setFatherAllowTouch1True(float) {
+    if (auto* guarded = parent() ? dynamic_cast<GateParent*>(parent()) : nullptr) guarded->reArmAfterGate();
+}
+
+Vec2 ParentGateBase::returnDoorMatchPosition(float x, float y) {
+    return {x - 1024 + windowSize().width / 2, y - 768 + windowSize().height / 2};
+}
+
+}  // namespace game

@@ -1,0 +1,187 @@
+// The spoken duel. The child (right, orange) and a parent (left, yellow) take turns repeating the issue's
+// sentences after the teacher: a board opens with the picture and the sentence, the teacher reads it, the
+// speaker's side lights up while the other greys, and a tap on the microphone starts a take. The host's
+// scorer grades it from 0 to 100; one, two or three stars fly into the speaker's score bar. After the last
+// sentence the end screen shows who won and the child's results. The speaker on the board replays the
+// teacher whenever no take is under way.
+#pragma once
+
+#include "Game/spokenGame/SpokenLook.h"
+#include "common/SceneAssets.h"
+
+namespace game {
+
+class SG_endBase;
+
+class SG_gameLayerBase : public Layer {
+public:
+    enum class Skin { Pad, Phone, Device };
+
+    // What the end screen reads.
+    int childTotal() const { return childTotal_; }
+    int parentTotal() const { return parentTotal_; }
+    int sentenceCount() const { return int(sentences_.size()); }
+    const std::vector<std::string>& goodList() const { return goodList_; }
+    const std::vector<std::string>& weakList() const { return weakList_; }
+
+    // The host's answers for the take under way.
+    void maciIpadChangePlay();
+    void answerPlayback(int value);
+
+    // The score-bar step of a score: its share of the duel, at least 5.
+    static int everyScore(int score, int sentences);
+    // Scales a label down to 0.75 of the board's width.
+    static void ttfToFitScreen(Label& label, float boardWidth);
+
+    ~SG_gameLayerBase() override;
+
+protected:
+    SG_gameLayerBase(Skin skin, int issue, std::string title, int value)
+        : skin_(skin), issue_(issue), title_(std::move(title)), value_(value) {}
+    bool init() override;
+    void onEnter() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch&) override { allowTouch_ = true; }
+    void onBackKey() override { spoken::leaveToHost(); }
+
+private:
+    spoken::Fit fit() const;
+    bool phone() const { return skin_ == Skin::Phone; }
+    void readSentences();
+    void initSprite();
+    void showLabel();
+    void showQuestion();
+    void openBiaozhun();
+    void openMicoTouch();
+    void maCoShow();
+    void maCoDis();
+    void setSide(bool child, bool grey);
+    void startNowRecod();
+    void doubleHaveVoice();
+    void doubleNOVoice();
+    void resetRing();
+    void gotChildScroe();
+    void gotParentScroe();
+    void theEnd();
+    void playPrompt(int number) const;
+    void callZhenDongHua(float seconds);
+    void laBaAction();
+    void stopLaBaAction();
+    void replayTeacher();
+    // Stars: 1, 2 or 3 for side 1 (child) or 2 (parent).
+    void raiseStars(int count, int side);
+    void riseStar(Sprite& star, Vec2 target);
+    void xingGoToScore(int side);
+    void xingFuYuan();
+    void touBianXiao(int side);
+    void boardFliesOff();
+    void shiYiBanFuYuan();
+    void openBoard();
+    Vec2 restSpot() const;
+    // What fades in when the board opens.
+    std::vector<Node*> boardFaces() const;
+    std::vector<Node*> microphoneParts() const;
+    float restScale() const;
+    float risenScale() const;
+
+    const Skin skin_;
+    const int issue_;
+    const std::string title_;  // kept, never shown
+    const int value_;          // kept, never read
+    SceneAssets assets_;
+
+    bool allowTouch_ = true;
+    bool takeUnderWay_ = false;
+    bool childTurn_ = false;
+    bool micEnabled_ = false;
+    bool replayEnabled_ = false;
+    // One recording-finished and one playback answer for each take started; late or repeated ones drop.
+    bool recordingOpen_ = false;
+    bool resultPending_ = false;
+    bool replaying_ = false;
+    Vec2 touchStart_;
+
+    std::vector<std::string> sentences_;
+    std::vector<std::string> wordFlags_;
+    std::vector<std::string> pictures_;
+    std::vector<std::string> teacherClips_;
+    int shown_ = 0;
+    std::string teacherAudio_;
+    int lastScore_ = 0;
+    int childTotal_ = 0;
+    int parentTotal_ = 0;
+    std::vector<std::string> goodList_;
+    std::vector<std::string> weakList_;
+
+    SG_endBase* end_ = nullptr;  // a child of the layer
+    Ref<Node> content_;
+    Ref<ColourLayer> halves_[2];  // parent (left), child (right)
+    Ref<ColourLayer> bars_[2];
+    Ref<Sprite> back_;
+    Ref<Sprite> headFrames_[2];
+    Ref<Sprite> scoreBacks_[2];
+    Ref<Progress> scoreBars_[2];
+    Ref<Node> heads_[2];
+    Ref<Sprite> mic_, ringBack_;
+    Ref<Progress> ring_;
+    Ref<Node> carrier_;
+    Ref<Sprite> board_, speaker_, waves_[3], picture_;
+    Ref<Label> label_;
+    Ref<Sprite> stars_[3];  // centre, left, right
+    Ref<Sprite> mascot_;
+};
+
+class SG_gameLayerPad : public SG_gameLayerBase {
+public:
+    static Ref<Scene> scene(int issue, const std::string& title, int value);
+    static SG_gameLayerPad* live() { return _doubleItem; }
+    static void nativeRecordFinished();
+    static void nativePlayRecordAudioFinished(int value);
+    static inline int sta_qiShu = 0;
+
+    SG_gameLayerPad(int issue, std::string title, int value)
+        : SG_gameLayerBase(Skin::Pad, issue, std::move(title), value) {}
+    ~SG_gameLayerPad() override;
+
+private:
+    bool init() override;
+    static inline SG_gameLayerPad* _doubleItem = nullptr;
+};
+
+class SG_gameLayerPhone : public SG_gameLayerBase {
+public:
+    static Ref<Scene> scene(int issue, const std::string& title, int value);
+    static SG_gameLayerPhone* live() { return _doubleItem; }
+    static void nativeRecordFinished();
+    static void nativePlayRecordAudioFinished(int value);
+    static inline int sta_qiShu = 0;
+
+    SG_gameLayerPhone(int issue, std::string title, int value)
+        : SG_gameLayerBase(Skin::Phone, issue, std::move(title), value) {}
+    ~SG_gameLayerPhone() override;
+
+private:
+    bool init() override;
+    static inline SG_gameLayerPhone* _doubleItem = nullptr;
+};
+
+// The device edition's skin: the tablet duel without greying or photo heads.
+class SG_gameLayerPadForKestu : public SG_gameLayerBase {
+public:
+    static Ref<Scene> scene(int issue, const std::string& title, int value);
+    static SG_gameLayerPadForKestu* live() { return _doubleItem; }
+    static void nativeRecordFinished();
+    static void nativePlayRecordAudioFinished(int value);
+    static inline int sta_qiShu = 0;
+
+    SG_gameLayerPadForKestu(int issue, std::string title, int value)
+        : SG_gameLayerBase(Skin::Device, issue, std::move(title), value) {}
+    ~SG_gameLayerPadForKestu() override;
+
+private:
+    bool init() override;
+    static inline SG_gameLayerPadForKestu* _doubleItem = nullptr;
+};
+
+}  // namespace game

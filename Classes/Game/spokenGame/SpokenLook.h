@@ -1,0 +1,58 @@
+// What the spoken duel's screens share: the fit to the window, placing by percentages of a parent, the
+// boxes that taps are tested against and effects played from action sequences.
+#pragma once
+
+#include "Prelude.h"
+
+namespace game::spoken {
+
+// The landscape screens are laid out on 1024 x 768, the phone's on 640 x 1136. When the window is narrower
+// than that, the content shrinks by k; when it is wider, the content stays in the middle and the
+// backgrounds stretch by r.
+struct Fit {
+    float r = 1;         // the window's shape against the design's
+    float k = 1;         // min(1, r)
+    float W = 0;         // the content's width
+    float w = 0, h = 0;  // the visible size
+
+    static Fit tablet() { return of(4.0f / 3, 1024); }
+    static Fit phone() { return of(640.0f / 1136, 640); }
+    static Fit of(float designAspect, float designWidth);
+};
+
+// Puts a node at percentages of its parent's size (of the visible size when the parent is the screen's own
+// layer, which `screen` names), and adds it there.
+template <class T>
+Ref<T> SG_spriteSet(Node& parent, Ref<T> node, float x, float y, float scale, Vec2 anchor, bool visible,
+                    int z, const Node* screen = nullptr) {
+    const Size size = &parent == screen ? windowSize() : parent.size();
+    node->setAnchor(anchor);
+    node->setPosition({size.width * x / 100, size.height * y / 100});
+    node->setVisible(visible);
+    node->setScale(scale);
+    return parent.add(node, {.z = z});
+}
+
+// A node's box in world coordinates from its position, anchor, size and scale; its own turn is not counted.
+Rect myWorldBoundingBox(const Node& node);
+inline bool hits(const Node* node, Vec2 point) {
+    return node && myWorldBoundingBox(*node).contains(point);
+}
+
+// A step of a sequence that plays an effect.
+Action callPlayEffect(std::string file);
+
+// The back key and the back button of every screen of the duel.
+void leaveToHost();
+
+constexpr const char* kFolder = "res/spokenGame/";
+constexpr const char* kFont = "FZCuYuan-M03S";
+constexpr const char* kHeadSheet = "res/doubleItem/image/speakDoubleIphoneFrame.plist";
+inline std::string file(std::string_view name) {
+    return fmt::format("{}{}", kFolder, name);
+}
+inline std::string effectFile(std::string_view name) {
+    return fmt::format("{}yinXiao/{}", kFolder, name);
+}
+
+}  // namespace game::spoken

@@ -1,0 +1,407 @@
+#include "Game/publicClass/ParentGate.h"
+#include "Game/spokenGame/SG_end.h"
+#include "Game/spokenGame/SG_gameLayer/SG_gameLayerBase.h"
+#include "Game/spokenGame/SG_mainLayer.h"
+#include "entry/Entries.h"
+#include "support/Player.h"
+
+namespace test {
+namespace {
+
+using Take = SpeechRecorder::Take;
+constexpr Take kGood = SpeechRecorder::kGood;
+constexpr Take kPoor = SpeechRecorder::kPoor;
+constexpr Take kSilence = SpeechRecorder::kSilence;
+constexpr int kDuel = 1;
+
+std::string prompt(int number) {
+    return fmt::format("speak_PubAudio{}.mp3", number);
+}
+
+int takesBegun(Device& device) {
+    return int(device.host().calls("sendMSG_SBC_startRecord").size());
+}
+
+bool finished(Device& device) {
+    return !device.host().calls("setAudioTestFinished").empty();
+}
+
+Sprite* playButton(Device& device) {
+    return device.find("spokenGame_playbutton1.png");
+}
+
+// The microphone waiting for a take.
+Sprite* microphone(Device& device) {
+    return device.find("spokenGame_recordbutton2.png");
+}
+
+// Taps play once the title takes touches.
+void startDuel(Device& device) {
+    device.waitUntil([&] { return playButton(device) && playButton(device)->scale() > 1.01f; },
+                     "play breathing");
+    device.tap(playButton(device));
+    device.waitUntil([&] { return device.first<game::SG_gameLayerBase>() != nullptr; }, "the duel");
+}
+
+// Taps the microphone until the next take starts.
+void speak(Device& device) {
+    const int before = takesBegun(device);
+    device.waitUntil(
+        [&] {
+            if (takesBegun(device) > before) return true;
+            if (Sprite* mic = microphone(device)) device.tap(mic);
+            return takesBegun(device) > before;
+        },
+        "a take", 90);
+}
+
+bool endBoardShown(Device& device) {
+    auto* board = device.find("spokenGame_cj*.png");
+    return board && board->shownColour().alpha == 255;
+}
+
+// Plays the title, the duel and the end: the board, then the podium's way out.
+void playDuel(Device& device) {
+    if (Sprite* play = playButton(device)) return device.tap(play);
+    if (Sprite* mic = microphone(device)) return device.tap(mic);
+    if (!finished(device)) return;
+    if (Sprite* close = device.find("spokenGame_endX2.png")) return device.tap(close);
+    if (Sprite* close = device.find("spokenGame_endX1.png")) return device.tap(close);
+}
+bool leftForTheHost(Device& device) {
+    return device.host().leaveRequests() > 0;
+}
+const Player kPlayer("spoken-duel", playDuel, leftForTheHost),
+    kDaily("daily-speaking", playDuel, leftForTheHost),
+    kDevicePlayer("spoken-duel-device", playDuel, leftForTheHost);
+
+class SpokenDuel : public TestWithParam<Display> {};
+INSTANTIATE_TEST_SUITE_P(, SpokenDuel, Values(kTablet, kWideTablet, kPhone.upright()), [](const auto& info) {
+    return std::string(info.param.name) + (info.param.tablet ? "" : "Upright");
+});
+
+TEST_P(SpokenDuel, SixSentencesByTouchEndOnTheBoardAndThePodium) {
+    Device device(GetParam());
+    // Child and parent in turn: the child 90 40 0 90 40 90 = 350, the parent 40 90 90 90 40 90 = 440.
+    device.recorder().script = {kGood, kPoor, kPoor, kGood, kSilence, kGood,
+                                kGood, kGood, kPoor, kPoor, kGood,    kGood};
+    entry::startAudioTest(1, "Issue 1");
+    device.wait(0.5);
+    // Too early: the title takes no touch before its entrance is over.
+    device.tap(Spot(windowSize().centre()));
+    EXPECT_TRUE(device.first<game::SG_mainLayerBase>());
+    device.wait(3);
+    device.shot("0-title");
+    startDuel(device);
+    EXPECT_EQ(device.timesHeard("SG_kaiShi.wav"), 1);
+
+    EXPECT_EQ(device.timesHeard(prompt(1)), 1);
+    device.waitToHear(prompt(29), 30);
+    // A tap on the microphone before it is enabled starts nothing.
+    device.waitUntil([&] { return microphone(device) != nullptr; }, "the child's microphone");
+    device.tap(microphone(device));
+    EXPECT_EQ(takesBegun(device), 0);
+    device.shot("1-child-turn");
+    for (int take = 0; take < 12; ++take) {
+        speak(device);
+        if (take == 0) {
+            device.wait(0.5);
+            device.shot("2-recording");
+        }
+    }
+    device.waitUntil([&] { return finished(device); }, "the end", 60);
+    EXPECT_THAT(device.host().calls("setAudioTestFinished"), SizeIs(1));
+    const auto takes = device.host().calls("sendMSG_SBC_startRecord");
+    EXPECT_THAT(takes, ElementsAre("dog 1 1", "dog 1 1", "apple 1 1", "apple 1 1", "Good morning. 1 0",
+                                   "Good morning. 1 0", "I have a red balloon. 1 0",
+                                   "I have a red balloon. 1 0", "I go to school by bus. 1 0",
+                                   "I go to school by bus. 1 0", "Good night. 1 0", "Good night. 1 0"));
+    // Scores below 60: a word's clip, a sentence's clip.
+    EXPECT_GE(device.timesHeard(prompt(10)), 1);
+    EXPECT_GE(device.timesHeard(prompt(11)), 1);
+    EXPECT_EQ(device.timesHeard(prompt(30)), 1);
+
+    device.waitUntil([&] { return endBoardShown(device); }, "the score board");
+    device.wait(0.5);
+    device.shot("3-board");
+    // The child's average of 350 over six sentences, its three good takes and its three weak ones.
+    EXPECT_TRUE(device.findLabel("58 分"));
+    EXPECT_TRUE(device.findLabel("读的不错："));
+    EXPECT_TRUE(device.findLabel("值得加强："));
+    EXPECT_THAT(device.all<Label>(),
+                Contains(Property(&Ref<Label>::get, Pointee(Property(&Label::text, "40分")))));
+
+    device.tap(device.find("spokenGame_endX2.png"));
+    device.wait(1.5);
+    device.shot("4-podium");
+    EXPECT_EQ(device.timesHeard("SG_jieShu.mp3"), 1);
+    // The parent won: the parent's winning pose stands on the high step.
+    EXPECT_TRUE(device.find("end_tivok1_*.png"));
+    EXPECT_TRUE(device.find("end_tivok4_*.png"));
+    device.tap(device.find("spokenGame_fx1.png"));
+    EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), ElementsAre("350 440"));
+    device.wait(2);
+    device.tap(device.find("spokenGame_endX1.png"));
+    EXPECT_EQ(device.host().leaveRequests(), 1);
+}
+
+TEST_P(SpokenDuel, BackOnTheTitleAndInTheDuelAsksToLeaveOnce) {
+    Device device(GetParam());
+    entry::startAudioTest(1, std::nullopt);
+    device.wait(1);
+    device.back();
+    EXPECT_EQ(device.host().leaveRequests(), 1);
+    EXPECT_THAT(device.host().calls("sendMSG_AVOSCLOUD_VIEWPAGEEND"), Contains("口语对练"));
+    startDuel(device);
+    device.wait(12);
+    device.tap(device.find("my_back_btn1.png"));
+    EXPECT_EQ(device.host().leaveRequests(), 2);
+    // The button is spent; the key still works.
+    device.back();
+    EXPECT_EQ(device.host().leaveRequests(), 3);
+}
+
+TEST(SpokenDuelTitle, PlayReleasedOffTheButtonStartsNothing) {
+    Device device(kTablet);
+    entry::startAudioTest(1, "Issue 1");
+    device.wait(4);
+    Sprite* play = playButton(device);
+    ASSERT_TRUE(play);
+    device.press(play);
+    EXPECT_TRUE(device.find("spokenGame_playbutton2.png"));
+    device.moveTo(Spot(Vec2{10, 10}));
+    device.release();
+    device.wait(1);
+    EXPECT_TRUE(playButton(device));
+    EXPECT_FALSE(device.first<game::SG_gameLayerBase>());
+    EXPECT_EQ(device.host().leaveRequests(), 0);
+    startDuel(device);
+}
+
+TEST(SpokenDuelGame, OneSentenceIssuePromptsBothAndEndsAfterTheParent) {
+    Device device(kTablet);
+    device.recorder().script = {kGood, kPoor};
+    entry::startAudioTest(2, "Issue 2");
+    startDuel(device);
+    speak(device);
+    speak(device);
+    device.waitUntil([&] { return finished(device); }, "the end");
+    EXPECT_EQ(device.timesHeard(prompt(22)), 1);
+    EXPECT_EQ(device.timesHeard(prompt(30)), 1);
+    EXPECT_EQ(device.timesHeard(prompt(32)), 0);
+    device.waitUntil([&] { return endBoardShown(device); }, "the score board");
+    // Won by the child: 90 against 40, shown as 90 over one sentence.
+    EXPECT_TRUE(device.findLabel("90 分"));
+    device.tap(device.find("spokenGame_endX2.png"));
+    device.wait(1.5);
+    EXPECT_TRUE(device.find("end_tivok2_*.png"));
+    EXPECT_TRUE(device.find("end_tivok3_*.png"));
+}
+
+TEST(SpokenDuelGame, ASecondDuelInTheProcessStartsFromNothing) {
+    Device device(kPhone.upright());
+    device.recorder().script = {kGood, kPoor};
+    for (int duel = 1; duel <= 2; ++duel) {
+        SCOPED_TRACE(duel);
+        entry::startAudioTest(2, "Issue 2");
+        startDuel(device);
+        EXPECT_EQ(takesBegun(device), 2 * (duel - 1));
+        speak(device);
+        speak(device);
+        device.waitUntil([&] { return endBoardShown(device); }, "the score board");
+        device.tap(device.find("spokenGame_endX2.png"));
+        device.wait(1.5);
+        device.tap(device.find("spokenGame_fx1.png"));
+        entry::finishedTheGameEngine();
+        device.wait(0.5);
+        EXPECT_FALSE(game::SG_gameLayerPhone::live());
+    }
+    // The first duel 90 against 40, the second the usual 90 for each side.
+    EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), ElementsAre("90 40", "90 90"));
+    EXPECT_THAT(device.host().calls("setAudioTestFinished"), SizeIs(2));
+}
+
+TEST(SpokenDuelGame, LateAndRepeatedAnswersAreDropped) {
+    Device device(kTablet);
+    device.recorder().script = {kGood, kGood};
+    entry::startAudioTest(2, "Issue 2");
+    startDuel(device);
+    // An answer with no take under way does nothing.
+    entry::nativeRecordAudioFinished(kDuel);
+    entry::nativePlayAudioFinished(kDuel, 1);
+    device.wait(1);
+    EXPECT_EQ(device.timesLogged("*doubleHaveVoice"), 0);
+    speak(device);
+    device.waitUntil([&] { return device.timesLogged("*doubleHaveVoice") == 1; }, "the child's score");
+    // Repeated: it must not take the parent's turn or end the duel.
+    entry::nativePlayAudioFinished(kDuel, 1);
+    device.wait(1);
+    EXPECT_EQ(device.timesLogged("*doubleHaveVoice"), 1);
+    EXPECT_FALSE(finished(device));
+    speak(device);
+    device.waitUntil([&] { return finished(device); }, "the end");
+    entry::nativePlayAudioFinished(kDuel, 1);
+    device.wait(5);
+    EXPECT_THAT(device.host().calls("setAudioTestFinished"), SizeIs(1));
+}
+
+TEST(SpokenDuelGame, TheSpeakerReplaysTheTeacherButNotDuringATake) {
+    Device device(kTablet);
+    device.recorder().script = {kGood, kGood};
+    entry::startAudioTest(2, "Issue 2");
+    startDuel(device);
+    device.waitUntil([&] { return microphone(device) != nullptr; }, "the child's microphone");
+    device.wait(4);
+    const int before = device.timesHeard("duel_1.mp3");
+    device.tap(device.find("spokenGame_laba1.png"));
+    EXPECT_EQ(device.timesHeard("duel_1.mp3"), before + 1);
+    // The microphone waits for the replay to end.
+    device.tap(microphone(device));
+    EXPECT_EQ(takesBegun(device), 0);
+    device.wait(3);
+    speak(device);
+    device.tap(device.find("spokenGame_laba1.png"));
+    EXPECT_EQ(device.timesHeard("duel_1.mp3"), before + 1);
+}
+
+TEST(SpokenDuelGame, AnIssueWithoutPlayableSentencesPutsUpNothing) {
+    Device device(kTablet);
+    device.editPropertyList("ti_2/img/speakinfo.plist", [](Value& info) {
+        Value entry = info["I like cats."];
+        entry.set("order", Value("7"));
+        info.set("I like cats.", entry);
+    });
+    entry::startAudioTest(2, "Issue 2");
+    startDuel(device);
+    device.wait(20);
+    EXPECT_EQ(takesBegun(device), 0);
+    EXPECT_FALSE(microphone(device));
+    EXPECT_FALSE(finished(device));
+    device.back();
+    EXPECT_EQ(device.host().leaveRequests(), 1);
+}
+
+TEST(SpokenDuelGame, TheScoreBarStepIsTheTakesShareOfTheDuel) {
+    struct Case {
+        int score, sentences, step;
+    };
+    for (const Case& c : {Case{100, 6, 16}, Case{40, 6, 10}, Case{0, 30, 5}, Case{36, 6, 10}, Case{60, 6, 10},
+                          Case{66, 6, 16}, Case{100, 1, 100}, Case{102, 6, 17}}) {
+        EXPECT_EQ(game::SG_gameLayerBase::everyScore(c.score, c.sentences), c.step)
+            << c.score << "/" << c.sentences;
+    }
+}
+
+TEST(SpokenDuelGame, TheDeviceSkinPlaysToItsEndWithTheAnswersRoutedToIt) {
+    Device device(kWideTablet);
+    device.recorder().script = {kPoor, kGood};
+    device.open("spoken-duel-device");
+    startDuel(device);
+    EXPECT_TRUE(device.first<game::SG_gameLayerPadForKestu>());
+    EXPECT_EQ(device.timesLogged("*SG_gameLayerPadForKestu*"), 1);
+    for (int take = 0; take < 12; ++take) speak(device);
+    device.waitUntil([&] { return finished(device); }, "the end");
+    // No photo heads: the stars fly to the corner, and the bars still grow.
+    EXPECT_FALSE(device.find("spokenGame_tivok_tou*.png"));
+    device.waitUntil([&] { return endBoardShown(device); }, "the score board");
+    device.shot("device-end");
+}
+
+TEST(SpokenDuelGame, TheDailyLoadingScreenOpensTheTitleOfTheDevice) {
+    for (const Display& display : {kTablet, kPhone.upright()}) {
+        Device device(display);
+        device.open("daily-speaking");
+        device.waitUntil([&] { return device.first<game::SG_mainLayerBase>() != nullptr; }, "the title");
+        EXPECT_EQ(device.first<game::SG_mainLayerPad>() != nullptr, display.tablet);
+        startDuel(device);
+        EXPECT_EQ(device.first<game::SG_gameLayerPhone>() != nullptr, !display.tablet);
+    }
+}
+
+TEST(SpokenDuelGame, TheReadingStartOpensTheDuelToo) {
+    Device device(kPhone.upright());
+    entry::startMakeStory(1, "Issue 1");
+    device.wait(1);
+    EXPECT_TRUE(device.first<game::SG_mainLayerPhone>());
+    startDuel(device);
+    EXPECT_TRUE(device.first<game::SG_gameLayerPhone>());
+}
+
+// The end overlay of a duel just begun, shown, with a gate on it that would share 350 and 440.
+game::SG_endBase& gateOnEnd(Device& device) {
+    entry::startAudioTest(2, "Issue 2");
+    startDuel(device);
+    auto* end = device.first<game::SG_endBase>();
+    end->setVisible(true);
+    end->add(game::ShareParentDoor::create(0, 350, 440, {}, {}), {.z = 100});
+    device.step();
+    return *end;
+}
+
+TEST(SpokenDuelGate, OnlyASwipeToTheRightAlongTheTrackShares) {
+    struct Case {
+        const char* what;
+        Vec2 by;
+        bool drag;  // else a tap
+        bool passes;
+    };
+    for (const Case& c :
+         {Case{"a short swipe", {1, 149}, true, true}, Case{"too much drift", {1, 150}, true, false},
+          Case{"straight up", {0, 100}, true, false}, Case{"to the left", {-300, 0}, true, false},
+          Case{"a tap", {0, 0}, false, false}, Case{"a long swipe", {400, -20}, true, true}}) {
+        SCOPED_TRACE(c.what);
+        Device device(kTablet);
+        gateOnEnd(device);
+        Sprite* track = device.find("parentGatbg.png");
+        ASSERT_TRUE(track);
+        const Vec2 from = track->worldBounds().centre() - Vec2{200, 0};
+        if (c.drag)
+            device.drag(Spot(from), Spot(from + c.by));
+        else
+            device.tap(Spot(from));
+        EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), SizeIs(c.passes ? 1 : 0));
+        EXPECT_EQ(device.first<game::ShareParentDoor>() == nullptr, c.passes);
+    }
+}
+
+TEST(SpokenDuelGate, ClosingReArmsTheEndButSendsNothing) {
+    Device device(kTablet);
+    gateOnEnd(device);
+    device.tap(device.find("alert_close.png"));
+    EXPECT_FALSE(device.first<game::ShareParentDoor>());
+    EXPECT_EQ(device.timesHeard("pubclick2.mp3"), 1);
+    EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), IsEmpty());
+    // The podium's buttons take taps again.
+    Sprite* share = nullptr;
+    for (const auto& sprite : device.all<Sprite>()) {
+        if (matches("spokenGame_fx1.png", sprite->frameName())) share = sprite.get();
+    }
+    ASSERT_TRUE(share);
+    // The podium is still transparent, since no board was closed, but its buttons answer.
+    device.tap(Spot(share->worldBounds().centre()));
+    EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), ElementsAre("0 0"));
+}
+
+TEST(SpokenDuelGate, TheWordDuelsGateRunsDownTheTabletAndRightOnPhones) {
+    struct Case {
+        Display display;
+        Vec2 by;
+        bool passes;
+    };
+    for (const Case& c :
+         {Case{kTablet.upright(), {20, -300}, true}, Case{kTablet.upright(), {300, 0}, false},
+          Case{kPhone.upright(), {300, 20}, true}, Case{kPhone.upright(), {0, -300}, false}}) {
+        SCOPED_TRACE(fmt::format("{} {} {}", c.display.name, c.by.x, c.by.y));
+        Device device(c.display);
+        auto scene = make<Scene>();
+        scene->add(game::ShareParentDoor_QZ::create(0, 60, 40, {}, {}));
+        director().runScene(scene);
+        device.step();
+        const Vec2 from = device.find("parentGatbg.png")->worldBounds().centre() - c.by * 0.5f;
+        device.drag(Spot(from), Spot(from + c.by));
+        EXPECT_THAT(device.host().calls("sendMSG_openShareGame"), SizeIs(c.passes ? 1 : 0));
+    }
+}
+
+}  // namespace
+}  // namespace test
