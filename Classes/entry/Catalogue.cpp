@@ -16,6 +16,7 @@
 #include "Game/game_sence/class3/unit4/VXCIIIUIV_JQlitterFoodLayer.h"
 #include "Game/game_sence/class3/unit5/VXCIIIUV_QelJobs.h"
 #include "Game/game_sence/class4/unit1/VXCIVUI_QDFarm.h"
+#include "Game/game_sence/class4/unit2/VXCIVUI_QDToy.h"
 #include "Game/game_sence/class4/unit3/VXCIVUIII_JQVendingLayer.h"
 #include "Game/game_sence/class4/unit4/VXCIVUIV_QelPlayground.h"
 #include "Game/game_sence/class4/unit5/VXCIVUV_JQHomeLightLayer.h"
@@ -128,6 +129,7 @@ void fillCatalogue() {
 
     // Level 4.
     games.unitGames[{4, 1}] = VXCIVUI_QDFarm::scene;
+    games.unitGames[{4, 2}] = VXCIVUI_QDToy::scene;
     games.unitGames[{4, 3}] = VXCIVUIII_JQVendingLayer::scene;
     games.unitGames[{4, 4}] = VXCIVUIV_QelPlayground::scene;
     games.unitGames[{4, 5}] = VXCIVUV_JQHomeLightLayer::scene;
@@ -212,6 +214,10 @@ void fillCatalogue() {
     games.story.phone = storyAnswersOf(VX_BookRecordScene_Iphone::shareStoryRecordScene);
     games.storyUploaded = toCurrent(Overlay::shareStoryLoadingLayer, &Overlay::recordRecoreUploadSuccessed);
     games.storyUploadFailed = toCurrent(Overlay::shareStoryLoadingLayer, &Overlay::recordRecoreUploadFailed);
+
+    // The gift game's camera.
+    games.photoTaken = toCurrent(VXCIVUI_QDToy::shareGiftLayer, &VXCIVUI_QDToy::takeGiftEndPic);
+    games.photoCancelled = toCurrent(VXCIVUI_QDToy::shareGiftLayer, &VXCIVUI_QDToy::removeGiftPhotoView);
 }
 
 }  // namespace game::entry

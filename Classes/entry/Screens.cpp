@@ -78,6 +78,7 @@ std::vector<Screen> listScreens() {
 
     // Level 4.
     add(unitGame("farm", 4, 1));
+    add(unitGame("gift", 4, 2));
     add(unitGame("vending-machine", 4, 3));
     add(unitGame("playground", 4, 4));
     add(unitGame("home-lights", 4, 5));
