@@ -13,8 +13,11 @@
 #include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/game_sence/class3/unit1/VXCIIIUI_QelFamily.h"
 #include "Game/game_sence/class3/unit2/VXCIIIUII_QelMonster.h"
+#include "Game/game_sence/class3/unit3/VXCIIIUIII_QDFixVehicle.h"
+#include "Game/game_sence/class3/unit4/VXCIIIUIV_JQlitterFoodLayer.h"
 #include "Game/game_sence/class3/unit5/VXCIIIUV_QelJobs.h"
 #include "Game/game_sence/class4/unit1/VXCIVUI_QDFarm.h"
+#include "Game/game_sence/class4/unit2/VXCIVUI_QDToy.h"
 #include "Game/game_sence/class4/unit3/VXCIVUIII_JQVendingLayer.h"
 #include "Game/game_sence/class4/unit4/VXCIVUIV_QelPlayground.h"
 #include "Game/game_sence/class4/unit5/VXCIVUV_JQHomeLightLayer.h"
@@ -122,10 +125,13 @@ void fillCatalogue() {
     games.unitGames[{3, 1}] = VXCIIIUI_QelFamily::scene;
     games.unitGameData[{3, 1}] = h45_QNGame::LoadGameData;
     games.unitGames[{3, 2}] = VXCIIIUII_QelMonster::scene;
+    games.unitGames[{3, 3}] = VXCIIIUIII_QDFixVehicle::scene;
+    games.unitGames[{3, 4}] = VXCIIIUIV_JQlitterFoodLayer::scene;
     games.unitGames[{3, 5}] = VXCIIIUV_QelJobs::scene;
 
     // Level 4.
     games.unitGames[{4, 1}] = VXCIVUI_QDFarm::scene;
+    games.unitGames[{4, 2}] = VXCIVUI_QDToy::scene;
     games.unitGames[{4, 3}] = VXCIVUIII_JQVendingLayer::scene;
     games.unitGames[{4, 4}] = VXCIVUIV_QelPlayground::scene;
     games.unitGames[{4, 5}] = VXCIVUV_JQHomeLightLayer::scene;
@@ -210,6 +216,10 @@ void fillCatalogue() {
     games.story.phone = storyAnswersOf(VX_BookRecordScene_Iphone::shareStoryRecordScene);
     games.storyUploaded = toCurrent(Overlay::shareStoryLoadingLayer, &Overlay::recordRecoreUploadSuccessed);
     games.storyUploadFailed = toCurrent(Overlay::shareStoryLoadingLayer, &Overlay::recordRecoreUploadFailed);
+
+    // The gift game's camera.
+    games.photoTaken = toCurrent(VXCIVUI_QDToy::shareGiftLayer, &VXCIVUI_QDToy::takeGiftEndPic);
+    games.photoCancelled = toCurrent(VXCIVUI_QDToy::shareGiftLayer, &VXCIVUI_QDToy::removeGiftPhotoView);
 }
 
 }  // namespace game::entry

@@ -73,10 +73,13 @@ std::vector<Screen> listScreens() {
     // Level 3.
     add(unitGame("family-photo", 3, 1));
     add(unitGame("monster-face", 3, 2));
+    add(unitGame("vehicle-repair", 3, 3));
+    add(unitGame("snack-shop", 3, 4));
     add(unitGame("jobs", 3, 5));
 
     // Level 4.
     add(unitGame("farm", 4, 1));
+    add(unitGame("gift", 4, 2));
     add(unitGame("vending-machine", 4, 3));
     add(unitGame("playground", 4, 4));
     add(unitGame("home-lights", 4, 5));

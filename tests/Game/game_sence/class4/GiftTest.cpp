@@ -1,0 +1,206 @@
+#include "common/PersonalApi.h"
+#include "engine/files/UserDefaults.h"
+#include "entry/Entries.h"
+#include "support/Player.h"
+
+namespace test {
+namespace {
+
+// The device's camera: asked to open, it answers after a second with a photo written where the game reads
+// it, or with a cancel.
+struct Camera {
+    explicit Camera(FakeHost& host) {
+        host.on("sendMSGOpenCamara", [this, &host](const FakeHost::Arguments&) {
+            const bool takes = script.empty() ? true : script.front();
+            if (!script.empty()) script.pop_front();
+            host.after(1, [takes] {
+                if (takes) writePhoto();
+                entry::openCamaraCallBack(takes ? 1 : 0);
+            });
+            return java::Void{};
+        });
+    }
+    static void writePhoto() {
+        Image photo(1024, 768);
+        for (int y = 0; y < photo.height; ++y)
+            for (int x = 0; x < photo.width; ++x) photo.setPixel(x, y, Colour{uint8_t(x / 4), 120, 200, 255});
+        photo.savePng(files::writablePath() + "mygifthead.png");
+    }
+    std::deque<bool> script;  // true takes a photo, false cancels; then photos
+};
+const HostService<Camera> kCamera;
+
+Vec2 windowSize() {
+    const Size size = director().windowSize();
+    return {size.width, size.height};
+}
+
+// The toys or ribbons still on their board, which stands still.
+std::vector<Sprite*> onBoard(Device& device, std::string_view pattern) {
+    std::vector<Sprite*> found;
+    Sprite* board = device.find("white1.png");
+    if (!board || !board->isIdle()) return found;
+    for (const auto& each : device.findAll(pattern))
+        if (each->parent() == board && each->isIdle()) found.push_back(each.get());
+    return found;
+}
+
+Vec2 intoBox() {
+    return {windowSize().x / 2, 450};
+}
+
+Vec2 ontoLid() {
+    return oldGetFitPosition(1024, 650, Pin::Auto) + Vec2{100, 100};
+}
+
+bool idleAndSeen(const Sprite* sprite) {
+    return sprite && sprite->isIdle() && Device::canSee(*sprite);
+}
+
+void play(Device& device) {
+    for (const auto& box : device.findAll("box0?04.png"))
+        if (box->isIdle()) return device.tap(box);
+    if (const auto toys = onBoard(device, "h23_toy?.png"); !toys.empty())
+        return device.drag(toys.front(), intoBox());
+    if (const auto ribbons = onBoard(device, "cravat?.png"); !ribbons.empty())
+        return device.drag(ribbons.front(), ontoLid());
+    if (Sprite* target = device.find("target1.png"); idleAndSeen(target) && target->parent()->isIdle())
+        return device.tap(target);
+    for (const auto& stamp : device.findAll("stamp?.png"))
+        if (stamp->isIdle() && stamp->y() < 1400) return device.drag(stamp, Vec2{stamp->x(), 600});
+}
+
+const Player kPlayer("gift", play);
+
+// Plays until the recipients stand still in the window.
+void playToRecipients(Device& device) {
+    kPlayer.playUntil(device, [&] {
+        return idleAndSeen(device.find("target4.png")) && device.find("target4.png")->parent()->isIdle();
+    });
+}
+
+using Gift = OnBothDisplays;
+ON_BOTH_DISPLAYS(Gift);
+
+TEST_P(Gift, ToysRibbonAndPhotoFriendAfterACancelledCamera) {
+    Device device(GetParam());
+    Camera& camera = device.host().service<Camera>();
+    camera.script = {false, true};
+    device.startStep(4, 2, StepKind::UnitGame);
+    device.waitToHear("h23_pickabox.mp3");
+    device.shot("1-boxes");
+    device.tap(device.findAll("box0?04.png")[1]);
+    EXPECT_EQ(device.timesHeard("h23_nicebox?.mp3"), 1);
+    device.waitToHear("giftdown.mp3");
+    device.wait(0.5);
+
+    // A toy dropped on the board goes back; another lifted while it flies back leaves it on the board.
+    std::vector<Sprite*> toys = onBoard(device, "h23_toy?.png");
+    ASSERT_EQ(toys.size(), 8u);
+    Sprite* doll = toys[0];
+    device.drag(doll, Vec2{doll->worldBounds().centre().x, 1300});
+    EXPECT_EQ(device.timesHeard("pull.mp3"), 1);
+    device.drag(toys[1], intoBox());
+    device.wait(0.5);
+    EXPECT_TRUE(Device::canSee(*doll));
+    EXPECT_EQ(device.timesHeard("h23_2_luyin.mp3"), 1);
+    device.shot("2-boxing");
+
+    // A surprise toy is not named.
+    device.drag(toys[6], intoBox());
+    EXPECT_EQ(device.timesHeard("h23_surprise.mp3"), 1);
+    device.drag(doll, intoBox());
+    device.drag(toys[4], intoBox());
+    EXPECT_EQ(device.timesHeard("h23_?_luyin.mp3"), 3);
+    device.wait(1);
+    EXPECT_TRUE(onBoard(device, "h23_toy?.png").empty() || device.find("white1.png")->z() >= 0);
+
+    // A ribbon dropped away from the lid goes back.
+    kPlayer.playUntil(device, [&] { return onBoard(device, "cravat?.png").size() == 4; });
+    const int clicks = device.timesHeard("clickbox.wav");
+    device.drag(onBoard(device, "cravat?.png")[2], Vec2{200, 200});
+    EXPECT_EQ(device.timesHeard("clickbox.wav"), clicks + 2);
+    device.wait(0.5);
+    EXPECT_EQ(onBoard(device, "cravat?.png").size(), 4u);
+    device.drag(onBoard(device, "cravat?.png")[2], ontoLid());
+    EXPECT_EQ(device.timesHeard("putdownflower.wav"), 1);
+
+    // No photo yet: the friend opens the camera, which is cancelled; the choice stays open.
+    playToRecipients(device);
+    device.shot("3-recipients");
+    device.tap(device.find("target4.png"));
+    EXPECT_EQ(device.host().calls("sendMSGOpenCamara").size(), 1u);
+    device.tap(device.find("camere.png"));
+    EXPECT_EQ(device.host().calls("sendMSGOpenCamara").size(), 1u) << "the camera is awaited";
+    device.wait(1.5);
+    EXPECT_EQ(device.timesHeard("h23_friend.mp3"), 0);
+    entry::openCamaraCallBack(1);  // no request is pending
+    device.wait(0.5);
+    EXPECT_EQ(device.timesHeard("h23_friend.mp3"), 0);
+
+    // The camera button asks again, and this time a photo comes.
+    device.tap(device.find("camere.png"));
+    EXPECT_EQ(device.host().calls("sendMSGOpenCamara").size(), 2u);
+    device.wait(1.5);
+    EXPECT_EQ(device.timesHeard("h23_friend.mp3"), 1);
+    EXPECT_EQ(userDefaults::integer("giftPhoto"), 1);
+    entry::openCamaraCallBack(1);
+    device.wait(3);
+    EXPECT_EQ(device.timesHeard("h23_friend.mp3"), 1);
+    EXPECT_EQ(device.timesHeard("lieflower.wav"), 1);
+    device.shot("4-stamps");
+
+    // A stamp dropped high jumps back.
+    device.waitUntil([&] { return idleAndSeen(device.find("stamp4.png")); }, "the stamps");
+    Sprite* stamp = device.find("stamp2.png");
+    const Vec2 home = stamp->position();
+    device.drag(stamp, Vec2{stamp->x(), 1200});
+    EXPECT_EQ(stamp->position(), home);
+    EXPECT_EQ(device.timesHeard("putdownflower.wav"), 1);
+    device.drag(stamp, Vec2{stamp->x(), 500});
+    EXPECT_EQ(device.timesHeard("putdownflower.wav"), 2);
+    device.waitToHear("doorbell.wav");
+    device.wait(3);
+    device.shot("5-delivered");
+    device.waitForReward(40);
+    EXPECT_EQ(device.timesHeard("thankAnimalV?.mp3"), 0);
+    EXPECT_THAT(device.reports(), ElementsAre("4 2 3 0 0 0"));
+}
+
+TEST_P(Gift, AnAnimalGetsTheGiftAndTheCameraStaysShut) {
+    Device device(GetParam());
+    device.startStep(4, 2, StepKind::UnitGame);
+    playToRecipients(device);
+    Sprite* button = device.find("camere.png");
+    ASSERT_TRUE(button);
+    device.tap(device.find("target1.png"));
+    device.tap(button);
+    device.wait(2);
+    EXPECT_TRUE(device.host().calls("sendMSGOpenCamara").empty());
+    kPlayer.playUntil(device, [&] { return device.timesHeard("openBox.mp3") == 2; });
+    const int words = device.timesHeard("l4u2_*_2.mp3");
+    kPlayer.playToEnd(device);
+    EXPECT_EQ(device.timesHeard("h23_?_luyin.mp3"), 4);
+    EXPECT_EQ(device.timesHeard("l4u2_*_2.mp3") - words, 4) << "the four named toys are shown again";
+    EXPECT_EQ(device.timesHeard("thankAnimalV1.mp3"), 1);
+    EXPECT_THAT(device.reports(), ElementsAre("4 2 3 0 0 0"));
+}
+
+// A stored photo is used without the camera; a stored flag whose photo has gone opens it.
+TEST_P(Gift, AStoredPhotoIsUsedOnlyWhileItExists) {
+    for (const bool photoLeft : {true, false}) {
+        Device device(GetParam());
+        userDefaults::setInteger("giftPhoto", 1);
+        if (photoLeft) Camera::writePhoto();
+        device.startStep(4, 2, StepKind::UnitGame);
+        playToRecipients(device);
+        device.tap(device.find("target4.png"));
+        device.wait(0.5);
+        EXPECT_EQ(device.host().calls("sendMSGOpenCamara").size(), photoLeft ? 0u : 1u) << photoLeft;
+        device.wait(1.5);
+        EXPECT_EQ(device.timesHeard("h23_friend.mp3"), 1) << photoLeft;
+    }
+}
+
+}  // namespace
+}  // namespace test
