@@ -132,56 +132,53 @@ private:
     Ref<Sprite> mascot_;
 };
 
-class SG_gameLayerPad : public SG_gameLayerBase {
+// A skin of the duel. Each keeps its own live layer and issue, so that the host's answers reach the
+// layer of the skin that asked.
+template <class Self, SG_gameLayerBase::Skin kSkin>
+class SG_duelSkin : public SG_gameLayerBase {
 public:
-    static Ref<Scene> scene(int issue, const std::string& title, int value);
-    static SG_gameLayerPad* live() { return _doubleItem; }
-    static void nativeRecordFinished();
-    static void nativePlayRecordAudioFinished(int value);
+    static Ref<Scene> scene(int issue, const std::string& title, int value) {
+        sta_qiShu = issue;
+        return sceneOf<Self>(issue, title, value);
+    }
+    static Self* live() { return _doubleItem; }
+    static void nativeRecordFinished() {
+        if (_doubleItem) _doubleItem->maciIpadChangePlay();
+    }
+    static void nativePlayRecordAudioFinished(int value) {
+        if (_doubleItem) _doubleItem->answerPlayback(value);
+    }
     static inline int sta_qiShu = 0;
 
-    SG_gameLayerPad(int issue, std::string title, int value)
-        : SG_gameLayerBase(Skin::Pad, issue, std::move(title), value) {}
-    ~SG_gameLayerPad() override;
+    SG_duelSkin(int issue, std::string title, int value)
+        : SG_gameLayerBase(kSkin, issue, std::move(title), value) {}
+    ~SG_duelSkin() override {
+        if (_doubleItem == this) _doubleItem = nullptr;
+    }
 
 private:
-    bool init() override;
-    static inline SG_gameLayerPad* _doubleItem = nullptr;
+    bool init() override {
+        if (!SG_gameLayerBase::init()) return false;
+        _doubleItem = static_cast<Self*>(this);
+        return true;
+    }
+    static inline Self* _doubleItem = nullptr;
 };
 
-class SG_gameLayerPhone : public SG_gameLayerBase {
+class SG_gameLayerPad : public SG_duelSkin<SG_gameLayerPad, SG_gameLayerBase::Skin::Pad> {
 public:
-    static Ref<Scene> scene(int issue, const std::string& title, int value);
-    static SG_gameLayerPhone* live() { return _doubleItem; }
-    static void nativeRecordFinished();
-    static void nativePlayRecordAudioFinished(int value);
-    static inline int sta_qiShu = 0;
+    using SG_duelSkin::SG_duelSkin;
+};
 
-    SG_gameLayerPhone(int issue, std::string title, int value)
-        : SG_gameLayerBase(Skin::Phone, issue, std::move(title), value) {}
-    ~SG_gameLayerPhone() override;
-
-private:
-    bool init() override;
-    static inline SG_gameLayerPhone* _doubleItem = nullptr;
+class SG_gameLayerPhone : public SG_duelSkin<SG_gameLayerPhone, SG_gameLayerBase::Skin::Phone> {
+public:
+    using SG_duelSkin::SG_duelSkin;
 };
 
 // The device edition's skin: the tablet duel without greying or photo heads.
-class SG_gameLayerPadForKestu : public SG_gameLayerBase {
+class SG_gameLayerPadForKestu : public SG_duelSkin<SG_gameLayerPadForKestu, SG_gameLayerBase::Skin::Device> {
 public:
-    static Ref<Scene> scene(int issue, const std::string& title, int value);
-    static SG_gameLayerPadForKestu* live() { return _doubleItem; }
-    static void nativeRecordFinished();
-    static void nativePlayRecordAudioFinished(int value);
-    static inline int sta_qiShu = 0;
-
-    SG_gameLayerPadForKestu(int issue, std::string title, int value)
-        : SG_gameLayerBase(Skin::Device, issue, std::move(title), value) {}
-    ~SG_gameLayerPadForKestu() override;
-
-private:
-    bool init() override;
-    static inline SG_gameLayerPadForKestu* _doubleItem = nullptr;
+    using SG_duelSkin::SG_duelSkin;
 };
 
 }  // namespace game
