@@ -9,7 +9,10 @@ class Current {
 public:
     explicit Current(T* owner) : owner_(owner) { instance_ = owner; }
     Current(const Current&) = delete;
-    ~Current() {
+    ~Current() { leave(); }
+
+    // For a screen that stops answering before it is destroyed, as when it leaves the stage.
+    void leave() {
         if (instance_ == owner_) instance_ = nullptr;
     }
 

@@ -707,31 +707,13 @@ void SaySentenceLayer::clickLaba(int index) {
 
 // ---- The two games ----
 
-VXM_SaySentenceScene::~VXM_SaySentenceScene() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
-bool VXM_SaySentenceScene::init() {
-    instance_ = this;
-    return SaySentenceLayer::init();
-}
-
 void VXM_SaySentenceScene::onExit() {
-    if (instance_ == this) instance_ = nullptr;
+    current_.leave();
     SaySentenceLayer::onExit();
 }
 
-VXM_NOSaySentenceScene::~VXM_NOSaySentenceScene() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
-bool VXM_NOSaySentenceScene::init() {
-    instance_ = this;
-    return SaySentenceLayer::init();
-}
-
 void VXM_NOSaySentenceScene::onExit() {
-    if (instance_ == this) instance_ = nullptr;
+    current_.leave();
     SaySentenceLayer::onExit();
 }
 

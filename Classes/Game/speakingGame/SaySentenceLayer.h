@@ -5,6 +5,8 @@
 // on a screen reads its sentence again and starts the take afresh.
 #pragma once
 
+#include "common/Current.h"
+
 #include "course/TempGameBaseLayer.h"
 
 namespace game {
@@ -99,30 +101,26 @@ private:
 class VXM_SaySentenceScene : public SaySentenceLayer {
 public:
     static Ref<Scene> scene() { return sceneOf<VXM_SaySentenceScene>(); }
-    static VXM_SaySentenceScene* shareSenterceScene() { return instance_; }
+    static VXM_SaySentenceScene* shareSenterceScene() { return Current<VXM_SaySentenceScene>::get(); }
     VXM_SaySentenceScene() : SaySentenceLayer(true) {}
-    ~VXM_SaySentenceScene() override;
 
 private:
-    bool init() override;
     void onExit() override;
 
-    static inline VXM_SaySentenceScene* instance_ = nullptr;
+    Current<VXM_SaySentenceScene> current_{this};
 };
 
 // The same game on the plain recorder: any voice passes.
 class VXM_NOSaySentenceScene : public SaySentenceLayer {
 public:
     static Ref<Scene> scene() { return sceneOf<VXM_NOSaySentenceScene>(); }
-    static VXM_NOSaySentenceScene* shareSenterceScene() { return instance_; }
+    static VXM_NOSaySentenceScene* shareSenterceScene() { return Current<VXM_NOSaySentenceScene>::get(); }
     VXM_NOSaySentenceScene() : SaySentenceLayer(false) {}
-    ~VXM_NOSaySentenceScene() override;
 
 private:
-    bool init() override;
     void onExit() override;
 
-    static inline VXM_NOSaySentenceScene* instance_ = nullptr;
+    Current<VXM_NOSaySentenceScene> current_{this};
 };
 
 }  // namespace game

@@ -583,17 +583,8 @@ void SpeakWordsLayer::nextTheTopic() {
 
 // ---- The two games ----
 
-VXM_SpeechLayer::~VXM_SpeechLayer() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
-bool VXM_SpeechLayer::init() {
-    instance_ = this;
-    return SpeakWordsLayer::init();
-}
-
 void VXM_SpeechLayer::onExit() {
-    if (instance_ == this) instance_ = nullptr;
+    current_.leave();
     SpeakWordsLayer::onExit();
 }
 
@@ -601,17 +592,8 @@ void VXM_SpeechLayer::onBackKey() {
     JNItools::callJavaPaseKeyBack();
 }
 
-VXM_NOSpeechLayer::~VXM_NOSpeechLayer() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
-bool VXM_NOSpeechLayer::init() {
-    instance_ = this;
-    return SpeakWordsLayer::init();
-}
-
 void VXM_NOSpeechLayer::onExit() {
-    if (instance_ == this) instance_ = nullptr;
+    current_.leave();
     SpeakWordsLayer::onExit();
 }
 

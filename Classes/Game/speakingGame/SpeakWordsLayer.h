@@ -5,6 +5,8 @@
 // it again and starts the take afresh.
 #pragma once
 
+#include "common/Current.h"
+
 #include "course/TempGameBaseLayer.h"
 
 namespace game {
@@ -93,32 +95,28 @@ private:
 class VXM_SpeechLayer : public SpeakWordsLayer {
 public:
     static Ref<Scene> scene(bool twoShowings) { return sceneOf<VXM_SpeechLayer>(twoShowings); }
-    static VXM_SpeechLayer* shareSpeechScene() { return instance_; }
+    static VXM_SpeechLayer* shareSpeechScene() { return Current<VXM_SpeechLayer>::get(); }
     explicit VXM_SpeechLayer(bool twoShowings) : SpeakWordsLayer(true, twoShowings) {}
-    ~VXM_SpeechLayer() override;
 
 private:
-    bool init() override;
     void onExit() override;
     // Leaves without stopping the sound.
     void onBackKey() override;
 
-    static inline VXM_SpeechLayer* instance_ = nullptr;
+    Current<VXM_SpeechLayer> current_{this};
 };
 
 // The same game on the plain recorder: any voice passes.
 class VXM_NOSpeechLayer : public SpeakWordsLayer {
 public:
     static Ref<Scene> scene(bool twoShowings) { return sceneOf<VXM_NOSpeechLayer>(twoShowings); }
-    static VXM_NOSpeechLayer* shareSpeechScene() { return instance_; }
+    static VXM_NOSpeechLayer* shareSpeechScene() { return Current<VXM_NOSpeechLayer>::get(); }
     explicit VXM_NOSpeechLayer(bool twoShowings) : SpeakWordsLayer(false, twoShowings) {}
-    ~VXM_NOSpeechLayer() override;
 
 private:
-    bool init() override;
     void onExit() override;
 
-    static inline VXM_NOSpeechLayer* instance_ = nullptr;
+    Current<VXM_NOSpeechLayer> current_{this};
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 // teacher whenever no take is under way.
 #pragma once
 
+#include "common/Current.h"
+
 #include "Game/spokenGame/SpokenLook.h"
 #include "common/SceneAssets.h"
 
@@ -141,28 +143,20 @@ public:
         sta_qiShu = issue;
         return sceneOf<Self>(issue, title, value);
     }
-    static Self* live() { return _doubleItem; }
+    static Self* live() { return static_cast<Self*>(Current<SG_duelSkin>::get()); }
     static void nativeRecordFinished() {
-        if (_doubleItem) _doubleItem->maciIpadChangePlay();
+        if (Self* layer = live()) layer->maciIpadChangePlay();
     }
     static void nativePlayRecordAudioFinished(int value) {
-        if (_doubleItem) _doubleItem->answerPlayback(value);
+        if (Self* layer = live()) layer->answerPlayback(value);
     }
     static inline int sta_qiShu = 0;
 
     SG_duelSkin(int issue, std::string title, int value)
         : SG_gameLayerBase(kSkin, issue, std::move(title), value) {}
-    ~SG_duelSkin() override {
-        if (_doubleItem == this) _doubleItem = nullptr;
-    }
 
 private:
-    bool init() override {
-        if (!SG_gameLayerBase::init()) return false;
-        _doubleItem = static_cast<Self*>(this);
-        return true;
-    }
-    static inline Self* _doubleItem = nullptr;
+    Current<SG_duelSkin> current_{this};
 };
 
 class SG_gameLayerPad : public SG_duelSkin<SG_gameLayerPad, SG_gameLayerBase::Skin::Pad> {
