@@ -327,8 +327,9 @@ void h46_Yecan::make_act_x5() {
                            setAction_role(kCustomerB, 5);
                        }),
                        wait(0.2f), call([this] {
-                           add(Particles::once(folder("image/success.plist")),
-                               {.at = {width() / 2, height() / 2 + 50}, .z = 80000, .scale = 3});
+                           const auto success = Particles::once(folder("image/success.plist"));
+                           success->setAdditive(false);
+                           add(success, {.at = {width() / 2, height() / 2 + 50}, .z = 80000, .scale = 3});
                            app().playAudio("success.mp3");
                        }),
                        wait(3), call([this] { gameCompleted(); })));
