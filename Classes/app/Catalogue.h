@@ -58,7 +58,8 @@ struct Catalogue {
     Slot<Ref<Scene>(int issue, int mode)> secondWordDuel;
     ByDevice<Slot<Ref<Scene>(int issue, const std::string& title, int flag)>> spokenDuel;
     ByDevice<Slot<Ref<Scene>(int book, const std::string& title)>> storyBook;
-    ByDevice<Opener> park;
+    ByDevice<Opener> park;            // the park's wheel
+    std::map<int, Opener> parkGames;  // by park game number
 
     // The host's answers. Each handler drops an answer for a screen that is gone.
     struct Recorder {

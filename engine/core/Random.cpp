@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <cmath>
 #include <random>
 
 #include "engine/core/Clock.h"
@@ -21,6 +22,12 @@ void seed(int64_t value) {
 
 void seedFromClock() {
     seed(currentClock().wallSeconds());
+}
+
+void seedFromClockMilliseconds() {
+    const Clock& clock = currentClock();
+    const double fraction = clock.steadySeconds() - std::floor(clock.steadySeconds());
+    seed(int64_t(uint32_t(uint64_t(clock.wallSeconds()) * 1000 + uint64_t(fraction * 1000))));
 }
 
 int draw() {

@@ -50,13 +50,6 @@ Issue readIssue() {
     return parseIssue(text.value_or(""));
 }
 
-void seedFromTimeOfDay() {
-    const Clock& clock = currentClock();
-    const double fraction = clock.steadySeconds() - std::floor(clock.steadySeconds());
-    const uint64_t milliseconds = uint64_t(clock.wallSeconds()) * 1000 + uint64_t(fraction * 1000);
-    rng::seed(int64_t(uint32_t(milliseconds)));
-}
-
 float unitDraw() {
     return float(rng::draw()) * (1.0f / 2147483648.0f);
 }

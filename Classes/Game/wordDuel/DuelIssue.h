@@ -25,8 +25,6 @@ using Row = std::array<int, 6>;
 // Row 0 is the file order, which the flag asks for; the others are drawn.
 extern const std::array<Row, 11> kTurnOrders;
 
-// The duel's generator, seeded with the time of day in milliseconds (its low 32 bits).
-void seedFromTimeOfDay();
 // lrand48() x 2^-31 in single precision: 0 to 1, and 1 itself at the very top.
 float unitDraw();
 // The integer part of unitDraw() x factor.

@@ -29,7 +29,7 @@ bool DuelRoot::init() {
     host().qmKaiQiduoDian();
     readTitleDefault();
     jieXi();
-    seedFromTimeOfDay();
+    rng::seedFromClockMilliseconds();
 
     PersonalApi::myPreLoadMusic({asset("beiJingMusic/", "fBgMusic.mp3")});
     for (const std::string& effect :
