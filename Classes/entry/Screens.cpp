@@ -3,6 +3,7 @@
 #include "Game/spokenGame/SG_mainLayer.h"
 #include "app/Catalogue.h"
 #include "app/GameApplication.h"
+#include "bridge/JNItools.h"
 #include "bridge/VXInterface.h"
 #include "common/PersonalApi.h"
 #include "course/GameRewardLayer.h"
@@ -26,6 +27,15 @@ using Daily = VX_EveryDayLoadingLayer::Kind;
                 StepKind::UnitGame};
     }
     return {std::move(name), open, level, unit, StepKind::UnitGame};
+}
+
+// Opened as the wheel opens a game that is on the device: with its number set and its folder searched.
+[[maybe_unused]] Screen parkGame(std::string name, int number) {
+    return {std::move(name), [number] {
+                app().setPakeGameCurrentNumber(number);
+                JNItools::callJavaMathod_ParkGameActivity_sendMSG_addSearchPath(number);
+                return catalogue().parkGames.at(number)();
+            }};
 }
 
 Screen daily(std::string name, Daily kind, Screen::Orientation orientation) {

@@ -1,7 +1,6 @@
 #include "Game/park/ParkGameGameRewardLayer.h"
 
-#include "app/Catalogue.h"
-#include "bridge/VXInterface.h"
+#include "Game/park/parkGameBaseLayer.h"
 #include "common/PersonalApi.h"
 
 namespace game {
@@ -60,7 +59,7 @@ void ParkGameGameRewardLayer::zhenPing() {
 }
 
 void ParkGameGameRewardLayer::jiquan() {
-    director().runScene(catalogue().park.on(host().isPadDevice())());
+    parkGameBaseLayer::openWheel();
 }
 
 }  // namespace game

@@ -117,7 +117,15 @@ void parkGameBaseLayer::backStudyLayer() {
     backMenu->setEnabled(false);
     audio::playEffect("res/storybook/s_clickBtn.mp3");
     audio::stopMusic();
-    director().runScene(catalogue().park.on(host().isPadDevice())());
+    openWheel();
+}
+
+void parkGameBaseLayer::openWheel() {
+    if (const Ref<Scene> wheel = catalogue().park.on(host().isPadDevice())()) {
+        director().runScene(wheel);
+    } else {
+        debugLog("the park has no wheel to go back to");
+    }
 }
 
 int parkGameBaseLayer::starsFor(int score, int total) {

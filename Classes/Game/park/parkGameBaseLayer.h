@@ -22,6 +22,8 @@ public:
     void gameCompleted();
     bool isCompleted() const { return completed_; }
 
+    // Replaces the running scene by the wheel of the device's kind.
+    static void openWheel();
     // One to three stars for right answers out of a total.
     static int starsFor(int score, int total);
 
