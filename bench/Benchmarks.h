@@ -2,9 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ostream>
+
 namespace bench {
 
 void registerSprites();
 void registerScreens();
+// After the table: a second pass over the screens that ran, the figures of both, and whether they meet
+// their goals.
+bool checkScreens(std::ostream& out);
 
 }  // namespace bench

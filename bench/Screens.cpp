@@ -1,5 +1,9 @@
-// Every row of the table of screens, played to its end by its test player. A row's time is its set-up.
+// Every row of the table of screens, played to its end by its test player; then the whole table once more, to
+// show that nothing grows from one pass to the next. A row's time is its set-up.
+#include <unistd.h>
+
 #include <ctime>
+#include <fstream>
 
 #include "Benchmarks.h"
 #include "entry/Entries.h"
@@ -12,6 +16,10 @@ namespace {
 using namespace test;
 
 constexpr double kSecondsWithoutPlayer = 10;
+// The goals, in the release build.
+constexpr double kMostSetUpSeconds = 0.25;
+constexpr double kMostFrameSeconds = 0.001;
+constexpr double kMostResidentGrowth = 0.05;
 
 // This thread's processor time, so that a busy machine adds little.
 double secondsFor(const auto& work) {
@@ -22,38 +30,100 @@ double secondsFor(const auto& work) {
     return double(end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) * 1e-9;
 }
 
-void play(benchmark::State& state, const Screen& screen) {
+size_t residentBytes() {
+    size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+double mebibytes(size_t bytes) {
+    return bytes / double(1 << 20);
+}
+
+struct Figures {
+    // The longest of the opening and of the frames in which a later scene of the screen came in.
+    double setUp = 0;
+    double p99 = 0;
+    // Of the frames that set nothing up.
+    double worst = 0;
+    size_t frames = 0;
+    size_t drawCalls = 0;
+    size_t textureBytes = 0;
+    // Just before the engine ends.
+    int nodesAtEnd = 0;
+    int texturesAtEnd = 0;
+};
+
+struct Pass {
+    std::vector<std::pair<const Screen*, Figures>> screens;
+    // Once every screen has ended.
+    size_t resident = 0;
+    int nodes = 0;
+    int textures = 0;
+    std::vector<std::string> faults;
+
+    void finish() {
+        resident = residentBytes();
+        nodes = Node::livingCount();
+        textures = Texture::census().count;
+    }
+};
+
+Pass& firstPass() {
+    static Pass pass;
+    return pass;
+}
+
+Figures play(const Screen& screen) {
+    Figures figures;
     std::vector<double> frames;
-    size_t drawCalls = 0, textureBytes = 0;
-    Device device(displayFor(screen, 0));
-    state.SetIterationTime(secondsFor([&] {
-        device.open(screen.name);
-        director().record();
-    }));
-
-    device.aroundFrame = [&](const std::function<void()>& frame) {
-        frames.push_back(secondsFor([&] {
-            frame();
-            drawCalls = std::max(drawCalls, director().record().batches().size());
-        }));
-        textureBytes = std::max(textureBytes, Texture::census().bytes);
-    };
-    if (const Player* player = Player::of(screen.name)) player->playToEnd(device);
-    if (frames.empty()) device.wait(kSecondsWithoutPlayer);
-
+    {
+        Device device(displayFor(screen, 0));
+        figures.setUp = secondsFor([&] {
+            device.open(screen.name);
+            director().record();
+        });
+        device.aroundFrame = [&](const std::function<void()>& frame) {
+            const Scene* before = director().runningScene();
+            const double seconds = secondsFor([&] {
+                frame();
+                figures.drawCalls = std::max(figures.drawCalls, director().record().batches().size());
+            });
+            frames.push_back(seconds);
+            if (director().runningScene() != before) {
+                figures.setUp = std::max(figures.setUp, seconds);
+            } else {
+                figures.worst = std::max(figures.worst, seconds);
+            }
+            figures.textureBytes = std::max(figures.textureBytes, Texture::census().bytes);
+        };
+        if (const Player* player = Player::of(screen.name)) player->playToEnd(device);
+        if (frames.empty()) device.wait(kSecondsWithoutPlayer);
+        device.aroundFrame = {};
+        figures.nodesAtEnd = Node::livingCount();
+        figures.texturesAtEnd = Texture::census().count;
+    }
     std::ranges::sort(frames);
-    state.SetLabel(
-        fmt::format("set-up; a frame before GL: {:.3f} ms (99 % of {}), {:.1f} ms at worst; "
-                    "at most {} draw calls and {:.0f} MiB of textures",
-                    frames[frames.size() * 99 / 100] * 1e3, frames.size(), frames.back() * 1e3, drawCalls,
-                    textureBytes / double(1 << 20)));
+    figures.frames = frames.size();
+    figures.p99 = frames[frames.size() * 99 / 100];
+    return figures;
 }
 
 void measure(benchmark::State& state, const Screen* screen) {
     try {
-        for (auto _ : state) play(state, *screen);
+        for (auto _ : state) {
+            const Figures figures = play(*screen);
+            state.SetIterationTime(figures.setUp);
+            state.SetLabel(fmt::format(
+                "set-up; a frame before GL: {:.3f} ms (99 % of {}), {:.1f} ms at worst; "
+                "at most {} draw calls and {:.0f} MiB of textures",
+                figures.p99 * 1e3, figures.frames, figures.worst * 1e3, figures.drawCalls,
+                mebibytes(figures.textureBytes)));
+            firstPass().screens.emplace_back(screen, figures);
+        }
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
+        firstPass().faults.push_back(fmt::format("{}: {}", screen->name, error.what()));
     }
 }
 
@@ -67,6 +137,55 @@ void registerScreens() {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+}
+
+bool checkScreens(std::ostream& out) {
+    Pass& first = firstPass();
+    if (first.screens.empty()) return first.faults.empty();
+    first.finish();
+    Pass second;
+    std::vector<std::string> faults = first.faults;
+    for (const auto& [screen, figures] : first.screens) {
+        try {
+            second.screens.emplace_back(screen, play(*screen));
+        } catch (const std::exception& error) {
+            faults.push_back(fmt::format("{} the second time: {}", screen->name, error.what()));
+            second.screens.emplace_back(screen, figures);
+        }
+    }
+    second.finish();
+
+    out << fmt::format("\n{:<32}{:>10}{:>10}{:>10}{:>7}{:>9}{:>16}{:>18}\n", "screen", "set-up", "p99",
+                       "worst", "draws", "MiB", "nodes at end", "textures at end");
+    for (size_t i = 0; i < first.screens.size(); ++i) {
+        const auto& [screen, once] = first.screens[i];
+        const Figures& again = second.screens[i].second;
+        out << fmt::format("{:<32}{:>7.1f} ms{:>7.3f} ms{:>7.1f} ms{:>7}{:>9.0f}{:>8} {:>7}{:>9} {:>8}\n",
+                           screen->name, once.setUp * 1e3, once.p99 * 1e3, once.worst * 1e3, once.drawCalls,
+                           mebibytes(once.textureBytes), once.nodesAtEnd, again.nodesAtEnd,
+                           once.texturesAtEnd, again.texturesAtEnd);
+        if (once.setUp > kMostSetUpSeconds)
+            faults.push_back(fmt::format("{} takes {:.0f} ms to set up", screen->name, once.setUp * 1e3));
+        if (once.p99 > kMostFrameSeconds)
+            faults.push_back(fmt::format("{} works {:.2f} ms in 1 % of its frames", screen->name, once.p99 * 1e3));
+        if (again.nodesAtEnd > once.nodesAtEnd || again.texturesAtEnd > once.texturesAtEnd)
+            faults.push_back(fmt::format("{} ends with more nodes or textures the second time", screen->name));
+    }
+    const double growth = double(second.resident) / first.resident - 1;
+    out << fmt::format(
+        "after the first pass: {:.0f} MiB resident, {} nodes and {} textures alive; after the second: {:.0f} "
+        "MiB ({:+.1f} %), {} nodes and {} textures\n",
+        mebibytes(first.resident), first.nodes, first.textures, mebibytes(second.resident), growth * 100,
+        second.nodes, second.textures);
+    if (second.nodes > first.nodes || second.textures > first.textures)
+        faults.push_back("more nodes or textures are alive after the second pass than after the first");
+    if (growth > kMostResidentGrowth)
+        faults.push_back(fmt::format("resident memory grew by {:.1f} % in the second pass", growth * 100));
+
+    out << fmt::format("goals: set-up under {:.0f} ms, 99 % of frames under {:.0f} ms, resident growth under {:.0f} %\n",
+                       kMostSetUpSeconds * 1e3, kMostFrameSeconds * 1e3, kMostResidentGrowth * 100);
+    for (const std::string& fault : faults) out << "FAILED: " << fault << "\n";
+    return faults.empty();
 }
 
 }  // namespace bench

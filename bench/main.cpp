@@ -2,6 +2,7 @@
 // --benchmark_filter=sprites or =screens/NAME picks rows.
 #include <fmt/core.h>
 
+#include <iostream>
 #include <map>
 
 #include "Benchmarks.h"
@@ -49,5 +50,8 @@ int main(int argc, char** argv) {
     bench::registerSprites();
     bench::registerScreens();
     Reporter reporter;
-    return benchmark::RunSpecifiedBenchmarks(&reporter) ? 0 : 1;
+    const bool ran = benchmark::RunSpecifiedBenchmarks(&reporter) > 0;
+    const bool met = bench::checkScreens(std::cout);
+    std::cout.flush();
+    return ran && met ? 0 : 1;
 }

@@ -50,6 +50,18 @@ struct Dresser {
         }
         if (Sprite* ok = device.find("h48_ok.png")) return device.tap(ok);
         const auto items = shelf(device);
+        // While the pointer shows an item, no other can be taken: the one it shows lies on its path.
+        if (const Ref<Sprite> hand = device.find("pub_hand.png")) {
+            const Vec2 from = hand->toWorld(hand->middle());
+            device.wait(0.1);
+            const Vec2 to = hand->toWorld(hand->middle());
+            const auto offPath = [&](const Ref<H48ItemSprite>& item) {
+                const Vec2 point = item->toWorld(item->middle()) - from, path = to - from;
+                return std::abs(path.x * point.y - path.y * point.x) / std::max(1.0f, path.length());
+            };
+            const auto shown = std::ranges::min_element(items, {}, offPath);
+            if (hand->isEntered() && to != from && shown != items.end()) return putOn(device, **shown);
+        }
         for (const auto& item : items)
             if (wanted.contains(stemOf(item->frameName()))) return putOn(device, *item);
         // Not knowing what the model wore, anything for a bare place will do: the check shows the model.
