@@ -29,6 +29,11 @@ void play(const std::string& clip) {
 
 }  // namespace
 
+void GameRewardLayer::readAhead(Node& game, Ref<Texture>& sheet) {
+    game.loadInBackground("res/PublicImage/functionLayer/jiesuan_wabri0.png",
+                          [&sheet](Ref<Texture> texture) { sheet = std::move(texture); });
+}
+
 void GameRewardLayer::layOverRunningScene(Ref<GameRewardLayer> reward) {
     director().runningScene()->add(reward, {.z = std::numeric_limits<int>::max()});
 }

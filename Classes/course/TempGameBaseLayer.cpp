@@ -14,6 +14,7 @@ bool TempGameBaseLayer::init() {
     if (mascotTalks) assets_.sheet("res/PublicImage/publion_say.plist");
     if (unit >= 1 && unit < kReviewUnit) loadWords(level, unit);
     assets_.sheet("res/PublicImage/pub_pics1.plist");
+    GameRewardLayer::readAhead(*this, rewardSheet_);
     addButtons();
     setBackKeyEnabled(true);
     return true;

@@ -34,6 +34,7 @@ private:
     void addButtons();
 
     bool completed_ = false;
+    Ref<Texture> rewardSheet_;
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@ bool parkGameBaseLayer::init() {
     randCurrentSelectArr();
     assets_.sheet("res/PublicImage/pub_pics1.plist");
     assets_.sound("res/storybook/s_clickBtn.mp3");
+    GameRewardLayer::readAhead(*this, rewardSheet_);
 
     const auto back = MenuItem::fromFiles("res/PublicImage/pub_back_1.png", "res/PublicImage/pub_back_2.png",
                                           [this] { backStudyLayer(); });

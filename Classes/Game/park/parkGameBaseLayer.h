@@ -71,6 +71,7 @@ private:
 
     std::vector<std::string> remaining_;
     bool completed_ = false;
+    Ref<Texture> rewardSheet_;
 };
 
 }  // namespace game
