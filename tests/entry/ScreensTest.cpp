@@ -53,9 +53,13 @@ bool backLeaves(Device& device) {
     return device.host().leaveRequests() > requests || director().runningScene() != scene;
 }
 
+// Every data file that the screen reads as it opens, and as its player plays it to its end; each of them is then
+// damaged in turn, and the screen played until it has read that file.
 TEST_P(EveryScreen, SurvivesAnyOneDataFileMissingOrShort) {
     constexpr uint32_t kSeed = 5;
+    constexpr double kMostPlay = 600;
     const Screen& screen = GetParam();
+    const Player* player = Player::of(screen.name);
     std::set<std::string> files;
     bool hasBackKey = false;
     {
@@ -64,6 +68,12 @@ TEST_P(EveryScreen, SurvivesAnyOneDataFileMissingOrShort) {
         whole.wait(1);
         files = whole.filesRead();
         hasBackKey = backLeaves(whole);
+    }
+    if (player) {
+        Device whole(displayFor(screen, kSeed), kSeed);
+        whole.open(screen.name);
+        player->playToEnd(whole);
+        files.merge(whole.filesRead());
     }
     for (const std::string& file : files) {
         if (!isDataFile(file)) continue;
@@ -79,7 +89,13 @@ TEST_P(EveryScreen, SurvivesAnyOneDataFileMissingOrShort) {
             }
             device.open(screen.name);
             device.wait(1);
-            EXPECT_TRUE(backLeaves(device) || !hasBackKey);
+            if (player) {
+                const double end = device.now() + kMostPlay;
+                const auto hasRead = [&] { return device.filesRead().contains(file) || device.now() > end; };
+                player->playUntil(device, [&] { return hasRead() || player->isDone(device); });
+                device.wait(2);
+            }
+            EXPECT_TRUE(backLeaves(device) || !hasBackKey || device.showsReward());
             // A screen that has only asked the host to leave is still there; one that has gone is opened
             // again.
             if (!device.host().leaveRequests()) device.open(screen.name);

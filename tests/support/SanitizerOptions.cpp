@@ -21,3 +21,8 @@ SANITIZER_HOOK __lsan_default_suppressions() {
 SANITIZER_HOOK __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// The software GL driver's own threads share its state in ways that the sanitizer cannot see.
+SANITIZER_HOOK __tsan_default_suppressions() {
+    return "called_from_lib:_dri.so\ncalled_from_lib:libLLVM\n";
+}
