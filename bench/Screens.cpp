@@ -114,11 +114,11 @@ void measure(benchmark::State& state, const Screen* screen) {
         for (auto _ : state) {
             const Figures figures = play(*screen);
             state.SetIterationTime(figures.setUp);
-            state.SetLabel(fmt::format(
-                "set-up; a frame before GL: {:.3f} ms (99 % of {}), {:.1f} ms at worst; "
-                "at most {} draw calls and {:.0f} MiB of textures",
-                figures.p99 * 1e3, figures.frames, figures.worst * 1e3, figures.drawCalls,
-                mebibytes(figures.textureBytes)));
+            state.SetLabel(
+                fmt::format("set-up; a frame before GL: {:.3f} ms (99 % of {}), {:.1f} ms at worst; "
+                            "at most {} draw calls and {:.0f} MiB of textures",
+                            figures.p99 * 1e3, figures.frames, figures.worst * 1e3, figures.drawCalls,
+                            mebibytes(figures.textureBytes)));
             firstPass().screens.emplace_back(screen, figures);
         }
     } catch (const std::exception& error) {
@@ -167,9 +167,11 @@ bool checkScreens(std::ostream& out) {
         if (once.setUp > kMostSetUpSeconds)
             faults.push_back(fmt::format("{} takes {:.0f} ms to set up", screen->name, once.setUp * 1e3));
         if (once.p99 > kMostFrameSeconds)
-            faults.push_back(fmt::format("{} works {:.2f} ms in 1 % of its frames", screen->name, once.p99 * 1e3));
+            faults.push_back(
+                fmt::format("{} works {:.2f} ms in 1 % of its frames", screen->name, once.p99 * 1e3));
         if (again.nodesAtEnd > once.nodesAtEnd || again.texturesAtEnd > once.texturesAtEnd)
-            faults.push_back(fmt::format("{} ends with more nodes or textures the second time", screen->name));
+            faults.push_back(
+                fmt::format("{} ends with more nodes or textures the second time", screen->name));
     }
     const double growth = double(second.resident) / first.resident - 1;
     out << fmt::format(
@@ -182,8 +184,9 @@ bool checkScreens(std::ostream& out) {
     if (growth > kMostResidentGrowth)
         faults.push_back(fmt::format("resident memory grew by {:.1f} % in the second pass", growth * 100));
 
-    out << fmt::format("goals: set-up under {:.0f} ms, 99 % of frames under {:.0f} ms, resident growth under {:.0f} %\n",
-                       kMostSetUpSeconds * 1e3, kMostFrameSeconds * 1e3, kMostResidentGrowth * 100);
+    out << fmt::format(
+        "goals: set-up under {:.0f} ms, 99 % of frames under {:.0f} ms, resident growth under {:.0f} %\n",
+        kMostSetUpSeconds * 1e3, kMostFrameSeconds * 1e3, kMostResidentGrowth * 100);
     for (const std::string& fault : faults) out << "FAILED: " << fault << "\n";
     return faults.empty();
 }

@@ -1,6 +1,6 @@
-// The host answers from threads of its own while the engine runs its frames: every entry is carried out on the
-// engine's thread, in order. Built with ThreadSanitizer (the "threads" preset), this is also the check that
-// nothing is shared without a lock.
+// The host answers from threads of its own while the engine runs its frames: every entry is carried out on
+// the engine's thread, in order. Built with ThreadSanitizer (the "threads" preset), this is also the check
+// that nothing is shared without a lock.
 #include <thread>
 
 #include "app/GameApplication.h"
@@ -17,17 +17,25 @@ namespace entry = game::entry;
 void answerAtRandom(std::mt19937& chance) {
     const int type = 1 + chance() % 10, value = chance() % 2;
     switch (chance() % 9) {
-        case 0: return entry::nativeRecordAudioStart(type);
-        case 1: return entry::nativeRecordAudioFinished(type);
-        case 2: return entry::nativePlayAudioFinished(type, value);
-        case 3: return entry::openCamaraCallBack(value);
-        case 4: return entry::parkGameDownFail(1 + chance() % 6);
-        case 5: return value ? entry::recordFinishedSuccessedCallBack() : entry::recordFinishedFailedCallBack();
+        case 0:
+            return entry::nativeRecordAudioStart(type);
+        case 1:
+            return entry::nativeRecordAudioFinished(type);
+        case 2:
+            return entry::nativePlayAudioFinished(type, value);
+        case 3:
+            return entry::openCamaraCallBack(value);
+        case 4:
+            return entry::parkGameDownFail(1 + chance() % 6);
+        case 5:
+            return value ? entry::recordFinishedSuccessedCallBack() : entry::recordFinishedFailedCallBack();
         case 6:
             return value ? entry::storyShareUpLoadResourceSuccessCallBack()
                          : entry::storyShareUpLoadResourceFailedCallBack();
-        case 7: return value ? entry::pauseTheGame() : entry::resumeTheGame();
-        default: return entry::addSearchPath(Device::packFolder() + "/downloads/park_game_1/");
+        case 7:
+            return value ? entry::pauseTheGame() : entry::resumeTheGame();
+        default:
+            return entry::addSearchPath(Device::packFolder() + "/downloads/park_game_1/");
     }
 }
 

@@ -53,8 +53,8 @@ bool backLeaves(Device& device) {
     return device.host().leaveRequests() > requests || director().runningScene() != scene;
 }
 
-// Every data file that the screen reads as it opens, and as its player plays it to its end; each of them is then
-// damaged in turn, and the screen played until it has read that file.
+// Every data file that the screen reads as it opens, and as its player plays it to its end; each of them is
+// then damaged in turn, and the screen played until it has read that file.
 TEST_P(EveryScreen, SurvivesAnyOneDataFileMissingOrShort) {
     constexpr uint32_t kSeed = 5;
     constexpr double kMostPlay = 600;
