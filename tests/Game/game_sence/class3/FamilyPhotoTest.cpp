@@ -28,10 +28,12 @@ Sprite* boxFigure(Device& device, bool rightOne) {
     return nullptr;
 }
 
+// Hidden while another member sits there: dropped on that place, the member sends the other back to the box.
 Sprite* markOf(Device& device, const std::string& id) {
     const Vec2 place = game::oldGetFitPosition(h45_QNGame::role(id)->m_PhotoPos, game::Pin::Centre);
-    for (const auto& mark : device.findAll("quanjiafu_tubiao4.png"))
-        if (distance(mark->position(), place) < 1) return mark.get();
+    for (const auto& mark : device.all<Sprite>())
+        if (mark->frameName().ends_with("quanjiafu_tubiao4.png") && distance(mark->position(), place) < 1)
+            return mark.get();
     return nullptr;
 }
 
