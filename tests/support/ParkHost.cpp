@@ -10,8 +10,9 @@ namespace {
 const HostService<ParkHost> kParkHost;
 
 int number(const FakeHost::Arguments& arguments, size_t index = 0) {
-    return index < arguments.size() && std::holds_alternative<int>(arguments[index]) ? std::get<int>(arguments[index])
-                                                                                   : 0;
+    return index < arguments.size() && std::holds_alternative<int>(arguments[index])
+               ? std::get<int>(arguments[index])
+               : 0;
 }
 
 }  // namespace
@@ -19,7 +20,8 @@ int number(const FakeHost::Arguments& arguments, size_t index = 0) {
 ParkHost::ParkHost(FakeHost& host) : host_(host) {
     // A downloaded game lies apart from the base pack, as on a device.
     host.on("sendMSG_addMySearChpath", [](const FakeHost::Arguments& arguments) {
-        files::addSearchPath(fmt::format("{}/downloads/park_game_{}/", Device::packFolder(), number(arguments)));
+        files::addSearchPath(
+            fmt::format("{}/downloads/park_game_{}/", Device::packFolder(), number(arguments)));
         return java::Argument{};
     });
     host.on("sendMSG_checkParkRes", [this](const FakeHost::Arguments& arguments) {

@@ -157,8 +157,8 @@ TEST_P(ParkWheel, OpensWithTheTitleAndFlagsAndTurnsByDrag) {
     EXPECT_EQ(device.timesHeard("park_duosuo.mp3"), 1) << "its legs drop out";
 
     // A drag of an eighth of the window steps; one of less springs back, silently when short.
-    for (auto [points, steps, sound] : {std::tuple{length / 8 - 1, false, true}, {40.0f, false, false},
-                                        {length / 8, true, false}}) {
+    for (auto [points, steps, sound] :
+         {std::tuple{length / 8 - 1, false, true}, {40.0f, false, false}, {length / 8, true, false}}) {
         SCOPED_TRACE(points);
         const int before = frontNumber(), springs = device.timesHeard("park_gunback.mp3");
         drag(device, points);
@@ -198,10 +198,17 @@ TEST_P(ParkWheel, DownloadsTheFrontGameAndThenOpensIt) {
     Device device(GetParam());
     StandInGame game(1);
     startPark(device);
-    turn(device, true);
+    drag(device, -0.25f * dragLength());
+
+    // Until its legs are out, the new front card takes no tap.
+    device.waitUntil([] { return wheel()->isTouchAllowed(); }, "the step");
+    EXPECT_FALSE(wheel()->areLegsOut());
     tuLayerBase& card = *wheel()->frontCard();
     ASSERT_EQ(card.gameNumber(), 1);
     EXPECT_FALSE(card.isDownloaded());
+    tapFront(device);
+    waitUntilSettled(device);
+    EXPECT_FALSE(card.isDownloading());
 
     // A tap that wanders 15 points is no tap.
     const Vec2 face = Spot(card.face());
@@ -239,6 +246,23 @@ TEST_P(ParkWheel, DownloadsTheFrontGameAndThenOpensIt) {
     } else {
         EXPECT_THAT(device.host().calls("sendMSG_addMySearChpath"), IsEmpty()) << "the phone's host does it";
     }
+}
+
+TEST_P(ParkWheel, StaysWhenTheFrontGameIsMissing) {
+    Device device(GetParam());
+    std::optional<Catalogue::Opener> kept;
+    auto& games = catalogue().parkGames;
+    if (games.contains(2)) kept = games.at(2);
+    games.erase(2);
+    startPark(device);
+    tapFront(device);
+    device.wait(0.5);
+    if (kept) games[2] = *kept;
+    EXPECT_EQ(device.timesLogged("the park has no game 2"), 1);
+    EXPECT_TRUE(settled()) << "the wheel still works";
+    EXPECT_TRUE(app().parkSelectShown);
+    device.tap(wheel()->backButton());
+    EXPECT_EQ(device.host().leaveRequests(), 1);
 }
 
 TEST_P(ParkWheel, ComesBackFromAGameAsItWasLeft) {
@@ -388,6 +412,21 @@ TEST(ParkWheelOnAPhone, TurnsOnlyByDragsUpAndDown) {
     device.drag(face, face + Vec2{0, -300}, 0.3);
     waitUntilSettled(device);
     EXPECT_EQ(frontNumber(), 1) << "a falling drag brings the card above";
+}
+
+TEST(ParkCardLabels, AreFittedIntoTheirBoxesButNeverEnlarged) {
+    Device device(kTablet);
+    for (auto [text, size, scale] : {std::tuple{"外星打怪物", 100.0f, 35 / 120.0f},
+                                     {"abc", 20.0f, 1.0f},
+                                     {"一二三四五六七八九十一二三四五六七八九十", 20.0f, 366 / 400.0f}}) {
+        SCOPED_TRACE(text);
+        const auto label = Label::create(text, "FZCuYuan-M03S", size);
+        tuLayerBase::ttfScale(*label, 366, 35);
+        EXPECT_LE(label->width() * label->scale(), 366.01f);
+        EXPECT_LE(label->height() * label->scale(), 35.01f);
+        EXPECT_NEAR(label->scale(), std::min({1.0f, 366 / label->width(), 35 / label->height()}), 1e-4f);
+        EXPECT_NEAR(label->scale(), scale, 0.02f);
+    }
 }
 
 TEST(ParkWheelWithoutPictures, StillOpensAndCanBeLeft) {

@@ -200,12 +200,17 @@ void selectLayer::createDingLayer() {
     top_->setSize({w_, h_});
     const Size window{w_, h_};
     const float turned = layout_.turned;
-    leftFlag_ = top_->add(Sprite::fromFile("res/rotate/qi_zuo.png"),
-                          {.at = layout_.leftFlag.from.in(window), .z = layout_.flagZ, .scale = layout_.flagScale,
-                           .anchor = layout_.leftFlag.anchor, .rotation = turned});
-    rightFlag_ = top_->add(Sprite::fromFile("res/rotate/qi_you.png"),
-                           {.at = layout_.rightFlag.from.in(window), .z = layout_.flagZ,
-                            .scale = layout_.flagScale, .anchor = layout_.rightFlag.anchor, .rotation = turned});
+    leftFlag_ = top_->add(Sprite::fromFile("res/rotate/qi_zuo.png"), {.at = layout_.leftFlag.from.in(window),
+                                                                      .z = layout_.flagZ,
+                                                                      .scale = layout_.flagScale,
+                                                                      .anchor = layout_.leftFlag.anchor,
+                                                                      .rotation = turned});
+    rightFlag_ =
+        top_->add(Sprite::fromFile("res/rotate/qi_you.png"), {.at = layout_.rightFlag.from.in(window),
+                                                              .z = layout_.flagZ,
+                                                              .scale = layout_.flagScale,
+                                                              .anchor = layout_.rightFlag.anchor,
+                                                              .rotation = turned});
     title_ = top_->add(Sprite::fromFile("res/rotate/youxileyuan.png"),
                        {.at = layout_.title.in(window), .z = 2, .scale = 0, .rotation = turned});
     if (phone_) {
@@ -216,10 +221,9 @@ void selectLayer::createDingLayer() {
     }
     const char* pictures[] = {"res/rotate/yun1.png", "res/rotate/yun2.png", "res/rotate/yun2.png"};
     for (int i = 0; i < 3; ++i) {
-        clouds_.push_back(top_->add(Sprite::fromFile(pictures[i]), {.at = layout_.clouds[i].in(window),
-                                                                    .z = layout_.cloudZ,
-                                                                    .rotation = turned,
-                                                                    .opacity = 0}));
+        clouds_.push_back(top_->add(
+            Sprite::fromFile(pictures[i]),
+            {.at = layout_.clouds[i].in(window), .z = layout_.cloudZ, .rotation = turned, .opacity = 0}));
     }
 }
 
@@ -234,10 +238,9 @@ void selectLayer::createMenuLayer() {
 }
 
 void selectLayer::createFanLayer() {
-    fanLayer_ = add(make<Node>(), {.at = layout_.wheelCentre.in({w_, h_}),
-                                   .z = 2,
-                                   .anchor = {0.5f, 0.5f},
-                                   .rotation = layout_.turned});
+    fanLayer_ = add(
+        make<Node>(),
+        {.at = layout_.wheelCentre.in({w_, h_}), .z = 2, .anchor = {0.5f, 0.5f}, .rotation = layout_.turned});
     fanLayer_->setSize({1, 1});
     const auto build = [&](std::string_view letters, std::vector<Ref<fanSpriteBase>>& list) {
         for (char letter : letters) {
@@ -259,10 +262,9 @@ void selectLayer::createFanLayer() {
 }
 
 void selectLayer::createTuLayer() {
-    tuLayer_ = add(make<Node>(), {.at = layout_.wheelCentre.in({w_, h_}),
-                                  .z = 3,
-                                  .anchor = {0.5f, 0.5f},
-                                  .rotation = layout_.turned});
+    tuLayer_ = add(
+        make<Node>(),
+        {.at = layout_.wheelCentre.in({w_, h_}), .z = 3, .anchor = {0.5f, 0.5f}, .rotation = layout_.turned});
     tuLayer_->setSize({1, 1});
     for (char letter : kCardWheel) {
         if (auto card = tuLayerBase::createFunSprite(letter, phone_)) {
@@ -336,7 +338,8 @@ Action selectLayer::titleOpening() {
     return sequence(spawn(rotateBy(0.8f, 1440), moveTo(0.8f, window.at(0.4f, 0.5f)), scaleTo(0.8f, 0.5f),
                           toPlayParkEffect(kTitleSound)),
                     anchorTop, spawn(moveTo(0.3f, window.at(0, 0.5f)), scaleTo(0.3f, 1.5f)),
-                    call([this] { extension_->setVisible(true); }), moveBy(0.3f, {110, 0}), titleWobble(1.5f));
+                    call([this] { extension_->setVisible(true); }), moveBy(0.3f, {110, 0}),
+                    titleWobble(1.5f));
 }
 
 void selectLayer::playOpening() {
@@ -347,7 +350,8 @@ void selectLayer::playOpening() {
     fanLayer_->run(sequence(wait(1.8f), fadeIn(0.5f)));
     for (const auto& cloud : clouds_) cloud->run(sequence(wait(2), fadeIn(0.8f)));
     backMenu_->run(sequence(wait(2), fadeIn(0.8f)));
-    leftFlag_->run(sequence(wait(2.4f), moveTo(0.2f, layout_.leftFlag.to.in(window)), flagWobble(layout_.flagScale)));
+    leftFlag_->run(
+        sequence(wait(2.4f), moveTo(0.2f, layout_.leftFlag.to.in(window)), flagWobble(layout_.flagScale)));
     rightFlag_->run(
         sequence(wait(2.4f), moveTo(0.2f, layout_.rightFlag.to.in(window)), flagWobble(layout_.flagScale)));
     tuLayer_->run(sequence(wait(2.4f), fadeIn(0.1f)));
@@ -363,8 +367,7 @@ void selectLayer::playOpening() {
     }
     front->hands()->setScale(0.7f);
     front->hands()->run(sequence(wait(3), hop(0.26f, 309.76f, 0.75f), wait(0.2f), hop(0.4f, 330.88f, 0.8f),
-                                 wait(0.2f), hop(0.4f, 352, 0.85f), wait(0.2f),
-                                 toPlayParkEffect(kHandsSound),
+                                 wait(0.2f), hop(0.4f, 352, 0.85f), wait(0.2f), toPlayParkEffect(kHandsSound),
                                  spawn(scaleTo(0.2f, 1), eased(ease::backOut, moveTo(0.2f, {224, 394.24f}))),
                                  eased(ease::backOut, moveTo(0.2f, tuLayerBase::kHandsUp))));
     front->legs()->run(sequence(wait(5.2f), toPlayParkEffect(kLegsSound),
@@ -505,12 +508,13 @@ void selectLayer::step(bool towardsRight, float drag) {
         coming->hands()->run(moveTo(seconds, tuLayerBase::kHandsUp));
     }
     tuLayer_->run(rotateTo(seconds, cardBegin_ + sign * kCardStep));
-    fanLayer_->run(sequence(rotateTo(seconds, backdropBegin_ + sign * kBackdropStep), call([this, towardsRight] {
-                                towardsRight ? zuoHuaHuiShou() : youHuaHuiShou();
-                                shou_tui_action();
-                                toOpenTouch();
-                                gotoGame();
-                            })));
+    fanLayer_->run(
+        sequence(rotateTo(seconds, backdropBegin_ + sign * kBackdropStep), call([this, towardsRight] {
+                     towardsRight ? zuoHuaHuiShou() : youHuaHuiShou();
+                     shou_tui_action();
+                     toOpenTouch();
+                     gotoGame();
+                 })));
 }
 
 // After a step to the right card: the leftmost backdrop and card leave the wheel for the spares, and the
@@ -587,8 +591,8 @@ void selectLayer::dropLegs() {
     tuLayerBase* front = frontCard();
     if (legsOut_ || !front) return;
     touchAllowed_ = false;
-    front->face()->run(sequence(rotateTo(0.05f, 10), rotateTo(0.05f, -10), rotateTo(0.05f, 5), rotateTo(0.05f, -5),
-                                rotateTo(0.05f, 2.5f), rotateTo(0.05f, 0)));
+    front->face()->run(sequence(rotateTo(0.05f, 10), rotateTo(0.05f, -10), rotateTo(0.05f, 5),
+                                rotateTo(0.05f, -5), rotateTo(0.05f, 2.5f), rotateTo(0.05f, 0)));
     front->legs()->run(sequence(toPlayParkEffect(kShakeSound),
                                 eased(ease::backOut, moveTo(0.3f, tuLayerBase::kLegsOut)), call([this] {
                                     legsOut_ = true;
@@ -620,7 +624,8 @@ void selectLayer::enterGame(tuLayerBase& card) {
     app().parkSelectShown = false;
     app().parkFirstEntry = false;
     // The phone's host finds a downloaded game's folder by itself.
-    if (layout_.asksForSearchPath) JNItools::callJavaMathod_ParkGameActivity_sendMSG_addSearchPath(card.gameNumber());
+    if (layout_.asksForSearchPath)
+        JNItools::callJavaMathod_ParkGameActivity_sendMSG_addSearchPath(card.gameNumber());
     card.face()->run(sequence(toPlayParkEffect(kEnterSound), scaleTo(0.15f, f_ - 0.3f), scaleTo(0.07f, f_),
                               call([this, &card] {
                                   if (card.tiaoZhuan()) return;
@@ -634,7 +639,8 @@ void selectLayer::enterGame(tuLayerBase& card) {
 
 void selectLayer::downFail(int id) {
     for (const auto* list : {&cards_, &spareCards_}) {
-        const auto found = std::ranges::find(*list, id, [](const Ref<tuLayerBase>& card) { return card->gameNumber(); });
+        const auto found =
+            std::ranges::find(*list, id, [](const Ref<tuLayerBase>& card) { return card->gameNumber(); });
         if (found == list->end()) continue;
         (*found)->resetDownload();
         return;

@@ -39,7 +39,8 @@ bool tiShi::init() {
     close->setPosition({483, 390});
     close->setScale(0.5f);
 
-    noNetwork_ = addGroup(1, "哎呀！网络好像有点问题！", 0.55f, "建议检查您的网络。", 0.4f, "知道了", &tiShi::zhiDaoLe);
+    noNetwork_ = addGroup(1, "哎呀！网络好像有点问题！", 0.55f, "建议检查您的网络。", 0.4f, "知道了",
+                          &tiShi::zhiDaoLe);
     mobileData_ = addGroup(2, "当前处于3G/4G状态\n继续下载会消耗流量", 0.55f, "是否继续下载？", 0.35f, "确定",
                            &tiShi::queDing);
     if (phone_) debugLog("tiShi_phone::init done");

@@ -18,10 +18,14 @@ const std::vector<tuLayerBase::Data>& tuLayerBase::rows() {
     static const std::vector<Data> all = {
         {'a', 1, "res/rotate/a_tu.png", "外星打怪物", "根据指令，打中相应的外星怪物",
          "训练重点：反应力、手眼协调、快速记忆"},
-        {'b', 2, "res/rotate/b_tu.png", "海底抓宝箱", "听指令，帮小狮子找到正确的宝箱", "训练重点：反应力、快速记忆"},
-        {'c', 3, "res/rotate/c_tu.png", "公交车排序", "观察物品出现的规律，选出正确答案", "训练重点：规律排序"},
-        {'d', 4, "res/rotate/d_tu.png", "建造金字塔", "听指令，选择正确的金字塔砖块", "训练重点：反应力、快速记忆"},
-        {'f', 6, "res/rotate/f_tu.png", "开心游乐场", "根据指令，选择正确的盒子给小猴", "训练重点：反应力、快速记忆"},
+        {'b', 2, "res/rotate/b_tu.png", "海底抓宝箱", "听指令，帮小狮子找到正确的宝箱",
+         "训练重点：反应力、快速记忆"},
+        {'c', 3, "res/rotate/c_tu.png", "公交车排序", "观察物品出现的规律，选出正确答案",
+         "训练重点：规律排序"},
+        {'d', 4, "res/rotate/d_tu.png", "建造金字塔", "听指令，选择正确的金字塔砖块",
+         "训练重点：反应力、快速记忆"},
+        {'f', 6, "res/rotate/f_tu.png", "开心游乐场", "根据指令，选择正确的盒子给小猴",
+         "训练重点：反应力、快速记忆"},
     };
     return all;
 }
@@ -57,9 +61,9 @@ bool tuLayerBase::init() {
                 {.at = {width() / 2, faceDistance_ + height() / 2}, .scale = baseScale_});
     const Size face = face_->size();
     const Vec2 centre = face_->middle();
-    hands_ = face_->add(Sprite::fromFile("res/rotate/kuang_shou.png"),
-                        {.at = {face.width / 2, (phone_ ? 0.71f : 0.77f) * face.height}, .z = -2,
-                         .anchor = {0.5f, 0.4f}});
+    hands_ = face_->add(
+        Sprite::fromFile("res/rotate/kuang_shou.png"),
+        {.at = {face.width / 2, (phone_ ? 0.71f : 0.77f) * face.height}, .z = -2, .anchor = {0.5f, 0.4f}});
     legs_ = face_->add(Sprite::fromFile("res/rotate/kuang_tui.png"),
                        {.at = {face.width / 2, 0.42f * face.height}, .z = -2, .anchor = {0.5f, 0.8f}});
     picture_ = face_->add(Sprite::fromFile(data_.picture), {.at = centre, .z = -1, .scale = 0.95f});
@@ -137,7 +141,8 @@ void tuLayerBase::ttfScale(Label& label, float maxWidth, float maxHeight) {
 void tuLayerBase::xiaZaiAction() {
     downloading_ = true;
     icon_->run(scaleTo(0.15f, 0));
-    ringHolder_->run(sequence(wait(0.15f), scaleTo(0.15f, 1), wait(0.5f), call([this] { xiaZaiActionEnd(); })));
+    ringHolder_->run(
+        sequence(wait(0.15f), scaleTo(0.15f, 1), wait(0.5f), call([this] { xiaZaiActionEnd(); })));
 }
 
 void tuLayerBase::xiaZaiActionEnd() {

@@ -61,9 +61,10 @@ public final class ParkGameActivity {
         return Folders.writable().resolve("park_game_" + game);
     }
 
+    // The copy is made at 100 percent, so that the game is there by the time the wheel hears 101.
     private static void download(int game) {
         Services.after(SECONDS_A_PERCENT, () -> {
-            if (percents.merge(game, 1, Integer::sum) < FINISHED) {
+            if (percents.merge(game, 1, Integer::sum) < FINISHED - 1) {
                 download(game);
             } else {
                 install(game);
@@ -77,8 +78,10 @@ public final class ParkGameActivity {
                 Host.options().resources.resolveSibling("downloads/park_game_" + game), folderOf(game));
             // The phone's wheel never asks for this.
             if (Host.options().phone) BaseGameActivity.addSearchPath(folderOf(game).toString());
+            percents.put(game, FINISHED);
         } catch (IOException failure) {
             System.err.println("the download failed: " + failure);
+            // A new request starts again from nothing.
             percents.remove(game);
             parkGameDownFail(game);
         }
