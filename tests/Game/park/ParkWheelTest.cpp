@@ -98,8 +98,10 @@ bool leftForTheHost(Device& device) {
 }
 const Player kPlayer("park", play, leftForTheHost);
 
-using ParkWheel = OnBothDisplays;
-ON_BOTH_DISPLAYS(ParkWheel);
+// The wide tablet has the smallest cards.
+using ParkWheel = TestWithParam<Display>;
+INSTANTIATE_TEST_SUITE_P(, ParkWheel, Values(kTablet, kWideTablet, kPhone),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_P(ParkWheel, OpensWithTheTitleAndFlagsAndTurnsByDrag) {
     Device device(GetParam());
