@@ -391,17 +391,22 @@ TEST_P(ParkWheel, WaitsForADownloadThatStopsAtAHundred) {
 }
 
 TEST_P(ParkWheel, BackLeavesThePark) {
-    Device device(GetParam());
-    startPark(device);
-    EXPECT_TRUE(app().parkSelectShown);
-    device.tap(wheel()->backButton());
-    EXPECT_EQ(device.host().leaveRequests(), 1);
-    EXPECT_THAT(device.host().calls("sendMSG_AVOSCLOUD_VIEWPAGEEND"), ElementsAre("乐园"));
-    EXPECT_FALSE(app().parkSelectShown);
-    device.back();
-    EXPECT_EQ(device.host().leaveRequests(), 1) << "once";
-    entry::parkGameDownFail(1);
-    device.step();
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "the back key" : "the back button");
+        Device device(GetParam());
+        startPark(device);
+        EXPECT_TRUE(app().parkSelectShown);
+        byKey ? device.back() : device.tap(wheel()->backButton());
+        EXPECT_EQ(device.host().leaveRequests(), 1);
+        EXPECT_THAT(device.host().calls("sendMSG_AVOSCLOUD_VIEWPAGEEND"), ElementsAre("乐园"));
+        EXPECT_EQ(device.timesHeard("pubclick2.mp3"), 1);
+        EXPECT_FALSE(app().parkSelectShown);
+        device.back();
+        device.tap(wheel()->backButton());
+        EXPECT_EQ(device.host().leaveRequests(), 1) << "once";
+        entry::parkGameDownFail(1);
+        device.step();
+    }
 }
 
 TEST(ParkWheelOnAPhone, TurnsOnlyByDragsUpAndDown) {
