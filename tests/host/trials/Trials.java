@@ -74,6 +74,7 @@ final class Trials {
     }
 
     static void downloads() {
+        check(ParkGameActivity.sendMSG_checkNetStatus() == 1, "the network is the one asked for");
         ParkGameActivity.sendMSG_downloadParkRes(1);
         ParkGameActivity.sendMSG_downloadParkRes(3);
         device.pass(1);

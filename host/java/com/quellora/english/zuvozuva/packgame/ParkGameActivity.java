@@ -14,7 +14,6 @@ import java.util.Map;
 
 /** The game park. A download is a slow copy from the "downloads" folder beside the resources. */
 public final class ParkGameActivity {
-    private static final int WIRELESS = 2;
     private static final int FINISHED = 101;
     private static final double SECONDS_A_PERCENT = 0.03;
 
@@ -45,7 +44,7 @@ public final class ParkGameActivity {
 
     public static int sendMSG_checkNetStatus() {
         received();
-        return WIRELESS;
+        return Host.options().network;
     }
 
     public static boolean sendMSG_isExitMathRes(int level, int unit) {
