@@ -253,10 +253,7 @@ void selectLayer::createFanLayer() {
     build(kBackdropWheel, backdrops_);
     build(kSpareBackdrops, spareBackdrops_);
     keepOrder(backdrops_, spareBackdrops_, false);
-    for (size_t i = 0; i < backdrops_.size(); ++i) {
-        backdrops_[i]->setRotation((float(i) - 1) * kBackdropStep);
-        fanLayer_->add(backdrops_[i]);
-    }
+    setFanSprRotate();
     fanLayer_->setCascadesOpacity(true);
     fanLayer_->setOpacity(0);
 }
@@ -276,6 +273,20 @@ void selectLayer::createTuLayer() {
     if (!cards_.empty()) f_ = cards_.front()->baseScale();
     faceRate_ = f_ / 2 / w_;
     keepOrder(cards_, spareCards_, true);
+    setTuSprRotate();
+    tuLayer_->setCascadesOpacity(true);
+    tuLayer_->setOpacity(0);
+}
+
+// The three backdrops of the wheel side by side, the front one upright; the spares are not drawn.
+void selectLayer::setFanSprRotate() {
+    for (size_t i = 0; i < backdrops_.size(); ++i) {
+        backdrops_[i]->setRotation((float(i) - 1) * kBackdropStep);
+        fanLayer_->add(backdrops_[i]);
+    }
+}
+
+void selectLayer::setTuSprRotate() {
     for (size_t i = 0; i < cards_.size(); ++i) {
         cards_[i]->setRotation((float(i) - 2) * kCardStep);
         tuLayer_->add(cards_[i]);
@@ -285,8 +296,12 @@ void selectLayer::createTuLayer() {
         tuLayer_->add(spare);
     }
     if (tuLayerBase* front = frontCard()) front->face()->setScale(f_);
-    tuLayer_->setCascadesOpacity(true);
-    tuLayer_->setOpacity(0);
+}
+
+// The window's box around a node, from two of its corners: it serves the front face, which stands upright.
+Rect selectLayer::myWorldBoundingBox(const Node& node) {
+    const Vec2 a = node.toWorld(Vec2{}), b = node.toWorld(Vec2{node.width(), node.height()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 void selectLayer::saveOrder() {
@@ -329,7 +344,7 @@ void selectLayer::driftClouds() {
 
 Action selectLayer::titleOpening() {
     const Size window{w_, h_};
-    const auto anchorTop = call([this] { title_->setAnchor({0.5f, 1}); });
+    const auto anchorTop = call([this] { youXiLeYuanMaoDian(); });
     if (!phone_) {
         return sequence(spawn(rotateTo(0.8f, 1440), moveTo(0.8f, window.at(0.5f, 0.6f)), scaleTo(0.8f, 0.5f),
                               toPlayParkEffect(kTitleSound)),
@@ -338,8 +353,7 @@ Action selectLayer::titleOpening() {
     return sequence(spawn(rotateBy(0.8f, 1440), moveTo(0.8f, window.at(0.4f, 0.5f)), scaleTo(0.8f, 0.5f),
                           toPlayParkEffect(kTitleSound)),
                     anchorTop, spawn(moveTo(0.3f, window.at(0, 0.5f)), scaleTo(0.3f, 1.5f)),
-                    call([this] { extension_->setVisible(true); }), moveBy(0.3f, {110, 0}),
-                    titleWobble(1.5f));
+                    call([this] { yanChangShow(); }), moveBy(0.3f, {110, 0}), titleWobble(1.5f));
 }
 
 void selectLayer::playOpening() {
@@ -360,7 +374,7 @@ void selectLayer::playOpening() {
     if (!front) {
         // Nothing to lift: the wheel still opens, and can be left.
         runAfter(5.5f, [this] {
-            setTouchEnabled(true);
+            kaiQiChuMo();
             toOpenTouch();
         });
         return;
@@ -372,7 +386,7 @@ void selectLayer::playOpening() {
                                  eased(ease::backOut, moveTo(0.2f, tuLayerBase::kHandsUp))));
     front->legs()->run(sequence(wait(5.2f), toPlayParkEffect(kLegsSound),
                                 eased(ease::backOut, moveTo(0.3f, tuLayerBase::kLegsOut)), call([this] {
-                                    setTouchEnabled(true);
+                                    kaiQiChuMo();
                                     toOpenTouch();
                                 })));
 }
@@ -386,11 +400,11 @@ void selectLayer::showOpened() {
     leftFlag_->setPosition(layout_.leftFlag.to.in(window));
     rightFlag_->setPosition(layout_.rightFlag.to.in(window));
     tuLayer_->setOpacity(255);
-    title_->setAnchor({0.5f, 1});
+    youXiLeYuanMaoDian();
     if (phone_) {
         title_->setScale(1.5f);
         title_->setPosition({110, h_ / 2});
-        extension_->setVisible(true);
+        yanChangShow();
     } else {
         title_->setScale(1);
         title_->setPosition(window.at(0.5f, 1));
@@ -400,7 +414,7 @@ void selectLayer::showOpened() {
         front->legs()->setPosition(tuLayerBase::kLegsOut);
     }
     toOpenTouch();
-    setTouchEnabled(true);
+    kaiQiChuMo();
 }
 
 // ---- Turning ----
@@ -584,10 +598,10 @@ void selectLayer::youHuaHuiShou() {
 
 // The new front card's legs drop out a moment after the wheel has settled, unless a touch comes first.
 void selectLayer::shou_tui_action() {
-    startTimerOnce(kLegsTimer, 0.4f, [this] { dropLegs(); });
+    startTimerOnce(kLegsTimer, 0.4f, [this](float seconds) { shou_tui_action(seconds); });
 }
 
-void selectLayer::dropLegs() {
+void selectLayer::shou_tui_action(float) {
     tuLayerBase* front = frontCard();
     if (legsOut_ || !front) return;
     touchAllowed_ = false;
@@ -595,7 +609,7 @@ void selectLayer::dropLegs() {
                                 rotateTo(0.05f, -5), rotateTo(0.05f, 2.5f), rotateTo(0.05f, 0)));
     front->legs()->run(sequence(toPlayParkEffect(kShakeSound),
                                 eased(ease::backOut, moveTo(0.3f, tuLayerBase::kLegsOut)), call([this] {
-                                    legsOut_ = true;
+                                    enableTuiZaiWai();
                                     toOpenTouch();
                                 })));
 }
@@ -605,7 +619,7 @@ void selectLayer::dropLegs() {
 void selectLayer::gotoGame() {
     tuLayerBase* front = frontCard();
     if (!front || !legsOut_) return;
-    const Rect face = front->face()->worldBounds();
+    const Rect face = myWorldBoundingBox(*front->face());
     if (!face.contains(begin_) || !face.contains(end_) || std::abs(along(begin_) - along(end_)) >= kTapSlack)
         return;
     if (front->isDownloaded()) return enterGame(*front);

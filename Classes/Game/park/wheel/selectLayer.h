@@ -78,6 +78,7 @@ public:
     // The back button and key: leaves the park for the host, unless the wheel is busy.
     void fanHuiCallBack();
     void toOpenTouch() { touchAllowed_ = true; }
+    void kaiQiChuMo() { setTouchEnabled(true); }
 
     bool isTouchAllowed() const { return touchAllowed_; }
     bool areLegsOut() const { return legsOut_; }
@@ -107,12 +108,20 @@ private:
     void createFanLayer();
     void createTuLayer();
     void createMenuLayer();
+    void setFanSprRotate();
+    void setTuSprRotate();
     void saveOrder();
+    static Rect myWorldBoundingBox(const Node& node);
 
     void playOpening();
     void showOpened();
     void driftClouds();
     Action titleOpening();
+    void youXiLeYuanMaoDian() { title_->setAnchor({0.5f, 1}); }
+    void yanChangShow() {
+        if (extension_) extension_->setVisible(true);
+    }
+    void enableTuiZaiWai() { legsOut_ = true; }
 
     float along(Vec2 point) const { return layout_.dragsAlongY ? point.y : point.x; }
     // The cards as a drag of d points from where it began leaves them.
@@ -125,7 +134,7 @@ private:
     void zuoHuaHuiShou();
     void youHuaHuiShou();
     void shou_tui_action();
-    void dropLegs();
+    void shou_tui_action(float);
     void gotoGame();
     void enterGame(tuLayerBase& card);
 

@@ -147,11 +147,11 @@ void tuLayerBase::xiaZaiAction() {
 
 void tuLayerBase::xiaZaiActionEnd() {
     host().downloadParkRes(data_.number);
-    startTimer(kPolling, kPollSeconds, [this] { updateJinDu(); });
+    startTimer(kPolling, kPollSeconds, [this](float seconds) { updateJinDu(seconds); });
 }
 
 // Only 101 ends a download; 100 is still on its way.
-void tuLayerBase::updateJinDu() {
+void tuLayerBase::updateJinDu(float) {
     const int percent = host().getParkDownloadPercent(data_.number);
     ring_->setPercent(float(100 - percent));
     if (percent != kDownloaded) return;

@@ -67,7 +67,7 @@ private:
     void toCentralLen();
     void addLabels();
     void xiaZaiActionEnd();
-    void updateJinDu();
+    void updateJinDu(float);
     void setIsDownTrue() { downloaded_ = true; }
 
     const Data& data_;
