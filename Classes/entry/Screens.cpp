@@ -149,6 +149,8 @@ std::vector<Screen> listScreens() {
          .devices = TabletOnly});
 
     // The game park.
+    add(parkGame("monster-hunt", 1));
+    add(parkGame("sea-chests", 2));
 
     // The story book.
     add(daily("story", Daily::Reading, PortraitOnPhones));
