@@ -25,6 +25,7 @@ void VXSeaBoxSprite::catchRightBox() {
     setFrame(openFrame_);
     const Vec2 inside{238, 240};
     if (picture_) {
+        picture_->stopActions();
         picture_->setPosition(inside);
         picture_->setScale(0.9f);
         picture_->setZ(2);
