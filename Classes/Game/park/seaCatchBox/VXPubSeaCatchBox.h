@@ -52,7 +52,6 @@ private:
     void changeMoveSpeed();
     void backMoveSpeed() { stepTime_ = 1; }
     void gameUpdate();
-    void boxMoveEnd() {}
     void addParticle();
     void boxRemoveFromParent();
     void gameOver() { gameCompleted(); }
