@@ -149,6 +149,37 @@ TEST(MonsterHuntRules, AShortGameOfSixAsksInBubbles) {
     EXPECT_EQ(device.timesHeard("h12_up.mp3"), 6);
 }
 
+// Prompt, touch and time-out are each counted from the monsters' rise; a repeat's prompt and time-out from
+// the repeat.
+TEST(MonsterHuntRules, TheTimesOfAQuestion) {
+    Device device;
+    device.open("monster-hunt");
+    ASSERT_EQ(device.timesHeard("h12_up.mp3"), 1) << "they rise as the game enters";
+    const double risen = device.now();
+    device.waitToHear("audio/*_1.mp3", 1);
+    EXPECT_NEAR(device.now() - risen, 0.7, 0.05);
+    waitUntilOpen(device);
+    EXPECT_NEAR(device.now() - risen, 1, 0.05);
+    device.waitToHear("h12_down.mp3", 5);
+    EXPECT_NEAR(device.now() - risen, 5, 0.05);
+    device.waitToHear("h12_up.mp3", 2);
+    EXPECT_NEAR(device.now() - risen, 6.2, 0.05);
+    EXPECT_TRUE(game(device)->isTouchEnabled());
+    device.waitToHear("audio/*_1.mp3", 1);
+    EXPECT_NEAR(device.now() - risen, 6.4, 0.05);
+    device.waitToHear("h12_down.mp3", 5);
+    EXPECT_NEAR(device.now() - risen, 10.2, 0.05);
+
+    // After a right tap: the monsters go down 2 s after the hammer, and the next question rises 1.5 s later.
+    device.waitToHear("h12_up.mp3", 2);
+    kPlayer.playUntil(device, [&] { return device.timesHeard("h12_ok.mp3") == 1; });
+    const double hit = device.now();
+    device.waitToHear("h12_down.mp3", 3);
+    EXPECT_NEAR(device.now() - hit, 2.2, 0.05);
+    device.waitToHear("h12_up.mp3", 2);
+    EXPECT_NEAR(device.now() - hit, 3.7, 0.05);
+}
+
 TEST(MonsterHuntRules, UntappedMonstersMoveAndTheQuestionNoLongerScores) {
     Device device;
     device.open("monster-hunt");

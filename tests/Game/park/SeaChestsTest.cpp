@@ -141,6 +141,26 @@ TEST(SeaChestsRules, AShortGameOfSixAsksInBubblesAndSaysTheWordWithThem) {
     EXPECT_EQ(device.first<ParkGameGameRewardLayer>()->stars(), 3);
 }
 
+TEST(SeaChestsRules, TheTimesOfAQuestion) {
+    Device device;
+    device.open("sea-chests");
+    const double start = device.now();
+    device.waitToHear("h3_in.mp3", 5);
+    EXPECT_NEAR(device.now() - start, 4, 0.05) << "the submarine comes in first";
+    const double in = device.now();
+    device.waitToHear("audio/*_1.mp3", 1);
+    EXPECT_NEAR(device.now() - in, 0.7, 0.05);
+    waitUntilOpen(device);
+    EXPECT_NEAR(device.now() - in, 2.2, 0.05);
+
+    device.tap(chest(device, true));
+    const double tapped = device.now();
+    device.waitToHear("h3_ok.mp3", 1);
+    EXPECT_NEAR(device.now() - tapped, 0.6, 0.05);
+    device.waitToHear("h3_in.mp3", 6);
+    EXPECT_NEAR(device.now() - tapped, 5.1, 0.05) << "the next question";
+}
+
 TEST(SeaChestsRules, TheSpeakerRepeatsTheWord) {
     Device device;
     device.open("sea-chests");
