@@ -2,6 +2,7 @@
 
 #include "Game/park/ParkGameGameRewardLayer.h"
 #include "Game/park/beatMonster/VXQDBeatMonsterLayer.h"
+#include "Game/park/wheel/selectLayer.h"
 #include "support/Player.h"
 
 namespace test {
@@ -130,6 +131,9 @@ TEST_P(MonsterHunt, TenQuestionsWithOneWrongTapEndOnThreeStars) {
     EXPECT_EQ(device.first<ParkGameGameRewardLayer>()->stars(), 3);
     EXPECT_THAT(device.reports(), IsEmpty());
     EXPECT_THAT(callsSince(device, callsBefore), Each(AnyOf("isPad", "sendMSG_addMySearChpath")));
+
+    device.tapReward();
+    EXPECT_TRUE(selectLayer::live()) << "the mascot's tap leads back to the wheel";
 }
 
 TEST(MonsterHuntRules, AShortGameOfSixAsksInBubbles) {
@@ -244,7 +248,8 @@ TEST(MonsterHuntRules, AUnitOfTwoWordsStartsNothingAndBackStillWorks) {
     EXPECT_THAT(monsters(device), IsEmpty());
     EXPECT_EQ(device.timesLogged("the game needs 3 words*"), 1);
     device.back();
-    EXPECT_EQ(device.timesLogged("the park has no wheel*"), 1);
+    device.step();
+    EXPECT_TRUE(selectLayer::live()) << "back leads to the wheel";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Game/park/ParkGameGameRewardLayer.h"
 #include "Game/park/seaCatchBox/VXPubSeaCatchBox.h"
+#include "Game/park/wheel/selectLayer.h"
 #include "support/Player.h"
 
 namespace test {
@@ -119,6 +120,9 @@ TEST_P(SeaChests, TenQuestionsWithOneWrongChestEndOnThreeStars) {
     EXPECT_EQ(device.first<ParkGameGameRewardLayer>()->stars(), 3);
     EXPECT_THAT(device.reports(), IsEmpty());
     EXPECT_THAT(callsSince(device, callsBefore), Each(AnyOf("isPad", "sendMSG_addMySearChpath")));
+
+    device.tapReward();
+    EXPECT_TRUE(selectLayer::live()) << "the mascot's tap leads back to the wheel";
 }
 
 TEST(SeaChestsRules, AShortGameOfSixAsksInBubblesAndSaysTheWordWithThem) {
@@ -190,7 +194,8 @@ TEST(SeaChestsRules, AUnitOfTwoWordsStartsNothingAndBackStillWorks) {
     EXPECT_THAT(chests(device), IsEmpty());
     EXPECT_EQ(device.timesLogged("the game needs 3 words*"), 1);
     device.back();
-    EXPECT_EQ(device.timesLogged("the park has no wheel*"), 1);
+    device.step();
+    EXPECT_TRUE(selectLayer::live()) << "back leads to the wheel";
 }
 
 }  // namespace
