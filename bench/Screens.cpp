@@ -1,5 +1,6 @@
 // Every row of the table of screens, played to its end by its test player; then the whole table once more, to
 // show that nothing grows from one pass to the next. A row's time is its set-up.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -30,7 +31,10 @@ double secondsFor(const auto& work) {
     return double(end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) * 1e-9;
 }
 
+// What the process holds, once the allocator has given back what was freed: the background loads' threads
+// each keep an arena of their own, whose free space would otherwise come and go with the threads' timing.
 size_t residentBytes() {
+    malloc_trim(0);
     size_t pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE);
