@@ -31,6 +31,7 @@
 #include "Game/game_sence/class6/unit3/QDForestAnimalsLayer.h"
 #include "Game/game_sence/class6/unit4/VXCVIUIV_JQSensory.h"
 #include "Game/game_sence/class6/unit5/VXCVIIUV_QelAtHome.h"
+#include "Game/park/kursaal/VXQDKursaalLayer.h"
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
@@ -208,6 +209,7 @@ void fillCatalogue() {
                                }});
 
     // The game park.
+    games.parkGames[6] = VXQDKursaalLayer::scene;
 
     // The story book.
     using Overlay = VX_StoryLoadingLayer;

@@ -149,6 +149,7 @@ std::vector<Screen> listScreens() {
          .devices = TabletOnly});
 
     // The game park.
+    add(parkGame("amusement-park", 6));
 
     // The story book.
     add(daily("story", Daily::Reading, PortraitOnPhones));
