@@ -15,16 +15,21 @@ const std::string& pictureOf(const Sprite& box) {
     return picture && picture->isVisible() ? picture->frameName() : none;
 }
 
-// The picture of the word that was named last, as a child hears it.
-std::string namedPicture(Device& device) {
+// The word that was named last, as a child hears it.
+std::string namedWord(Device& device) {
     const VXQDKursaalLayer* layer = game(device);
     if (!layer) return {};
     for (auto sound = device.sounds().rbegin(); sound != device.sounds().rend(); ++sound) {
         for (const std::string& word : layer->words()) {
-            if (*sound == layer->clipOf(word)) return layer->getObjImgBy(word);
+            if (*sound == layer->clipOf(word)) return word;
         }
     }
     return {};
+}
+
+std::string namedPicture(Device& device) {
+    const std::string word = namedWord(device);
+    return word.empty() ? word : game(device)->getObjImgBy(word);
 }
 
 bool isAsking(Device& device) {
@@ -72,18 +77,21 @@ TEST_P(AmusementPark, TenQuestionsWithOneWrongBoxEndOnThreeStars) {
 
     device.tap(box(device, false));
     device.wait(1);
+    device.shot("2-head-shake");
     EXPECT_EQ(device.findAll("h18horn0004.png").size(), 1) << "the wrong box's horn pops";
-    device.wait(1.5);
-    device.shot("2-wrong");
+    device.wait(0.9);
+    device.shot("3-wrong");
     EXPECT_TRUE(device.find("pub_Bubble.png")) << "the word is shown after a wrong box";
     EXPECT_EQ(device.findAll("h18box.png").size(), 2);
 
     kPlayer.playUntil(device, [&] { return device.find("*_word.png"); });
     device.wait(1);
-    device.shot("3-caught");
+    device.shot("4-caught");
+    waitForQuestion(device);
+    EXPECT_EQ(device.findAll("h18horn0001.png").size(), 3) << "the horns that popped have closed again";
     kPlayer.playToEnd(device);
     device.wait(4);
-    device.shot("4-reward");
+    device.shot("5-reward");
 
     EXPECT_EQ(starsShown(device), 3);
     EXPECT_EQ(game(device)->score, 9);
@@ -105,6 +113,115 @@ TEST(AmusementParkRules, TheShortGameHasSixQuestions) {
     EXPECT_EQ(game(device)->progressCount, 6);
     EXPECT_EQ(starsShown(device), 2) << "5 of 6";
     EXPECT_THAT(device.reports(), IsEmpty());
+}
+
+TEST(AmusementParkRules, ThePromptSaysTheWordTwiceAndShowsItInABubbleIfSoSet) {
+    for (int setting : {1, 0}) {
+        Device device;
+        userDefaults::setInteger("nandutishi", setting);
+        device.open("amusement-park");
+        waitForQuestion(device);
+        EXPECT_EQ(device.timesHeard(game(device)->clipOf(namedWord(device))), 2) << setting;
+        EXPECT_EQ(device.find("pub_Bubble.png") != nullptr, setting == 0) << setting;
+    }
+}
+
+// The word comes again every 5.5 s until a wrong box; then only the speaker brings it back, and its
+// repetition with it.
+TEST(AmusementParkRules, ThePromptRepeatsUntilAWrongBoxAndComesBackWithTheSpeaker) {
+    Device device;
+    device.open("amusement-park");
+    waitForQuestion(device);
+    const std::string clip = game(device)->clipOf(namedWord(device));
+    const double asked = device.now();
+    device.waitToHear(clip);
+    EXPECT_NEAR(device.now() - asked, 5.5, 0.05);
+    device.waitToHear(clip);
+    EXPECT_NEAR(device.now() - asked, 11, 0.05);
+    EXPECT_EQ(device.timesHeard(clip), 6);
+
+    device.tap(box(device, false));
+    device.wait(20);
+    EXPECT_EQ(device.timesHeard(clip), 7) << "only the bubble after the wrong box says it";
+    ASSERT_TRUE(isAsking(device));
+
+    device.tap(device.find("h12_niou0002.png"));
+    EXPECT_EQ(device.timesHeard(clip), 9);
+    const double spoken = device.now();
+    device.waitToHear(clip);
+    EXPECT_NEAR(device.now() - spoken, 5.5, 0.05);
+}
+
+// Which way the monkey catches a right box: how the boat stands a second later, where the box flies, and
+// when he cheers.
+struct Ending {
+    float rotation;
+    Vec2 flight;
+    const char* cheer;
+    double cheersAfter;
+};
+constexpr Ending kEndings[] = {{-30, {404, 1038}, "h18yes2.mp3", 2},
+                               {-15, {1033, 1100}, "h18yes.mp3", 1.5},
+                               {0, {1643, 1038}, "h18yes2.mp3", 2.05}};
+
+TEST(AmusementParkRules, TheMonkeyCatchesARightBoxInThreeWays) {
+    Device device(kWideTablet);
+    device.open("amusement-park");
+    std::set<int> seen;
+    for (int question = 1; question <= 10; ++question) {
+        waitForQuestion(device);
+        const Ref<Sprite> right = box(device, true);
+        device.tap(right);
+        const double tapped = device.now();
+        device.wait(1.05);
+        const float rotation = device.find("h18car.png")->rotation();
+        const auto ending = std::ranges::find(kEndings, rotation, &Ending::rotation);
+        ASSERT_NE(ending, std::end(kEndings)) << rotation;
+        const bool first = seen.insert(int(ending - kEndings)).second;
+        const int cheers = device.timesHeard(ending->cheer);
+        device.wait(0.42);
+        EXPECT_LT(distance(right->position(), oldGetFitPosition(ending->flight, Pin::Auto)), 30);
+        while (device.timesHeard(ending->cheer) == cheers && device.now() - tapped < 3) device.step();
+        EXPECT_NEAR(device.now() - tapped, ending->cheersAfter, 0.05) << ending->cheer;
+        EXPECT_FALSE(right->isVisible());
+        device.wait(0.3);
+        if (first) device.shot(fmt::format("cheer-{}", ending - kEndings));
+    }
+    EXPECT_EQ(seen.size(), 3);
+    device.waitForReward();
+}
+
+// On a window so narrow that the boxes overlap, a touch on all three judges only the first.
+TEST(AmusementParkRules, OverlappingBoxesAreJudgedOnce) {
+    Device device({"Narrow", 300, 768, true});
+    device.open("amusement-park");
+    waitForQuestion(device);
+    const auto boxes = device.all<Sprite>();
+    const Vec2 between{300, 350};
+    int under = 0;
+    for (const Ref<Sprite>& each : boxes)
+        under += each->shows("h18box.png") && each->bounds().contains(between);
+    ASSERT_EQ(under, 3);
+    device.tap(between);
+    device.wait(3);
+    EXPECT_EQ(device.timesHeard("h18bow.mp3"), 1);
+    EXPECT_EQ(device.timesHeard("h18no.mp3") + device.timesHeard("h18yes*.mp3"), 1);
+    EXPECT_LE(game(device)->progressCount, 1);
+    EXPECT_EQ(device.findAll("h18horn0004.png").size(), 1);
+}
+
+TEST(AmusementParkRules, AUnitOfTwoWordsStartsNothingAndCanBeLeft) {
+    Device device;
+    device.editPropertyList("l1_unit1Info.plist", [](Value& dictionary) {
+        while (dictionary.size() > 2) dictionary.erase(std::string(dictionary.keys().back()));
+    });
+    device.open("amusement-park");
+    device.wait(3);
+    EXPECT_EQ(device.timesLogged("the game needs 3 words, and the unit has 2"), 1);
+    EXPECT_THAT(device.findAll("h18box.png"), IsEmpty());
+    device.back();
+    device.wait(0.5);
+    EXPECT_EQ(device.timesLogged("the park has no wheel to go back to"), 1);
 }
 
 }  // namespace
