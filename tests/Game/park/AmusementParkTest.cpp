@@ -97,8 +97,10 @@ TEST_P(AmusementPark, TenQuestionsWithOneWrongBoxEndOnThreeStars) {
     EXPECT_EQ(game(device)->score, 9);
     EXPECT_EQ(game(device)->progressCount, 10);
     EXPECT_EQ(device.timesHeard("h18bow.mp3"), 11);
-    EXPECT_THAT(device.reports(), IsEmpty());
-    EXPECT_THAT(device.host().calls("getStarByLevelAndUnit"), IsEmpty());
+    std::set<std::string> asked;
+    for (const java::Call& call : device.host().allCalls()) asked.insert(call.method);
+    EXPECT_THAT(asked, IsSubsetOf({"getStoryTempPath", "sendMSG_addMySearChpath", "isPad"}))
+        << "nothing is reported to the host";
 }
 
 TEST(AmusementParkRules, TheShortGameHasSixQuestions) {

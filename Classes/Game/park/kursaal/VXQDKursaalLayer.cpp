@@ -47,8 +47,7 @@ constexpr Balloon kBalloons[] = {{"h18qiqiu0001.png", {120, 1060}, 600, 3},
 constexpr Vec2 kCatchPoints[] = {{404, 1038}, {1033, 1100}, {1643, 1038}};
 constexpr Vec2 kWrongFlight{1028, 816};
 
-const std::vector<std::string> kClips = {"h18monkey.mp3", "h18bow.mp3", "h18no.mp3", "h18yes2.mp3",
-                                         "h18yes.mp3"};
+constexpr const char* kClips[] = {"h18monkey.mp3", "h18bow.mp3", "h18no.mp3", "h18yes2.mp3", "h18yes.mp3"};
 
 }  // namespace
 
@@ -56,7 +55,7 @@ bool VXQDKursaalLayer::init() {
     PersonalApi::initDesignSize();
     if (!parkGameBaseLayer::init()) return false;
     assets_.sound(file("audio/h18bg.mp3"));
-    for (const std::string& clip : kClips) assets_.sound(file("audio/" + clip));
+    for (const char* clip : kClips) assets_.sound(file(fmt::format("audio/{}", clip)));
     mode_ = Mode::Playing;
     questionCount_ = 0;
     promptBusy_ = false;
