@@ -136,6 +136,8 @@ TEST(AmusementParkRules, ThePromptRepeatsUntilAWrongBoxAndComesBackWithTheSpeake
     waitForQuestion(device);
     const std::string clip = game(device)->clipOf(namedWord(device));
     const double asked = device.now();
+    device.tap(device.find("h12_niou0002.png"));
+    EXPECT_EQ(device.timesHeard(clip), 2) << "the speaker waits while the word is being said";
     device.waitToHear(clip);
     EXPECT_NEAR(device.now() - asked, 5.5, 0.05);
     device.waitToHear(clip);
