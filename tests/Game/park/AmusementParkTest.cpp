@@ -183,11 +183,12 @@ TEST(AmusementParkRules, TheMonkeyCatchesARightBoxInThreeWays) {
         ASSERT_NE(ending, std::end(kEndings)) << rotation;
         const bool first = seen.insert(int(ending - kEndings)).second;
         const int cheers = device.timesHeard(ending->cheer);
-        device.wait(0.42);
-        EXPECT_LT(distance(right->position(), oldGetFitPosition(ending->flight, Pin::Auto)), 30);
+        device.wait(0.25);
+        if (first) device.shot(fmt::format("catch-{}", ending - kEndings));
         while (device.timesHeard(ending->cheer) == cheers && device.now() - tapped < 3) device.step();
         EXPECT_NEAR(device.now() - tapped, ending->cheersAfter, 0.05) << ending->cheer;
         EXPECT_FALSE(right->isVisible());
+        EXPECT_LT(distance(right->position(), oldGetFitPosition(ending->flight, Pin::Auto)), 1);
         device.wait(0.3);
         if (first) device.shot(fmt::format("cheer-{}", ending - kEndings));
     }
