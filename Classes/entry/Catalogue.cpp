@@ -31,7 +31,11 @@
 #include "Game/game_sence/class6/unit3/QDForestAnimalsLayer.h"
 #include "Game/game_sence/class6/unit4/VXCVIUIV_JQSensory.h"
 #include "Game/game_sence/class6/unit5/VXCVIIUV_QelAtHome.h"
+<<<<<<< HEAD
 #include "Game/park/kursaal/VXQDKursaalLayer.h"
+=======
+#include "Game/park/wheel/selectLayer.h"
+>>>>>>> main
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
@@ -208,7 +212,12 @@ void fillCatalogue() {
                                        SG_gameLayerPhone::nativePlayRecordAudioFinished(value);
                                }});
 
-    // The game park.
+    // The game park. A failed download reaches the wheel that is on screen, if any.
+    games.park = {selectLayer::scene, selectLayer::phoneScene};
+    const auto downloadFailed = [](int game) {
+        if (selectLayer* wheel = selectLayer::live()) wheel->downFail(game);
+    };
+    games.parkDownloadFailed = {downloadFailed, downloadFailed};
     games.parkGames[6] = VXQDKursaalLayer::scene;
 
     // The story book.
