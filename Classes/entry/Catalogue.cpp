@@ -31,11 +31,8 @@
 #include "Game/game_sence/class6/unit3/QDForestAnimalsLayer.h"
 #include "Game/game_sence/class6/unit4/VXCVIUIV_JQSensory.h"
 #include "Game/game_sence/class6/unit5/VXCVIIUV_QelAtHome.h"
-<<<<<<< HEAD
 #include "Game/park/kursaal/VXQDKursaalLayer.h"
-=======
 #include "Game/park/wheel/selectLayer.h"
->>>>>>> main
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
