@@ -1,5 +1,7 @@
 #include "Game/park/ParkGameGameRewardLayer.h"
 #include "Game/park/kursaal/VXQDKursaalLayer.h"
+#include "Game/park/wheel/selectLayer.h"
+#include "entry/Entries.h"
 #include "support/Player.h"
 
 namespace test {
@@ -64,9 +66,38 @@ int starsShown(Device& device) {
 using AmusementPark = OnBothDisplays;
 ON_BOTH_DISPLAYS(AmusementPark);
 
+// The wheel, on screen and taking touches with its front card's legs out.
+selectLayer* settledWheel() {
+    selectLayer* wheel = selectLayer::live();
+    return wheel && wheel->isTouchAllowed() && wheel->areLegsOut() ? wheel : nullptr;
+}
+
+void tapFrontCard(Device& device) {
+    device.waitUntil([] { return settledWheel(); }, "the wheel to take touches");
+    device.tap(settledWheel()->frontCard()->face());
+}
+
+// From the park's start: the wheel is turned to the amusement park's card, which is downloaded and opened.
+void openFromTheWheel(Device& device) {
+    entry::startParkGame();
+    for (int turns = 0; turns < 8; ++turns) {
+        device.waitUntil([] { return settledWheel(); }, "the wheel to take touches");
+        if (settledWheel()->frontCard()->gameNumber() == 6) break;
+        const Vec2 from = Spot(settledWheel()->frontCard()->face());
+        const Size window = windowSize();
+        device.drag(from, from + (settledWheel()->isPhone() ? Vec2{0, window.height / 4}
+                                                            : Vec2{window.width / 4, 0}));
+    }
+    tapFrontCard(device);
+    device.waitUntil([] { return selectLayer::live()->frontCard()->isDownloaded(); }, "the download");
+    tapFrontCard(device);
+    device.waitUntil([&] { return game(device) != nullptr; }, "the amusement park");
+}
+
 TEST_P(AmusementPark, TenQuestionsWithOneWrongBoxEndOnThreeStars) {
     Device device(GetParam());
-    device.open("amusement-park");
+    openFromTheWheel(device);
+    const size_t callsBefore = device.host().allCalls().size();
     device.wait(2);
     device.shot("0-start");
     waitForQuestion(device);
@@ -97,10 +128,16 @@ TEST_P(AmusementPark, TenQuestionsWithOneWrongBoxEndOnThreeStars) {
     EXPECT_EQ(game(device)->score, 9);
     EXPECT_EQ(game(device)->progressCount, 10);
     EXPECT_EQ(device.timesHeard("h18bow.mp3"), 11);
+    EXPECT_THAT(device.reports(), IsEmpty());
+    device.tapReward();
     std::set<std::string> asked;
-    for (const java::Call& call : device.host().allCalls()) asked.insert(call.method);
-    EXPECT_THAT(asked, IsSubsetOf({"getStoryTempPath", "sendMSG_addMySearChpath", "isPad"}))
+    for (size_t call = callsBefore; call < device.host().allCalls().size(); ++call)
+        asked.insert(device.host().allCalls()[call].method);
+    EXPECT_THAT(asked, IsSubsetOf({"isPad", "sendMSG_checkParkRes", "sendMSG_isExitMathRes"}))
         << "nothing is reported to the host";
+    ASSERT_TRUE(selectLayer::live()) << "the reward's tap leads back to the wheel";
+    device.waitUntil([] { return settledWheel(); }, "the wheel");
+    EXPECT_EQ(settledWheel()->frontCard()->gameNumber(), 6);
 }
 
 TEST(AmusementParkRules, TheShortGameHasSixQuestions) {
@@ -226,7 +263,7 @@ TEST(AmusementParkRules, AUnitOfTwoWordsStartsNothingAndCanBeLeft) {
     EXPECT_THAT(device.findAll("h18box.png"), IsEmpty());
     device.back();
     device.wait(0.5);
-    EXPECT_EQ(device.timesLogged("the park has no wheel to go back to"), 1);
+    EXPECT_TRUE(selectLayer::live()) << "back leads to the wheel";
 }
 
 }  // namespace
