@@ -138,6 +138,7 @@ TEST_P(AmusementPark, TenQuestionsWithOneWrongBoxEndOnThreeStars) {
     ASSERT_TRUE(selectLayer::live()) << "the reward's tap leads back to the wheel";
     device.waitUntil([] { return settledWheel(); }, "the wheel");
     EXPECT_EQ(settledWheel()->frontCard()->gameNumber(), 6);
+    device.shot("6-wheel");
 }
 
 TEST(AmusementParkRules, TheShortGameHasSixQuestions) {
