@@ -31,7 +31,9 @@
 #include "Game/game_sence/class6/unit3/QDForestAnimalsLayer.h"
 #include "Game/game_sence/class6/unit4/VXCVIUIV_JQSensory.h"
 #include "Game/game_sence/class6/unit5/VXCVIIUV_QelAtHome.h"
+#include "Game/park/beatMonster/VXQDBeatMonsterLayer.h"
 #include "Game/park/kursaal/VXQDKursaalLayer.h"
+#include "Game/park/seaCatchBox/VXPubSeaCatchBox.h"
 #include "Game/park/wheel/selectLayer.h"
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
@@ -215,6 +217,8 @@ void fillCatalogue() {
         if (selectLayer* wheel = selectLayer::live()) wheel->downFail(game);
     };
     games.parkDownloadFailed = {downloadFailed, downloadFailed};
+    games.parkGames[1] = VXQDBeatMonsterLayer::scene;
+    games.parkGames[2] = VXPubSeaCatchBox::scene;
     games.parkGames[6] = VXQDKursaalLayer::scene;
 
     // The story book.

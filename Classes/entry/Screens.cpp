@@ -153,6 +153,8 @@ std::vector<Screen> listScreens() {
              app().beginParkVisit();
              return catalogue().park.on(host().isPadDevice())();
          }});
+    add(parkGame("monster-hunt", 1));
+    add(parkGame("sea-chests", 2));
     add(parkGame("amusement-park", 6));
 
     // The story book.
