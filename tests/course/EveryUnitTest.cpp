@@ -1,6 +1,6 @@
-// The whole course, one level to a test: its six units are played one after another in one run of the engine,
-// each from the host's start of its first step to the request to leave, and what the host was told is checked
-// in its order.
+// The whole course, one level to a test, on a tablet and a phone in turn: its six units are played one after
+// another in one run of the engine, each from the host's start of its first step to the request to leave, and
+// the loading screens that led into the steps and what the host was told are checked in their order.
 #include "support/Course.h"
 
 namespace test {
@@ -52,18 +52,46 @@ std::vector<std::string> expectedCalls(int level, int unit) {
     return calls;
 }
 
+// The prompts of the loading screens that lead into the unit's steps, in their order.
+std::vector<std::string> expectedPrompts(int level, int unit) {
+    static const std::map<StepKind, std::string> kPrompts = {{WordCards, "memory"},
+                                                             {UnitGame, "game"},
+                                                             {Song, "song"},
+                                                             {Listening, "listenning"},
+                                                             {Spelling, "spell"},
+                                                             {SentenceGame, "scentence"},
+                                                             {SpeakWords, "speakword"},
+                                                             {SpeakSentences, "speakscentence"},
+                                                             {StepKind::Test, "test"}};
+    if (unit == kReviewUnit) return {"pub_title_review.mp3"};
+    std::vector<std::string> prompts;
+    for (StepKind kind : stepsOf(level, unit)) prompts.push_back(kPrompts.at(kind) + ".mp3");
+    return prompts;
+}
+
+std::vector<std::string> promptsHeard(const Device& device, size_t from) {
+    std::vector<std::string> heard;
+    for (size_t i = from; i < device.sounds().size(); ++i) {
+        const std::string& sound = device.sounds()[i];
+        if (matches("res/PublicAudio/loading/*", sound)) heard.push_back(sound.substr(sound.rfind('/') + 1));
+    }
+    return heard;
+}
+
 class EveryUnit : public TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(, EveryUnit, Range(1, kLevelCount + 1),
                          [](const auto& info) { return fmt::format("Level{}", info.param); });
 
 TEST_P(EveryUnit, IsPlayedFromTheHostsFirstCallToItsLeaveRequest) {
     const int level = GetParam();
-    Device device;
+    Device device(level % 2 ? kTablet : kPhone);
     for (int unit = 1; unit <= kReviewUnit; ++unit) {
         SCOPED_TRACE(fmt::format("level {} unit {}", level, unit));
         const size_t callsBefore = device.host().allCalls().size();
         const std::set<std::string> missingBefore = device.missingAssets();
+        const size_t soundsBefore = device.sounds().size();
         playUnit(device, level, unit, kSongSeconds);
+        EXPECT_THAT(promptsHeard(device, soundsBefore), ElementsAreArray(expectedPrompts(level, unit)));
         EXPECT_THAT(courseCalls(device.host(), callsBefore), ElementsAreArray(expectedCalls(level, unit)));
         std::set<std::string> missing = device.missingAssets();
         for (const std::string& asset : missingBefore) missing.erase(asset);
