@@ -21,6 +21,8 @@ int sentencesOf(int level, int unit) {
 // What the host must be told in a unit where every answer is right, in its order.
 std::vector<std::string> expectedCalls(int level, int unit) {
     constexpr const char* kFlawlessTest = "updateTestScore 100 100 100 100 100 100";
+    // Sent before a speaking step or the test opens; the review has none.
+    constexpr const char* kRecorderCheck = "sendMSG_SBC_checkRecord";
     const auto report = [&](StepKind kind, int words, int sentences, int score) {
         return fmt::format("updateCourseProgress {} {} {} {} {} {}", level, unit, int(kind), words, sentences,
                            score);
@@ -35,12 +37,15 @@ std::vector<std::string> expectedCalls(int level, int unit) {
                 calls.push_back("startVipVedioActivity");
                 break;
             case SpeakWords:
+                calls.push_back(kRecorderCheck);
                 calls.push_back(report(kind, level < 5 ? 6 : 8, 0, 0));
                 break;
             case SpeakSentences:
+                calls.push_back(kRecorderCheck);
                 calls.push_back(report(kind, 0, sentencesOf(level, unit), 0));
                 break;
             case StepKind::Test:
+                calls.push_back(kRecorderCheck);
                 calls.push_back(kFlawlessTest);
                 calls.push_back(report(kind, 0, 0, 3));
                 break;

@@ -161,7 +161,7 @@ class Course(OnJava):
         self.assertEqual(told[-1], "callClickBack")
         lines = self.play("course", "1", "1", "2", "--script", "unit.script")
         heard = [line.removeprefix("host: ") for line in lines if re.match(
-            r"host: (updateCourseProgress|updateTestScore|startVipVedioActivity|callClickBack)\b", line)]
+            r"host: (updateCourseProgress|updateTestScore|startVipVedioActivity|sendMSG_SBC_checkRecord|callClickBack)\b", line)]
         self.assertEqual(heard[:heard.index("callClickBack") + 1], told)
 
     def test_each_other_start_entry_starts_and_is_left_at_back(self):

@@ -96,9 +96,9 @@ std::vector<std::string> courseCalls(const FakeHost& host, size_t from) {
     for (size_t i = from; i < calls.size(); ++i) {
         const java::Call& call = calls[i];
         const bool leaves = call.method == "callClickBack" && call.className == hostClass::kCourse;
-        if (!leaves && call.method != "updateCourseProgress" && call.method != "updateTestScore" &&
-            call.method != "startVipVedioActivity")
-            continue;
+        static const std::set<std::string> kTold = {"updateCourseProgress", "updateTestScore",
+                                                    "startVipVedioActivity", "sendMSG_SBC_checkRecord"};
+        if (!leaves && !kTold.contains(call.method)) continue;
         std::vector<std::string> words{call.method};
         for (const java::Argument& argument : call.arguments)
             words.push_back(fmt::to_string(std::get<int>(argument)));
