@@ -77,17 +77,23 @@ void playUnit(Device& device, int level, int unit, double songSeconds) {
     host.after(0, [=] { entry::startStep(level, unit, int(WordCards)); });
     for (StepKind kind : stepsOf(level, unit)) {
         if (kind == Song) continue;
-        // After the song, a second loading screen comes.
-        device.waitUntil([&] { return !device.first<VXLoadingLayer>(); },
-                         fmt::format("the game of step {}", int(kind)),
-                         2 * kLoadingSeconds + songSeconds + 1);
         const std::string screen = screenFor(level, unit, kind);
-        const Player* player = Player::of(screen);
-        if (!player) throw std::runtime_error(fmt::format("the screen '{}' has no player", screen));
-        player->playToEnd(device);
-        device.tapReward();
+        try {
+            // After the song, a second loading screen comes.
+            device.waitUntil([&] { return !device.first<VXLoadingLayer>(); }, "the game",
+                             2 * kLoadingSeconds + songSeconds + 1);
+            const Player* player = Player::of(screen);
+            if (!player) throw std::runtime_error("it has no player");
+            player->playToEnd(device);
+            device.tapReward();
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("level {} unit {}, step {} ({}): {}", level, unit, int(kind),
+                                                 screen, error.what()));
+        }
     }
-    device.waitUntil([&] { return host.leaveRequests() > leaves; }, "the leave request", kLoadingSeconds + 1);
+    device.waitUntil([&] { return host.leaveRequests() > leaves; },
+                     fmt::format("level {} unit {} to ask the host to leave", level, unit),
+                     kLoadingSeconds + 1);
 }
 
 std::vector<std::string> courseCalls(const FakeHost& host, size_t from) {

@@ -15,8 +15,8 @@ std::string screenFor(int level, int unit, StepKind kind);
 // Ends the test if a step gets stuck. The song takes `songSeconds`.
 void playUnit(Device& device, int level, int unit, double songSeconds);
 
-// The host's calls from the `from`th on that tell it of the course, and its requests to check the recorder, to
-// play the song and to leave, as "method arguments".
+// The host's calls from the `from`th on that tell it of the course, and its requests to check the recorder,
+// to play the song and to leave, as "method arguments".
 std::vector<std::string> courseCalls(const FakeHost& host, size_t from = 0);
 
 }  // namespace test
