@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(, EveryUnit, Range(1, kLevelCount + 1),
 
 TEST_P(EveryUnit, IsPlayedFromTheHostsFirstCallToItsLeaveRequest) {
     const int level = GetParam();
-    Device device(level % 2 ? kTablet : kPhone);
+    // Each level draws from a seed of its own.
+    Device device(level % 2 ? kTablet : kPhone, level);
     for (int unit = 1; unit <= kReviewUnit; ++unit) {
         SCOPED_TRACE(fmt::format("level {} unit {}", level, unit));
         const size_t callsBefore = device.host().allCalls().size();

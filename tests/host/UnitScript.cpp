@@ -4,7 +4,7 @@
 // frames, so that the desktop host, playing it through the library on a Java machine, plays the same unit;
 // and it prints what the host was told of the course, one call a line, for the two to be compared.
 //
-//   unit_script LEVEL UNIT SCRIPT
+//   unit_script LEVEL UNIT SCRIPT [SEED]      the seed is the host's --seed, 1 unless given
 #include <sndfile.h>
 
 #include <fstream>
@@ -121,15 +121,16 @@ private:
 }  // namespace
 
 int main(int count, char** arguments) {
-    if (count != 4) {
-        fmt::print(stderr, "usage: unit_script LEVEL UNIT SCRIPT\n");
+    if (count != 4 && count != 5) {
+        fmt::print(stderr, "usage: unit_script LEVEL UNIT SCRIPT [SEED]\n");
         return 2;
     }
     const int level = std::atoi(arguments[1]), unit = std::atoi(arguments[2]);
+    const uint32_t seed = count == 5 ? std::strtoul(arguments[4], nullptr, 10) : 1;
     ScriptWriter script;
     std::vector<std::string> told;
     try {
-        Device device(kTablet, 1);
+        Device device(kTablet, seed);
         FakeHost& host = device.host();
         HummingRecorder recorder(host);
         for (const char* method : {"sendMSG_getMediaDuring", "sendMSG_getRecordAudioDuration"}) {
