@@ -1,6 +1,7 @@
 // The whole course, one level to a test, on a tablet and a phone in turn: its six units are played one after
 // another in one run of the engine, each from the host's start of its first step to the request to leave, and
-// the loading screens that led into the steps and what the host was told are checked in their order.
+// the loading screens that led into the steps and what the host was told are checked in their order, and that
+// nothing of a unit outlives it.
 #include "support/Course.h"
 
 namespace test {
@@ -91,6 +92,7 @@ TEST_P(EveryUnit, IsPlayedFromTheHostsFirstCallToItsLeaveRequest) {
     const int level = GetParam();
     // Each level draws from a seed of its own.
     Device device(level % 2 ? kTablet : kPhone, level);
+    std::pair<int, int> livingAfterFirst;
     for (int unit = 1; unit <= kReviewUnit; ++unit) {
         SCOPED_TRACE(fmt::format("level {} unit {}", level, unit));
         const size_t callsBefore = device.host().allCalls().size();
@@ -99,6 +101,11 @@ TEST_P(EveryUnit, IsPlayedFromTheHostsFirstCallToItsLeaveRequest) {
         playUnit(device, level, unit, kSongSeconds);
         EXPECT_THAT(promptsHeard(device, soundsBefore), ElementsAreArray(expectedPrompts(level, unit)));
         EXPECT_THAT(courseCalls(device.host(), callsBefore), ElementsAreArray(expectedCalls(level, unit)));
+        // Only the ending loading screen is left; the renderer makes its white texture when it first draws
+        // without one.
+        if (unit == 1) livingAfterFirst = {Node::livingCount(), Texture::census().count};
+        EXPECT_EQ(Node::livingCount(), livingAfterFirst.first) << "nodes outlive the unit";
+        EXPECT_LE(Texture::census().count, livingAfterFirst.second + 1) << "textures outlive the unit";
         std::set<std::string> missing = device.missingAssets();
         for (const std::string& asset : missingBefore) missing.erase(asset);
         EXPECT_THAT(missing, IsEmpty()) << "the pack lacks what the unit asked for";
