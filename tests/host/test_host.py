@@ -166,7 +166,8 @@ class Course(OnJava):
 
     def test_each_other_start_entry_starts_and_is_left_at_back(self):
         # The word duels have a test of their own above.
-        for arguments in ["spoken-duel 1", "spoken-duel 1 --phone", "spoken-duel-device 1", "reading 1"]:
+        for arguments in ["spoken-duel 1", "spoken-duel 1 --phone", "spoken-duel-device 1", "reading 1", "park",
+                          "park --phone"]:
             with self.subTest(arguments):
                 lines = self.play(*arguments.split(), script="wait 8\nshot start.png\nback\nwait 1\nshot late.png")
                 self.assertGreater(len(self.picture("start.png")), 20_000, "the picture is blank")
