@@ -31,6 +31,7 @@
 #include "Game/game_sence/class6/unit3/QDForestAnimalsLayer.h"
 #include "Game/game_sence/class6/unit4/VXCVIUIV_JQSensory.h"
 #include "Game/game_sence/class6/unit5/VXCVIIUV_QelAtHome.h"
+#include "Game/park/wheel/selectLayer.h"
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
@@ -207,7 +208,12 @@ void fillCatalogue() {
                                        SG_gameLayerPhone::nativePlayRecordAudioFinished(value);
                                }});
 
-    // The game park.
+    // The game park. A failed download reaches the wheel that is on screen, if any.
+    games.park = {selectLayer::scene, selectLayer::phoneScene};
+    const auto downloadFailed = [](int game) {
+        if (selectLayer* wheel = selectLayer::live()) wheel->downFail(game);
+    };
+    games.parkDownloadFailed = {downloadFailed, downloadFailed};
 
     // The story book.
     using Overlay = VX_StoryLoadingLayer;

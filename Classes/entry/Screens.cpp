@@ -148,7 +148,11 @@ std::vector<Screen> listScreens() {
          .open = [] { return SG_mainLayerPadForKestu::scene(1, "Issue 1", 0); },
          .devices = TabletOnly});
 
-    // The game park.
+    // The game park: the wheel as the park start opens it.
+    add({"park", [] {
+             app().beginParkVisit();
+             return catalogue().park.on(host().isPadDevice())();
+         }});
 
     // The story book.
     add(daily("story", Daily::Reading, PortraitOnPhones));
