@@ -31,6 +31,8 @@
 #include "Game/game_sence/class6/unit3/QDForestAnimalsLayer.h"
 #include "Game/game_sence/class6/unit4/VXCVIUIV_JQSensory.h"
 #include "Game/game_sence/class6/unit5/VXCVIIUV_QelAtHome.h"
+#include "Game/park/beatMonster/VXQDBeatMonsterLayer.h"
+#include "Game/park/seaCatchBox/VXPubSeaCatchBox.h"
 #include "Game/park/wheel/selectLayer.h"
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
@@ -214,6 +216,8 @@ void fillCatalogue() {
         if (selectLayer* wheel = selectLayer::live()) wheel->downFail(game);
     };
     games.parkDownloadFailed = {downloadFailed, downloadFailed};
+    games.parkGames[1] = VXQDBeatMonsterLayer::scene;
+    games.parkGames[2] = VXPubSeaCatchBox::scene;
 
     // The story book.
     using Overlay = VX_StoryLoadingLayer;

@@ -54,6 +54,8 @@ void keepOrder(std::vector<Ref<T>>& wheel, std::vector<Ref<T>>& spares, bool car
     }
     cards ? application.setParkGameArray(nullptr, nullptr, &wheelItems, &spareItems)
           : application.setParkGameArray(&wheelItems, &spareItems, nullptr, nullptr);
+    // An item may have moved from one list to the other: each stays held until both are rebuilt.
+    const auto held = std::pair{wheel, spares};
     wheel = listOf<T>(wheelItems);
     spares = listOf<T>(spareItems);
 }
