@@ -31,6 +31,8 @@
 #include "Game/game_sence/class6/unit3/QDForestAnimalsLayer.h"
 #include "Game/game_sence/class6/unit4/VXCVIUIV_JQSensory.h"
 #include "Game/game_sence/class6/unit5/VXCVIIUV_QelAtHome.h"
+#include "Game/park/findLaw/FindLawLayer.h"
+#include "Game/park/pyramid/VXQDPyramidLayer.h"
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
@@ -208,6 +210,8 @@ void fillCatalogue() {
                                }});
 
     // The game park.
+    games.parkGames[3] = FindLawLayer::scene;
+    games.parkGames[4] = VXQDPyramidLayer::scene;
 
     // The story book.
     using Overlay = VX_StoryLoadingLayer;

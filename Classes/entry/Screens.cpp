@@ -149,6 +149,8 @@ std::vector<Screen> listScreens() {
          .devices = TabletOnly});
 
     // The game park.
+    add(parkGame("bus-sequence", 3));
+    add(parkGame("pyramid", 4));
 
     // The story book.
     add(daily("story", Daily::Reading, PortraitOnPhones));
