@@ -120,6 +120,7 @@ TEST_P(BusSequence, EightPatternsWithADropOnNothingAndAWrongDropEndOnTwoStars) {
     }
     EXPECT_FALSE(device.showsReward()) << "the bus drives off first";
     device.waitForReward(1.1);
+    device.wait(3);
     device.shot("5-end");
     EXPECT_EQ(bus->score, 7);
     EXPECT_EQ(starsShown(device), 2);

@@ -111,6 +111,7 @@ TEST_P(PyramidGame, TenBricksWithAWrongOneEndOnThreeStars) {
     EXPECT_NEAR(device.now() - right, 0.2 + 0.6 + 2, 0.05) << "the next brick comes";
 
     kPlayer.playToEnd(device, 200);
+    device.wait(3);
     device.shot("4-end");
     EXPECT_EQ(pyramid->score, 9);
     EXPECT_EQ(pyramid->gameScoreCount, 9);
