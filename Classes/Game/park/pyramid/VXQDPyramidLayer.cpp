@@ -97,8 +97,9 @@ bool VXQDPyramidLayer::init() {
                              "h13_ok.mp3", "h13_hammer2.mp3", "h13_end.mp3"})
         assets_.sound(file(fmt::format("pyramid/audio/{}", clip)));
 
-    playable_ = hasWords(kLeastWords);
-    if (playable_) startTimerOnce("opening", 1.5f, [this] { ironShow(); });
+    // Ahead of every other handler, menus included; it claims only what it takes.
+    setTouchPriority(kFirstTouchPriority + 1);
+    if (hasWords(kLeastWords)) startTimerOnce("opening", 1.5f, [this] { ironShow(); });
     return true;
 }
 
@@ -150,8 +151,8 @@ void VXQDPyramidLayer::beginGame() {
     rightBrick_ = nullptr;
 
     target_ = drawTarget();
-    std::vector<std::string> choices = wrongWords(target_, 2);
-    choices.push_back(target_);
+    std::vector<std::string> choices{target_};
+    std::ranges::copy(wrongWords(target_, 2), std::back_inserter(choices));
     choices = PersonalApi::randomArrayIndex(choices);
 
     const float offset = windowSize().width * 1650 / 2048;

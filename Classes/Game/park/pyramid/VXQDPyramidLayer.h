@@ -67,7 +67,6 @@ private:
     Ref<Sprite> smoke_;
     std::vector<Ref<Sprite>> bricks_;
     std::vector<int> slotOrder_;
-    bool playable_ = false;
 };
 
 }  // namespace game
