@@ -110,9 +110,12 @@ TEST_P(PyramidGame, TenBricksWithAWrongOneEndOnThreeStars) {
     device.waitToHear("h13_brick.mp3");
     EXPECT_NEAR(device.now() - right, 0.2 + 0.6 + 2, 0.05) << "the next brick comes";
 
-    kPlayer.playToEnd(device, 200);
+    kPlayer.playUntil(device, [&] { return pyramid->question() == 10 && isAsking(device); });
+    EXPECT_EQ(pyramid->slot(), 1);
+    device.shot("4-top");
+    kPlayer.playToEnd(device, 60);
     device.wait(3);
-    device.shot("4-end");
+    device.shot("5-end");
     EXPECT_EQ(pyramid->score, 9);
     EXPECT_EQ(pyramid->gameScoreCount, 9);
     EXPECT_EQ(device.timesHeard("h13_ok.mp3"), 9);
