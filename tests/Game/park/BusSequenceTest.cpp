@@ -147,8 +147,12 @@ TEST(BusSequenceRules, TheShortGameEndsAfterFourPatterns) {
 // sound, and the next drag is taken.
 TEST(BusSequenceRules, ACancelledDragGoesHomeSilentlyAndTheNextDragCounts) {
     Device device;
+    const double opened = device.now();
     device.open("bus-sequence");
+    device.waitToHear("h6_tupian.wav");
+    EXPECT_NEAR(device.now() - opened, 0.2 + 1 + 0.25, 0.05) << "the bus drives in, then the windows fill";
     waitForQuestion(device);
+    EXPECT_NEAR(device.now() - opened, 1.45 + 3 + 0.5, 0.05) << "the choices rise after 3 s";
     Bus* bus = game(device);
     const auto* first = bus->child(Bus::kBusTag)->children().front()->as<MySprite>();
     ASSERT_TRUE(first);
