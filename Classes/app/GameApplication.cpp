@@ -108,11 +108,15 @@ void GameApplication::openSpokenDuel(int issue, const std::string& title) {
     director().runScene(catalogue().spokenDuel.on(host().isPadDevice())(issue, title, 0));
 }
 
-void GameApplication::startparkGame() {
+void GameApplication::beginParkVisit() {
     for (GameNumbers* numbers : {&fanNumbers1, &fanNumbers2, &tuNumbers1, &tuNumbers2}) numbers->clear();
     templateResUnits.clear();
     parkNodeCache.clear();
     parkFirstEntry = true;
+}
+
+void GameApplication::startparkGame() {
+    beginParkVisit();
     const bool tablet = host().isPadDevice();
     debugLog("{}版游戏乐园", tablet ? "pad" : "phone");
     const Ref<Scene> wheel = catalogue().park.on(tablet)();

@@ -30,6 +30,8 @@ public:
     void startAudioTest(int issue, const std::string& title, int);
     void startAudioTestForKestu(int issue, const std::string& title, int);
     void startparkGame();
+    // Forgets what the last park visit kept: the wheel opens anew, in its first order.
+    void beginParkVisit();
     static void clickBtnBack();
     static void finishedGameBack();
 

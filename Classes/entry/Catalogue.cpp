@@ -33,6 +33,7 @@
 #include "Game/game_sence/class6/unit5/VXCVIIUV_QelAtHome.h"
 #include "Game/park/findLaw/FindLawLayer.h"
 #include "Game/park/pyramid/VXQDPyramidLayer.h"
+#include "Game/park/wheel/selectLayer.h"
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
@@ -209,7 +210,12 @@ void fillCatalogue() {
                                        SG_gameLayerPhone::nativePlayRecordAudioFinished(value);
                                }});
 
-    // The game park.
+    // The game park. A failed download reaches the wheel that is on screen, if any.
+    games.park = {selectLayer::scene, selectLayer::phoneScene};
+    const auto downloadFailed = [](int game) {
+        if (selectLayer* wheel = selectLayer::live()) wheel->downFail(game);
+    };
+    games.parkDownloadFailed = {downloadFailed, downloadFailed};
     games.parkGames[3] = FindLawLayer::scene;
     games.parkGames[4] = VXQDPyramidLayer::scene;
 

@@ -29,9 +29,11 @@ using Daily = VX_EveryDayLoadingLayer::Kind;
     return {std::move(name), open, level, unit, StepKind::UnitGame};
 }
 
-// Opened as the wheel opens a game that is on the device: with its number set and its folder searched.
+// Opened as the wheel opens a game that is on the device: in a park visit of its own, with its number set and
+// its folder searched.
 [[maybe_unused]] Screen parkGame(std::string name, int number) {
     return {std::move(name), [number] {
+                app().beginParkVisit();
                 app().setPakeGameCurrentNumber(number);
                 JNItools::callJavaMathod_ParkGameActivity_sendMSG_addSearchPath(number);
                 return catalogue().parkGames.at(number)();
@@ -148,7 +150,11 @@ std::vector<Screen> listScreens() {
          .open = [] { return SG_mainLayerPadForKestu::scene(1, "Issue 1", 0); },
          .devices = TabletOnly});
 
-    // The game park.
+    // The game park: the wheel as the park start opens it, and each game as the wheel opens it.
+    add({"park", [] {
+             app().beginParkVisit();
+             return catalogue().park.on(host().isPadDevice())();
+         }});
     add(parkGame("bus-sequence", 3));
     add(parkGame("pyramid", 4));
 

@@ -171,7 +171,8 @@ class Services(OnJava):
         (self.folder / "resources/res").mkdir(parents=True)
         (self.folder / "downloads/park_game_1/res").mkdir(parents=True)
         (self.folder / "downloads/park_game_1/res/a.png").touch()
-        run = self.java("Trials", "downloads", "--resources", "resources", jars=[TRIALS], script="")
+        run = self.java("Trials", "downloads", "--resources", "resources", "--network", "1", jars=[TRIALS],
+                        script="")
         self.assertEqual(run.returncode, 0, run.stdout)
 
     def test_the_others(self):

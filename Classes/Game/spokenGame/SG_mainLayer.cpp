@@ -93,7 +93,9 @@ Ref<Scene> SG_mainLayerPad::scene(int issue, const std::string& title, int value
     return titleScene<SG_mainLayerPad>(issue, title, value);
 }
 Ref<Scene> SG_mainLayerPhone::scene(int issue, const std::string& title, int value) {
-    return titleScene<SG_mainLayerPhone>(issue, title, value);
+    Ref<Scene> scene = titleScene<SG_mainLayerPhone>(issue, title, value);
+    debugLog("SG_mainLayerPhone-------------来过");
+    return scene;
 }
 Ref<Scene> SG_mainLayerPadForKestu::scene(int issue, const std::string& title, int value) {
     return titleScene<SG_mainLayerPadForKestu>(issue, title, value);

@@ -1,5 +1,6 @@
 #include "Game/park/ParkGameGameRewardLayer.h"
 #include "Game/park/findLaw/FindLawLayer.h"
+#include "Game/park/wheel/selectLayer.h"
 #include "support/Player.h"
 
 namespace test {
@@ -50,6 +51,11 @@ std::vector<int> windows(Device& device) {
     std::vector<int> words;
     for (auto [x, word] : cells) words.push_back(word);
     return words;
+}
+
+bool showsWheel() {
+    const Scene* scene = director().runningScene();
+    return scene && scene->child<selectLayer>(selectLayer::kTag);
 }
 
 int starsShown(Device& device) {
@@ -129,7 +135,8 @@ TEST_P(BusSequence, EightPatternsWithADropOnNothingAndAWrongDropEndOnTwoStars) {
     EXPECT_THAT(device.host().calls("updateTestScore"), IsEmpty());
 }
 
-// The short game has four patterns. The prompt setting changes nothing here: the bus asks with pictures.
+// The short game has four patterns. The prompt setting changes nothing here: the bus asks with pictures. The
+// reward's tap leads to the wheel.
 TEST(BusSequenceRules, TheShortGameEndsAfterFourPatterns) {
     Device device;
     userDefaults::setInteger("nanducishu", 0);
@@ -141,6 +148,8 @@ TEST(BusSequenceRules, TheShortGameEndsAfterFourPatterns) {
     EXPECT_EQ(starsShown(device), 3);
     EXPECT_EQ(device.timesHeard("h6_bus2.mp3"), 1);
     EXPECT_THAT(device.reports(), IsEmpty());
+    device.tapReward();
+    EXPECT_TRUE(showsWheel()) << "the reward leads back to the wheel";
 }
 
 // A window's picture says its word while it is held. A cancelled drag puts the choice back without a
@@ -179,7 +188,7 @@ TEST(BusSequenceRules, ACancelledDragGoesHomeSilentlyAndTheNextDragCounts) {
     EXPECT_EQ(bus->score, 1) << "a cancelled drag is no wrong drop";
 }
 
-TEST(BusSequenceRules, FewerThanSixWordsStartNothingAndBackStillWorks) {
+TEST(BusSequenceRules, FewerThanSixWordsStartNothingAndBackStillLeadsToTheWheel) {
     Device device;
     device.editPropertyList("l*_unit*Info.plist", [](Value& dictionary) {
         while (dictionary.size() > 5) dictionary.erase(std::string(dictionary.keys().back()));
@@ -190,7 +199,9 @@ TEST(BusSequenceRules, FewerThanSixWordsStartNothingAndBackStillWorks) {
     EXPECT_EQ(device.timesHeard("h6_bus1.mp3"), 0);
     EXPECT_EQ(questionMark(device), nullptr);
     device.back();
+    device.step();
     EXPECT_EQ(device.timesHeard("s_clickBtn.mp3"), 1);
+    EXPECT_TRUE(showsWheel());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Game/park/ParkGameGameRewardLayer.h"
 #include "Game/park/pyramid/VXQDPyramidLayer.h"
+#include "Game/park/wheel/selectLayer.h"
 #include "support/Player.h"
 
 namespace test {
@@ -36,6 +37,11 @@ void waitForQuestion(Device& device) {
 const Player kPlayer("pyramid", [](Device& device) {
     if (isAsking(device)) device.tap(brickFor(device, true));
 });
+
+bool showsWheel() {
+    const Scene* scene = director().runningScene();
+    return scene && scene->child<selectLayer>(selectLayer::kTag);
+}
 
 int starsShown(Device& device) {
     const auto* reward = device.first<ParkGameGameRewardLayer>();
@@ -126,7 +132,8 @@ TEST_P(PyramidGame, TenBricksWithAWrongOneEndOnThreeStars) {
     EXPECT_THAT(device.host().calls("updateTestScore"), IsEmpty());
 }
 
-// With both settings at 0: six bricks, and each word comes in a bubble, which says it too.
+// With both settings at 0: six bricks, and each word comes in a bubble, which says it too. The reward's tap
+// leads to the wheel.
 TEST(PyramidRules, TheShortGameAsksWithBubbles) {
     Device device;
     userDefaults::setInteger("nanducishu", 0);
@@ -142,6 +149,8 @@ TEST(PyramidRules, TheShortGameAsksWithBubbles) {
     EXPECT_EQ(game(device)->score, 6);
     EXPECT_EQ(starsShown(device), 3);
     expectRebuilt(device, {14, 12, 9, 6, 4, 2});
+    device.tapReward();
+    EXPECT_TRUE(showsWheel()) << "the reward leads back to the wheel";
 }
 
 TEST(PyramidRules, TheSpeakerSaysTheWordAgainOnlyAfterASecondAndAHalf) {
@@ -179,7 +188,7 @@ TEST(PyramidRules, ACancelledTouchPutsTheBrickBackUnjudged) {
     EXPECT_EQ(game(device)->score, 1);
 }
 
-TEST(PyramidRules, FewerThanThreeWordsStartNothingAndBackStillWorks) {
+TEST(PyramidRules, FewerThanThreeWordsStartNothingAndBackStillLeadsToTheWheel) {
     Device device;
     device.editPropertyList("l*_unit*Info.plist", [](Value& dictionary) {
         while (dictionary.size() > 2) dictionary.erase(std::string(dictionary.keys().back()));
@@ -190,7 +199,9 @@ TEST(PyramidRules, FewerThanThreeWordsStartNothingAndBackStillWorks) {
     EXPECT_EQ(device.timesHeard("h13_hammer.mp3"), 0);
     EXPECT_EQ(device.timesHeard("h13_brick.mp3"), 0);
     device.back();
+    device.step();
     EXPECT_EQ(device.timesHeard("s_clickBtn.mp3"), 1);
+    EXPECT_TRUE(showsWheel());
 }
 
 }  // namespace

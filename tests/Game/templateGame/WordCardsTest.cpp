@@ -1,3 +1,4 @@
+#include "Game/templateGame/selectCard/CardRounds.h"
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 #include "support/Player.h"
 
@@ -61,6 +62,21 @@ TEST(WordCardsRules, TheSizeOfTheDictionaryDecidesTheRounds) {
         kPlayer.playToEnd(device);
         EXPECT_EQ(device.timesHeard("h22zhengque.mp3"), rounds) << words << " words";
     }
+}
+
+// The first round is dealt before the size of the unit is known: in a unit of eight its second card is still
+// one of the first six words. Later rounds follow the rules of eight.
+TEST(WordCardsRules, TheFirstRoundOfEightWordsFollowsTheRulesOfSix) {
+    std::set<int> seconds, laterCards;
+    for (int deal = 0; deal < 300; ++deal) {
+        const selectCard::Round first = selectCard::CreatAnswer(8, 1);
+        ASSERT_EQ(first.target, 0);
+        ASSERT_EQ(first.cards.size(), 2u);
+        seconds.insert(first.cards[0] + first.cards[1]);
+        for (int card : selectCard::CreatAnswer(8, 7).cards) laterCards.insert(card);
+    }
+    EXPECT_EQ(seconds, (std::set<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(laterCards.contains(6) || laterCards.contains(7));
 }
 
 TEST(WordCardsRules, AnIdleRoundIsDealtAgainAndTakesNoTapMeanwhile) {

@@ -74,6 +74,7 @@ final class Trials {
     }
 
     static void downloads() {
+        check(ParkGameActivity.sendMSG_checkNetStatus() == 1, "the network is the one asked for");
         ParkGameActivity.sendMSG_downloadParkRes(1);
         ParkGameActivity.sendMSG_downloadParkRes(3);
         device.pass(1);
@@ -84,6 +85,9 @@ final class Trials {
         check(ParkGameActivity.sendMSG_getParkDownloadPercent(1) == 101, "a second request does no harm");
         check(Files.exists(Folders.writable().resolve("park_game_1/res/a.png")), "the game is copied");
         check(!ParkGameActivity.sendMSG_checkParkRes(3), "a game that is not there fails");
+        ParkGameActivity.sendMSG_downloadParkRes(3);
+        device.pass(1);
+        check(ParkGameActivity.sendMSG_getParkDownloadPercent(3) > 0, "a failed download can be tried again");
     }
 
     static void camera() {

@@ -51,8 +51,9 @@ int roundCount(int wordCount) {
 }
 
 Round CreatAnswer(int wordCount, int round) {
-    Round drawn =
-        followsEightWordRules(wordCount) ? CreatGameType8Answer(round) : CreatGameType6Answer(round);
+    // The first round is dealt before the game knows the size of its unit, so it follows the rules of six.
+    const bool eight = followsEightWordRules(wordCount) && round > 1;
+    Round drawn = eight ? CreatGameType8Answer(round) : CreatGameType6Answer(round);
     return {PersonalApi::drawAll(drawn.cards, rng::freshBelow), drawn.target};
 }
 

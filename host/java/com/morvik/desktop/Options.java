@@ -22,6 +22,7 @@ public final class Options {
           --size WxH              the window's size, as given
           --resources DIR         a resource pack to use in place of the sample pack
           --score N               what every spoken take scores, 0-100 (90)
+          --network N             the park's network: 0 none, 1 mobile data, 2 wireless (2)
           --seed N                repeat the same random choices
           --log                   print the library's debug log
           --script FILE           play without a display, in virtual time
@@ -36,6 +37,7 @@ public final class Options {
 
     public boolean phone;
     public int score = 90;
+    public int network = 2;
     public Path resources = Folders.PACK.resolve("resources");
     Content content;
     Integer seed;
@@ -52,6 +54,7 @@ public final class Options {
                 case "--size" -> size = Size.parse(words.next("the WxH of --size"));
                 case "--resources" -> resources = Path.of(words.next("the DIR of --resources"));
                 case "--score" -> score = words.integer("the N of --score", 0, 100);
+                case "--network" -> network = words.integer("the N of --network", 0, 2);
                 case "--seed" -> seed = words.integer("the N of --seed", 0, Integer.MAX_VALUE);
                 case "--log" -> log = true;
                 case "--script" -> script = Script.read(Path.of(words.next("the FILE of --script")));

@@ -14,7 +14,6 @@ import java.util.Map;
 
 /** The game park. A download is a slow copy from the "downloads" folder beside the resources. */
 public final class ParkGameActivity {
-    private static final int WIRELESS = 2;
     private static final int FINISHED = 101;
     private static final double SECONDS_A_PERCENT = 0.03;
 
@@ -45,7 +44,7 @@ public final class ParkGameActivity {
 
     public static int sendMSG_checkNetStatus() {
         received();
-        return WIRELESS;
+        return Host.options().network;
     }
 
     public static boolean sendMSG_isExitMathRes(int level, int unit) {
@@ -61,9 +60,10 @@ public final class ParkGameActivity {
         return Folders.writable().resolve("park_game_" + game);
     }
 
+    // The copy is made at 100 percent, so that the game is there by the time the wheel hears 101.
     private static void download(int game) {
         Services.after(SECONDS_A_PERCENT, () -> {
-            if (percents.merge(game, 1, Integer::sum) < FINISHED) {
+            if (percents.merge(game, 1, Integer::sum) < FINISHED - 1) {
                 download(game);
             } else {
                 install(game);
@@ -77,8 +77,10 @@ public final class ParkGameActivity {
                 Host.options().resources.resolveSibling("downloads/park_game_" + game), folderOf(game));
             // The phone's wheel never asks for this.
             if (Host.options().phone) BaseGameActivity.addSearchPath(folderOf(game).toString());
+            percents.put(game, FINISHED);
         } catch (IOException failure) {
             System.err.println("the download failed: " + failure);
+            // A new request starts again from nothing.
             percents.remove(game);
             parkGameDownFail(game);
         }
