@@ -15,13 +15,16 @@ int number(const FakeHost::Arguments& arguments, size_t index = 0) {
                : 0;
 }
 
+void searchGameFolder(int game) {
+    files::addSearchPath(fmt::format("{}/downloads/park_game_{}/", Device::packFolder(), game));
+}
+
 }  // namespace
 
 ParkHost::ParkHost(FakeHost& host) : host_(host) {
     // A downloaded game lies apart from the base pack, as on a device.
     host.on("sendMSG_addMySearChpath", [](const FakeHost::Arguments& arguments) {
-        files::addSearchPath(
-            fmt::format("{}/downloads/park_game_{}/", Device::packFolder(), number(arguments)));
+        searchGameFolder(number(arguments));
         return java::Argument{};
     });
     host.on("sendMSG_checkParkRes", [this](const FakeHost::Arguments& arguments) {
@@ -68,6 +71,8 @@ void ParkHost::advance(int game) {
         if (stalling.contains(game)) return;
         percents_.erase(game);
         installed_.insert(game);
+        // A phone's wheel asks for no search path: its host searches a game's folder once it is there.
+        if (!host_.isTablet()) searchGameFolder(game);
         return;
     }
     ++percent;

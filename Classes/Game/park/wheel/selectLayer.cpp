@@ -54,8 +54,12 @@ void keepOrder(std::vector<Ref<T>>& wheel, std::vector<Ref<T>>& spares, bool car
     }
     cards ? application.setParkGameArray(nullptr, nullptr, &wheelItems, &spareItems)
           : application.setParkGameArray(&wheelItems, &spareItems, nullptr, nullptr);
-    wheel = listOf<T>(wheelItems);
-    spares = listOf<T>(spareItems);
+    // Both lists are made before either is replaced: an item that has moved from one to the other is held
+    // only by the list that it leaves.
+    auto newWheel = listOf<T>(wheelItems);
+    auto newSpares = listOf<T>(spareItems);
+    wheel = std::move(newWheel);
+    spares = std::move(newSpares);
 }
 
 // A swing about a base scale that dies away: up and down by a quarter, a fifth ... a twentieth.
