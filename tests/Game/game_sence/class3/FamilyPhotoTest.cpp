@@ -163,6 +163,18 @@ TEST(FamilyPhotoChecks, OnlyThePlacesStillWrongAreCheckedAgain) {
     device.wait(1);
     EXPECT_LT(distance(Spot(lost), lostHome), 2);
     EXPECT_EQ(device.timesHeard("h45xizhu.mp3"), 1) << "only grade 1's drop";
+
+    // A second finger on the screen does not take the dragged member along, nor does its loss drop him.
+    const Vec2 lifted = lostHome + Vec2{0, 150};
+    device.press(lost, 0);
+    device.moveTo(lifted, 0.2, 0);
+    device.press({1024, 1200}, 1);
+    device.moveTo({300, 1200}, 0.2, 1);
+    device.cancel(1);
+    EXPECT_LT(distance(Spot(lost), lifted), 2);
+    device.release(0);
+    device.wait(1);
+    EXPECT_LT(distance(Spot(lost), lostHome), 2);
     Sprite* member = figureOf(device, lacking[0]);
     device.drag(member, firstAt);
     device.drag(member, secondAt);

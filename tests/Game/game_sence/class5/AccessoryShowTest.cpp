@@ -160,6 +160,26 @@ TEST(AccessoryRules, LeavingWhileAnItemIsHeldLocksNothingNextTime) {
     EXPECT_EQ(device.timesHeard("h48_wearing.mp3"), 2) << "lit once in the presentation, and put on";
 }
 
+TEST(AccessoryRules, AHeldItemFollowsItsOwnFingerOnly) {
+    Device device;
+    device.open("accessory-show");
+    device.waitUntil([&] { return shelf(device).size() == 2 && !device.find("h48_shiyijianlianclose.png"); },
+                     "the shelf", 60);
+    device.wait(1);
+    H48ItemSprite* item = nullptr;
+    for (const auto& each : shelf(device))
+        if (!item || each->x() < item->x()) item = each.get();
+    const Vec2 held = Spot(item) + Vec2{0, 100};
+    device.press(item, 0);
+    device.moveTo(held, 0.2, 0);
+    device.wait(0.7);  // past the lock of the word shown
+    device.press(held, 1);
+    device.moveTo(held + Vec2{300, 0}, 0.2, 1);
+    device.release(1);
+    EXPECT_LT(distance(Spot(item), held), 2) << "a second finger neither moves nor drops it";
+    device.release(0);
+}
+
 TEST(AccessoryRules, AccessoriesSitWhereTheWearTableSays) {
     Device device;
     device.open("accessory-show");

@@ -51,10 +51,12 @@ ON_BOTH_DISPLAYS(Zoo);
 TEST_P(Zoo, SixAnimalsAreFedAndCleanedUpAfter) {
     Device device(GetParam());
     device.startStep(5, 2, StepKind::UnitGame);
-    device.waitToHear("h8_n1.mp3");
+    device.wait(0.1);
+    EXPECT_EQ(device.timesHeard("h8_n1.mp3"), 1) << "the welcome comes as the board comes down";
+    EXPECT_TRUE(device.findAll("h8_mx.png").empty());
+    device.waitUntil([&] { return device.findAll("h8_mx.png").size() == 6; }, "the boxes");
     device.wait(0.5);
     device.shot("1-boxes");
-    EXPECT_EQ(device.findAll("h8_mx.png").size(), 6);
     device.tap({1024, 1400});
     EXPECT_EQ(device.timesHeard("h8click1.mp3"), 0) << "nothing but a box is picked";
     device.waitToHear("h8_n2.mp3");

@@ -51,6 +51,10 @@ TEST_P(VegetableFaces, FiveVegetablesShowTheirSenses) {
     device.cancel();
     device.waitToHear("l6u4_pumpkin_smell.mp3");
     device.waitToHear("l6u4_pumpkin_bye.mp3");
+    // The pumpkin walks off and the potato walks in, each to the sound of its steps.
+    device.waitUntil([&] { return device.timesHeard("l6u4_yinxiao_vwalk.mp3") == 3; }, "the potato's steps");
+    EXPECT_FALSE(device.find("i9_tudou.png")) << "the potato is still on its way";
+    EXPECT_EQ(device.timesHeard("tudou/l6u4_potato_hello.mp3"), 0);
 
     kPlayer.playUntil(device, [&] { return device.timesHeard("qiezi/l6u4_ep_hello.mp3") == 1; });
     device.waitFor("i9_guangquan*");

@@ -577,6 +577,7 @@ bool VXCIIIUI_QelFamily::onTouchBegan(const Touch& touch) {
     if (step_ == 4 && dragState_ == kReady && current_) {
         dragOffset_.UpdatePosInfo(current_->position(), touch.position);
         dragState_ = kDragging;
+        dragFinger_ = touch.id;
     }
     return true;
 }
@@ -589,7 +590,8 @@ void VXCIIIUI_QelFamily::onTouchMoved(const Touch& touch) {
             sound("h45lahuan.mp3");
         }
     }
-    if (dragState_ != kDragging || !current_) return;
+    // Another finger on the layer does not take the member along.
+    if (dragState_ != kDragging || !current_ || touch.id != dragFinger_) return;
     current_->setPosition(dragOffset_.Convert2TargetPos(touch.position));
     cancelGuide();
 }
@@ -599,7 +601,8 @@ void VXCIIIUI_QelFamily::onTouchEnded(const Touch&) {
 }
 
 // A lost touch is a drop that misses.
-void VXCIIIUI_QelFamily::onTouchCancelled(const Touch&) {
+void VXCIIIUI_QelFamily::onTouchCancelled(const Touch& touch) {
+    if (dragState_ == kDragging && touch.id != dragFinger_) return;
     if (dragState_ == kDragging && current_) gamePlayerStartProcess_MatchError(*current_);
     if (dragState_ == kDragging || dragState_ == kReady) dragState_ = kDropped;
     current_ = nullptr;

@@ -135,6 +135,7 @@ private:
     std::map<const MenuItem*, Ref<Sprite>> ticks_;
     Ref<MenuItem> current_;
     int dragState_ = kDropped;
+    int dragFinger_ = 0;  // the touch that drags the member
     bool isAllSuccess_ = true;
     bool okEnabled_ = false;
     std::vector<Ref<MenuItem>> memberItems_;

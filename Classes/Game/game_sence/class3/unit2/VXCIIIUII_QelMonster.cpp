@@ -388,6 +388,7 @@ void VXCIIIUII_QelMonster::landPart(Ref<Sprite> copy, Ref<Sprite> partner) {
     const int kind = kindOf(copy->tag());
     // Whatever of the kind sits on the head goes.
     std::erase_if(faceParts_, [&](const Ref<Sprite>& each) {
+        debugLog("faceSpt ->getag == {}", each->tag());
         if (kindOf(each->tag()) != kind) return false;
         each->setTag(kLeaving);
         each->run(sequence(scaleTo(0.2f, 0), removeSelf()));
@@ -596,6 +597,8 @@ void VXCIIIUII_QelMonster::addPhotoParticle() {
 
 void VXCIIIUII_QelMonster::gameEnd() {
     animationCache().removeAll();
+    // The reward comes after this, and starts its own.
+    scheduler().stopAllActions();
     frameCache().removeUnused();
     textureCache().removeUnused();
     gameCompleted();

@@ -152,6 +152,11 @@ void VXCVUII_QDZoo::beginZooGame() {
         drop.push_back(call([this] { showHeadBox(); }));
     }
     headBoard_->run(sequence(std::move(drop)));
+    // The first turn is welcomed while the board comes down, and the help runs from then on.
+    if (helpOn_) {
+        kFiles.play("h8_n1.mp3");
+        runHelpLoop(5, {357, 1049}, "h8_n2.mp3");
+    }
 }
 
 void VXCVUII_QDZoo::showHeadBox() {
@@ -161,8 +166,6 @@ void VXCVUII_QDZoo::showHeadBox() {
         box->run(scaleTo(0.25f, 1.2f, 1.3f));
     }
     setCanTouch();
-    kFiles.play("h8_n1.mp3");
-    runHelpLoop(5, {357, 1049}, "h8_n2.mp3");
 }
 
 void VXCVUII_QDZoo::runHelpLoop(float firstWait, Vec2 point, const char* clip) {

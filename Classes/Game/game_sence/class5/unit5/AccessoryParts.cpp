@@ -9,7 +9,10 @@ namespace {
 // Hands the touches of the window to the sprite it belongs to, for as long as that is on the stage.
 class TouchReceiver : public Layer {
 public:
-    explicit TouchReceiver(H48TouchSprite& owner) : owner_(owner) { setTouchOptions({.swallows = true}); }
+    // A second finger on a held item does not take it over.
+    explicit TouchReceiver(H48TouchSprite& owner) : owner_(owner) {
+        setTouchOptions({.swallows = true, .oneFinger = true});
+    }
 
 private:
     bool init() override {

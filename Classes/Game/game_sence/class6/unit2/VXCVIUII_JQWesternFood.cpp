@@ -57,7 +57,7 @@ bool VXCVIUII_JQWesternFood::initRes() {
 }
 
 void VXCVIUII_JQWesternFood::addLayout() {
-    const float w = width(), h = height();
+    const float h = height();
     const float shelfTop = std::trunc(h - 190);
     const float boxTop = std::trunc(h - 784);
     const auto wall = add(make<ColourLayer>(kClear), {.z = 1});
@@ -124,7 +124,6 @@ void VXCVIUII_JQWesternFood::addLayout() {
     teach_.addLine(*this, fit(300, 800, Pin::Auto), fit(1400, 600, Pin::Auto));
     teach_.addHand(*this, fit(300, 800, Pin::Auto));
     addTivokLogo(*this, 0, 2, false);
-    (void)w;
 }
 
 void VXCVIUII_JQWesternFood::addTeach() {

@@ -252,7 +252,9 @@ void VXCVIUIV_JQSensory::doEnterScene() {
     setTouchEnabled(true);
     startTimer(kIdle, 1, [this] { doChangeDelayTime(); });
     for (int tag : senseParts()) part(tag)->setVisible(false);
-    run(sequence(wait(2), saying(1), wait(1), call([this] { play("l6u4_yinxiao_vwalk.mp3"); })));
+    run(sequence(wait(2), saying(1), wait(1)));
+    // The steps are heard as the vegetable walks in, as they are for the first.
+    play("l6u4_yinxiao_vwalk.mp3");
     levelParts_.clear();
     for (int tag = kRightEar; tag <= kRightEye; ++tag) {
         Sprite* each = part(tag);
