@@ -31,8 +31,10 @@
 #include "Game/game_sence/class6/unit3/QDForestAnimalsLayer.h"
 #include "Game/game_sence/class6/unit4/VXCVIUIV_JQSensory.h"
 #include "Game/game_sence/class6/unit5/VXCVIIUV_QelAtHome.h"
+#include "Game/park/beatMonster/VXQDBeatMonsterLayer.h"
 #include "Game/park/findLaw/FindLawLayer.h"
 #include "Game/park/pyramid/VXQDPyramidLayer.h"
+#include "Game/park/seaCatchBox/VXPubSeaCatchBox.h"
 #include "Game/park/wheel/selectLayer.h"
 #include "Game/speakingGame/SaySentenceLayer.h"
 #include "Game/speakingGame/SpeakWordsLayer.h"
@@ -216,6 +218,8 @@ void fillCatalogue() {
         if (selectLayer* wheel = selectLayer::live()) wheel->downFail(game);
     };
     games.parkDownloadFailed = {downloadFailed, downloadFailed};
+    games.parkGames[1] = VXQDBeatMonsterLayer::scene;
+    games.parkGames[2] = VXPubSeaCatchBox::scene;
     games.parkGames[3] = FindLawLayer::scene;
     games.parkGames[4] = VXQDPyramidLayer::scene;
 

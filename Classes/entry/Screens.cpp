@@ -150,11 +150,13 @@ std::vector<Screen> listScreens() {
          .open = [] { return SG_mainLayerPadForKestu::scene(1, "Issue 1", 0); },
          .devices = TabletOnly});
 
-    // The game park: the wheel as the park start opens it, and each game as the wheel opens it.
+    // The game park: the wheel as the park start opens it, and its games.
     add({"park", [] {
              app().beginParkVisit();
              return catalogue().park.on(host().isPadDevice())();
          }});
+    add(parkGame("monster-hunt", 1));
+    add(parkGame("sea-chests", 2));
     add(parkGame("bus-sequence", 3));
     add(parkGame("pyramid", 4));
 

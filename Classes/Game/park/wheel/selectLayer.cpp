@@ -54,12 +54,10 @@ void keepOrder(std::vector<Ref<T>>& wheel, std::vector<Ref<T>>& spares, bool car
     }
     cards ? application.setParkGameArray(nullptr, nullptr, &wheelItems, &spareItems)
           : application.setParkGameArray(&wheelItems, &spareItems, nullptr, nullptr);
-    // Both lists are made before either is replaced: an item that has moved from one to the other is held
-    // only by the list that it leaves.
-    auto newWheel = listOf<T>(wheelItems);
-    auto newSpares = listOf<T>(spareItems);
-    wheel = std::move(newWheel);
-    spares = std::move(newSpares);
+    // An item may have moved from one list to the other: each stays held until both are rebuilt.
+    const auto held = std::pair{wheel, spares};
+    wheel = listOf<T>(wheelItems);
+    spares = listOf<T>(spareItems);
 }
 
 // A swing about a base scale that dies away: up and down by a quarter, a fifth ... a twentieth.

@@ -1,0 +1,202 @@
+#include <ranges>
+
+#include "Game/park/ParkGameGameRewardLayer.h"
+#include "Game/park/seaCatchBox/VXPubSeaCatchBox.h"
+#include "Game/park/wheel/selectLayer.h"
+#include "support/Player.h"
+
+namespace test {
+namespace {
+
+VXPubSeaCatchBox* game(Device& device) {
+    return device.first<VXPubSeaCatchBox>();
+}
+
+bool isOpen(Device& device) {
+    return game(device) && game(device)->isTouchEnabled();
+}
+
+// The word said last, by the stem of its clip: "audio/l1u1_red_1.mp3" gives "l1u1_red".
+std::string askedWord(Device& device) {
+    for (const std::string& sound : std::views::reverse(device.sounds())) {
+        if (!matches("audio/*_1.mp3", sound)) continue;
+        const std::string file = sound.substr(sound.rfind('/') + 1);
+        return file.substr(0, file.size() - std::string_view("_1.mp3").size());
+    }
+    return "";
+}
+
+// The chests on the screen, with their pictures.
+std::vector<Ref<VXSeaBoxSprite>> chests(Device& device) {
+    std::vector<Ref<VXSeaBoxSprite>> found;
+    for (const auto& chest : device.all<VXSeaBoxSprite>())
+        if (Device::canSee(*chest) && chest->picture()) found.push_back(chest);
+    return found;
+}
+
+Sprite* chest(Device& device, bool right) {
+    const std::string picture = askedWord(device) + ".png";
+    for (const auto& each : chests(device))
+        if (each->picture()->shows(picture) == right && each->picture()->isVisible()) return each->picture();
+    return nullptr;
+}
+
+const Player kPlayer("sea-chests", [](Device& device) {
+    if (!isOpen(device)) return;
+    if (Sprite* right = chest(device, true)) device.tap(right);
+});
+
+void waitUntilOpen(Device& device) {
+    device.waitUntil([&] { return isOpen(device); }, "the chests to be tappable");
+}
+
+std::set<std::string> callsSince(Device& device, size_t start) {
+    std::set<std::string> methods;
+    const auto& calls = device.host().allCalls();
+    for (size_t i = start; i < calls.size(); ++i) methods.insert(calls[i].method);
+    return methods;
+}
+
+using SeaChests = OnBothDisplays;
+ON_BOTH_DISPLAYS(SeaChests);
+
+TEST_P(SeaChests, TenQuestionsWithOneWrongChestEndOnThreeStars) {
+    Device device(GetParam());
+    device.open("sea-chests");
+    const size_t callsBefore = device.host().allCalls().size();
+    device.wait(2);
+    device.shot("0-arriving");
+    EXPECT_FALSE(isOpen(device));
+    waitUntilOpen(device);
+    device.shot("1-asking");
+    ASSERT_EQ(chests(device).size(), 2);
+    EXPECT_EQ(device.timesHeard("h3_in.mp3"), 2);
+    EXPECT_EQ(device.timesHeard("audio/*_1.mp3"), 2) << "the word is said twice at once";
+    for (const auto& each : chests(device)) EXPECT_LT(each->worldBounds().right(), windowSize().width);
+
+    // A tap on the water takes nothing.
+    device.tap({windowSize().width * 0.6f, windowSize().height * 0.5f});
+    EXPECT_EQ(device.timesHeard("h3_net.mp3"), 0);
+
+    // A wrong chest opens on a squid and goes; the word shows in a bubble, and the question goes on.
+    device.tap(chest(device, false));
+    EXPECT_EQ(device.timesHeard("h3_net.mp3"), 1);
+    EXPECT_FALSE(isOpen(device));
+    device.wait(0.3);
+    device.shot("2-claw");
+    device.waitToHear("h3_wrong.mp3", 0.5);
+    device.wait(0.5);
+    device.shot("3-squid");
+    EXPECT_TRUE(device.find("h3wz*"));
+    waitUntilOpen(device);
+    EXPECT_TRUE(device.find("pub_Bubble.png"));
+    EXPECT_EQ(chests(device).size(), 1);
+
+    // The right one glows and is drawn to the submarine; it counts, but does not score.
+    device.tap(chest(device, true));
+    device.waitToHear("h3_ok.mp3", 1);
+    device.wait(0.5);
+    device.shot("4-glow");
+    EXPECT_TRUE(device.find("h3_guang_*"));
+    EXPECT_TRUE(device.find("*_word.png"));
+    device.waitUntil([&] { return game(device)->progressCount == 1; }, "the next question", 6);
+    EXPECT_EQ(game(device)->score, 0);
+
+    kPlayer.playUntil(device, [&] { return game(device)->progressCount == 6; });
+    waitUntilOpen(device);
+    device.shot("5-three-chests");
+    EXPECT_EQ(chests(device).size(), 3) << "three chests from the seventh question on";
+    EXPECT_EQ(game(device)->stage(), 2);
+
+    kPlayer.playUntil(device, [&] { return game(device)->progressCount == 10; });
+    device.wait(0.7);
+    device.shot("6-end-chest");
+    EXPECT_TRUE(device.find("h3bxz0008.png"));
+    EXPECT_EQ(device.timesHeard("h3endpar.wav"), 1);
+    device.waitForReward(2.5);
+    device.wait(4);
+    device.shot("7-reward");
+    EXPECT_EQ(game(device)->score, 9);
+    EXPECT_EQ(device.first<ParkGameGameRewardLayer>()->stars(), 3);
+    EXPECT_THAT(device.reports(), IsEmpty());
+    EXPECT_THAT(callsSince(device, callsBefore), Each(AnyOf("isPad", "sendMSG_addMySearChpath")));
+
+    device.tapReward();
+    EXPECT_TRUE(selectLayer::live()) << "the mascot's tap leads back to the wheel";
+}
+
+TEST(SeaChestsRules, AShortGameOfSixAsksInBubblesAndSaysTheWordWithThem) {
+    Device device;
+    userDefaults::setInteger("nanducishu", 0);
+    userDefaults::setInteger("nandutishi", 0);
+    device.open("sea-chests");
+    for (int question = 1; question <= 6; ++question) {
+        device.waitUntil([&] { return device.timesHeard("h3_in.mp3") == 2 * question; }, "the chests");
+        device.wait(0.8);
+        EXPECT_TRUE(device.find("pub_Bubble.png")) << "question " << question;
+        waitUntilOpen(device);
+        EXPECT_EQ(chests(device).size(), 2);
+        EXPECT_EQ(device.timesHeard("audio/*_1.mp3"), 2 * question) << "the bubble's and the game's own";
+        kPlayer.playUntil(device, [&] { return game(device)->progressCount == question; });
+    }
+    device.waitForReward(3);
+    EXPECT_EQ(game(device)->progressTotal, 6);
+    EXPECT_EQ(game(device)->score, 6);
+    EXPECT_EQ(device.first<ParkGameGameRewardLayer>()->stars(), 3);
+}
+
+TEST(SeaChestsRules, TheTimesOfAQuestion) {
+    Device device;
+    device.open("sea-chests");
+    const double start = device.now();
+    device.waitToHear("h3_in.mp3", 5);
+    EXPECT_NEAR(device.now() - start, 4, 0.05) << "the submarine comes in first";
+    const double in = device.now();
+    device.waitToHear("audio/*_1.mp3", 1);
+    EXPECT_NEAR(device.now() - in, 0.7, 0.05);
+    waitUntilOpen(device);
+    EXPECT_NEAR(device.now() - in, 2.2, 0.05);
+
+    device.tap(chest(device, true));
+    const double tapped = device.now();
+    device.waitToHear("h3_ok.mp3", 1);
+    EXPECT_NEAR(device.now() - tapped, 0.6, 0.05);
+    device.waitToHear("h3_in.mp3", 6);
+    EXPECT_NEAR(device.now() - tapped, 5.1, 0.05) << "the next question";
+}
+
+TEST(SeaChestsRules, TheSpeakerRepeatsTheWord) {
+    Device device;
+    device.open("sea-chests");
+    waitUntilOpen(device);
+    const std::string word = askedWord(device);
+    const int said = device.timesHeard(word + "_1.mp3");
+    Node* speaker = game(device)->child(parkGameBaseLayer::kSpeakerTag);
+    device.tap(speaker);
+    EXPECT_EQ(device.timesHeard(word + "_1.mp3"), said + 1);
+    device.tap(speaker);
+    EXPECT_EQ(device.timesHeard(word + "_1.mp3"), said + 1) << "not while it pulses";
+    device.wait(1);
+    device.tap(speaker);
+    EXPECT_EQ(device.timesHeard(word + "_1.mp3"), said + 2);
+    EXPECT_TRUE(isOpen(device));
+}
+
+TEST(SeaChestsRules, AUnitOfTwoWordsStartsNothingAndBackStillWorks) {
+    Device device;
+    device.editPropertyList("*l1_unit1Info.plist", [](Value& words) {
+        Value two = Value::dictionary();
+        for (int i = 0; i < 2; ++i) two.set(words.keys()[i], words.at(i));
+        words = two;
+    });
+    device.open("sea-chests");
+    device.wait(8);
+    EXPECT_THAT(chests(device), IsEmpty());
+    EXPECT_EQ(device.timesLogged("the game needs 3 words*"), 1);
+    device.back();
+    device.step();
+    EXPECT_TRUE(selectLayer::live()) << "back leads to the wheel";
+}
+
+}  // namespace
+}  // namespace test
