@@ -47,12 +47,14 @@ void play(Device& device) {
     if (!sum.left || !sum.right || sum.item.empty()) return;
     const std::string job = sum.item.substr(5, 1);
     std::string person = sum.person, worker = sum.worker;
+    // A person on show decides the worker: other workers to choose from may have the same job.
+    if (worker.empty() && !person.empty()) worker = person.substr(0, 8) + "_" + job + ".png";
+    // With only the thing on show, just one of the workers to choose from has its job.
     for (const auto& choice : choices(device)) {
         const std::string& name = choice->frameName();
-        if (std::ranges::count(name, '_') == 3 && name[9] == job[0]) worker = name;
+        if (worker.empty() && std::ranges::count(name, '_') == 3 && name[9] == job[0]) worker = name;
     }
     if (person.empty() && !worker.empty()) person = personOf(worker);
-    if (worker.empty() && !person.empty()) worker = person.substr(0, 8) + "_" + job + ".png";
     for (const auto& choice : choices(device)) {
         if (sum.personAsked && choice->shows(person)) return device.drag(choice, sum.left, 0.3);
         if (sum.workerAsked && choice->shows(worker)) return device.drag(choice, sum.right, 0.3);
