@@ -32,6 +32,9 @@
 #include "Game/game_sence/class6/unit4/VXCVIUIV_JQSensory.h"
 #include "Game/game_sence/class6/unit5/VXCVIIUV_QelAtHome.h"
 #include "Game/park/beatMonster/VXQDBeatMonsterLayer.h"
+#include "Game/park/findLaw/FindLawLayer.h"
+#include "Game/park/kursaal/VXQDKursaalLayer.h"
+#include "Game/park/pyramid/VXQDPyramidLayer.h"
 #include "Game/park/seaCatchBox/VXPubSeaCatchBox.h"
 #include "Game/park/wheel/selectLayer.h"
 #include "Game/speakingGame/SaySentenceLayer.h"
@@ -218,6 +221,9 @@ void fillCatalogue() {
     games.parkDownloadFailed = {downloadFailed, downloadFailed};
     games.parkGames[1] = VXQDBeatMonsterLayer::scene;
     games.parkGames[2] = VXPubSeaCatchBox::scene;
+    games.parkGames[3] = FindLawLayer::scene;
+    games.parkGames[4] = VXQDPyramidLayer::scene;
+    games.parkGames[6] = VXQDKursaalLayer::scene;
 
     // The story book.
     using Overlay = VX_StoryLoadingLayer;

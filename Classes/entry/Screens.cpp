@@ -29,9 +29,11 @@ using Daily = VX_EveryDayLoadingLayer::Kind;
     return {std::move(name), open, level, unit, StepKind::UnitGame};
 }
 
-// Opened as the wheel opens a game that is on the device: with its number set and its folder searched.
+// Opened as the wheel opens a game that is on the device: in a park visit of its own, with its number set and
+// its folder searched.
 [[maybe_unused]] Screen parkGame(std::string name, int number) {
     return {std::move(name), [number] {
+                app().beginParkVisit();
                 app().setPakeGameCurrentNumber(number);
                 JNItools::callJavaMathod_ParkGameActivity_sendMSG_addSearchPath(number);
                 return catalogue().parkGames.at(number)();
@@ -155,6 +157,9 @@ std::vector<Screen> listScreens() {
          }});
     add(parkGame("monster-hunt", 1));
     add(parkGame("sea-chests", 2));
+    add(parkGame("bus-sequence", 3));
+    add(parkGame("pyramid", 4));
+    add(parkGame("amusement-park", 6));
 
     // The story book.
     add(daily("story", Daily::Reading, PortraitOnPhones));

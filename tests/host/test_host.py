@@ -13,6 +13,7 @@ BUILD = Path(os.environ["BUILD"]).resolve()
 HOST = BUILD / "host/host.jar"
 TRIALS = BUILD / "tests/host/trials.jar"
 STAND_INS = BUILD / "tests/host/stand-ins.jar"
+UNIT_SCRIPT = BUILD / "tests/host/unit_script"
 GUIDE = Path(__file__).parents[2] / "docs/host-integration.md"
 
 WORD_CARDS_REPORT = "host: updateCourseProgress 1 1 2 0 0 0"
@@ -150,6 +151,28 @@ class Play(OnJava):
                 run = self.java("Main", *arguments.split(), script=script)
                 self.assertEqual(run.returncode, 2)
                 self.assertRegex(run.stdout, rf"\Aplay: .*{complaint}.*\n\Z")
+
+
+class Course(OnJava):
+    def test_a_whole_unit_is_played_through_the_library_to_its_leave_request(self):
+        # The tests' players play the unit on a device that is answered as this host answers, and write down
+        # their touches; played again here, they must lead to the same reports.
+        told = output_of(UNIT_SCRIPT, "1", "1", self.folder / "unit.script").splitlines()
+        self.assertEqual(told[-1], "callClickBack")
+        lines = self.play("course", "1", "1", "2", "--script", "unit.script")
+        heard = [line.removeprefix("host: ") for line in lines if re.match(
+            r"host: (updateCourseProgress|updateTestScore|startVipVedioActivity|sendMSG_SBC_checkRecord|callClickBack)\b", line)]
+        self.assertEqual(heard[:heard.index("callClickBack") + 1], told)
+
+    def test_each_other_start_entry_starts_and_is_left_at_back(self):
+        # The word duels have a test of their own above.
+        for arguments in ["spoken-duel 1", "spoken-duel 1 --phone", "spoken-duel-device 1", "reading 1", "park",
+                          "park --phone"]:
+            with self.subTest(arguments):
+                lines = self.play(*arguments.split(), script="wait 8\nshot start.png\nback\nwait 1\nshot late.png")
+                self.assertGreater(len(self.picture("start.png")), 20_000, "the picture is blank")
+                self.assertIn("host: callClickBack", lines)
+                self.assertFalse((self.folder / "late.png").exists(), "the host was not asked to leave")
 
 
 class Lifecycle(OnJava):

@@ -131,6 +131,7 @@ void Device::send(TouchPhase phase, const std::vector<int>& ids) {
         const Vec2 pixel = fingers_[id] * director().pixelsPerUnit();
         fingers.push_back({id, {pixel.x, display_.height - pixel.y}});
     }
+    if (onTouch) onTouch(phase, fingers);
     platform::touches(phase, fingers);
     step();
 }

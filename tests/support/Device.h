@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "app/StepKind.h"
+#include "engine/input/Dispatcher.h"
 #include "support/FakeHost.h"
 
 namespace test {
@@ -76,6 +77,8 @@ public:
     void setFrameRate(double framesPerSecond) { frameSeconds_ = 1 / framesPerSecond; }
     // Runs in place of the engine's frame, which it is given to call. For measuring.
     std::function<void(const std::function<void()>& frame)> aroundFrame;
+    // Told of each touch event, in window pixels from the top left, just before it is sent. For recording.
+    std::function<void(TouchPhase phase, const std::vector<Finger>& fingers)> onTouch;
 
     // ---- Touch. Each of these takes at least one frame. ----
 

@@ -18,7 +18,7 @@ struct ToText {
 
 }  // namespace
 
-FakeHost::FakeHost(bool tablet, std::string folder) : folder_(std::move(folder)) {
+FakeHost::FakeHost(bool tablet, std::string folder) : folder_(std::move(folder)), tablet_(tablet) {
     answer("isPad", tablet);
     answer("getPhotoPath", folder_);
     answer("getStoryTempPath", folder_ + "story/");

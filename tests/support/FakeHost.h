@@ -26,6 +26,7 @@ public:
     // How often it has been asked to close the game view. It does not do so by itself.
     int leaveRequests() const;
     const std::string& folder() const { return folder_; }
+    bool isTablet() const { return tablet_; }
 
     // A method without a handler does nothing, and gives false, 0 or "".
     void on(const std::string& method, Handler handler) { handlers_[method] = std::move(handler); }
@@ -48,6 +49,7 @@ private:
     using Factories = std::map<std::type_index, std::function<std::any(FakeHost&)>>;
 
     std::string folder_;
+    bool tablet_ = false;
     std::vector<java::Call> calls_;
     std::map<std::string, Handler> handlers_;
     std::set<std::string> lacking_;

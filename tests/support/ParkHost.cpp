@@ -9,6 +9,10 @@ namespace {
 
 const HostService<ParkHost> kParkHost;
 
+void searchFolderOf(int game) {
+    files::addSearchPath(fmt::format("{}/downloads/park_game_{}/", Device::packFolder(), game));
+}
+
 int number(const FakeHost::Arguments& arguments, size_t index = 0) {
     return index < arguments.size() && std::holds_alternative<int>(arguments[index])
                ? std::get<int>(arguments[index])
@@ -20,8 +24,7 @@ int number(const FakeHost::Arguments& arguments, size_t index = 0) {
 ParkHost::ParkHost(FakeHost& host) : host_(host) {
     // A downloaded game lies apart from the base pack, as on a device.
     host.on("sendMSG_addMySearChpath", [](const FakeHost::Arguments& arguments) {
-        files::addSearchPath(
-            fmt::format("{}/downloads/park_game_{}/", Device::packFolder(), number(arguments)));
+        searchFolderOf(number(arguments));
         return java::Argument{};
     });
     host.on("sendMSG_checkParkRes", [this](const FakeHost::Arguments& arguments) {
@@ -68,6 +71,8 @@ void ParkHost::advance(int game) {
         if (stalling.contains(game)) return;
         percents_.erase(game);
         installed_.insert(game);
+        // The phone's wheel never asks for the game's folder to be searched.
+        if (!host_.isTablet()) searchFolderOf(game);
         return;
     }
     ++percent;

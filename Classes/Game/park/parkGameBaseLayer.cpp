@@ -97,12 +97,10 @@ void parkGameBaseLayer::pulseSpeaker(float scale, float growSeconds, float shrin
     speaker->run(sequence(scaleTo(growSeconds, scale), scaleTo(shrinkSeconds, 1)), kSpeakerPulseTag);
 }
 
-void parkGameBaseLayer::promptTarget(Word target) {
-    if (promptSpeaks()) {
-        audio::playEffect(clipOf(target));
-    } else {
-        showTipBubble(target, oldGetFitPosition(kBubblePoint, Pin::Auto));
-    }
+audio::EffectId parkGameBaseLayer::promptTarget(Word target) {
+    if (promptSpeaks()) return audio::playEffect(clipOf(target));
+    showTipBubble(target, oldGetFitPosition(kBubblePoint, Pin::Auto));
+    return 0;
 }
 
 bool parkGameBaseLayer::isLongGame() {

@@ -61,8 +61,9 @@ protected:
     bool isSpeakerPulsing() const;
     // Grows the speaker to `scale` and back; the times are the games' own.
     void pulseSpeaker(float scale = 1.2f, float growSeconds = 0.5f, float shrinkSeconds = 0.5f);
-    // Says the target, or shows it in the tip bubble at (450, 1266), as the host has set.
-    void promptTarget(Word target);
+    // Says the target, or shows it in the tip bubble at (450, 1266), as the host has set. Returns the
+    // spoken clip's id, or 0 for the bubble.
+    audio::EffectId promptTarget(Word target);
 
     Ref<Menu> backMenu;
 

@@ -40,7 +40,8 @@ bool ParentGateBase::turned() const {
 
 bool ParentGateBase::init() {
     if (!Layer::init()) return false;
-    add(make<ColourLayer>(Colour{0, 0, 0, 255}, windowSize()), {.at = windowSize().centre(), .z = 0});
+    // A layer stands on its lower left corner: this one hides the whole screen below.
+    add(make<ColourLayer>(Colour{0, 0, 0, 255}, windowSize()), {.at = {0, 0}, .z = 0});
     panel_ = add(Sprite::fromFile("res/spokenGame/alert_board.png"), {.at = windowSize().centre(),
                                                                       .z = 0,
                                                                       .scale = copy_.panelScale,

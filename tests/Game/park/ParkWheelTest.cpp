@@ -302,6 +302,27 @@ TEST_P(ParkWheel, ComesBackFromAGameAsItWasLeft) {
     EXPECT_EQ(frontNumber(), 1);
 }
 
+// Turned by one card, its backdrops are no longer those it starts with, and it comes back with them.
+TEST_P(ParkWheel, ComesBackAfterItsBackdropsHaveChangedPlaces) {
+    Device device(GetParam());
+    StandInGame game(6);
+    startPark(device);
+    turn(device, false);
+    ASSERT_EQ(frontNumber(), 6);
+    const std::vector<int> backdrops = app().fanNumbers1;
+    tapFront(device);
+    device.waitUntil([] { return wheel()->frontCard()->isDownloaded(); }, "the download", 10);
+    waitUntilSettled(device);
+    tapFront(device);
+    device.waitUntil(StandInGame::isOn, "the amusement park", 1);
+
+    parkGameBaseLayer::openWheel();
+    device.waitUntil([] { return wheel() != nullptr; }, "the wheel again", 1);
+    device.step();
+    EXPECT_EQ(app().fanNumbers1, backdrops);
+    EXPECT_EQ(frontNumber(), 6);
+}
+
 // Without a network only a notice comes; on mobile data the child may download all the same.
 TEST_P(ParkWheel, AsksAboutTheNetworkBeforeADownload) {
     Device device(GetParam());

@@ -382,6 +382,28 @@ TEST(SpokenDuelGate, ClosingReArmsTheEndButSendsNothing) {
     EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), ElementsAre("0 0"));
 }
 
+// The gate's black backdrop stands on its lower left corner, so it hides all of a white screen.
+TEST(SpokenDuelGate, EachGateHidesTheWholeScreenBelow) {
+    for (const Display& display : {kTablet, kPhone.upright()}) {
+        for (bool spoken : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", display.name, spoken ? "spoken duel" : "word duel"));
+            Device device(display);
+            auto scene = make<Scene>();
+            scene->add(make<ColourLayer>(kWhite));
+            scene->add(spoken ? Ref<Layer>(game::ShareParentDoor::create(0, 1, 2, {}, {}))
+                              : Ref<Layer>(game::ShareParentDoor_QZ::create(0, 1, 2, {}, {})));
+            director().runScene(scene);
+            device.step();
+            const Size window = windowSize();
+            for (Vec2 corner : {Vec2{2, 2}, Vec2{window.width - 2, 2}, Vec2{2, window.height - 2},
+                                Vec2{window.width - 2, window.height - 2}}) {
+                const Colour seen = device.pixelAt(Spot(corner));
+                EXPECT_LT(int(seen.red) + seen.green + seen.blue, 30) << corner.x << ", " << corner.y;
+            }
+        }
+    }
+}
+
 TEST(SpokenDuelGate, TheWordDuelsGateRunsDownTheTabletAndRightOnPhones) {
     struct Case {
         Display display;

@@ -32,10 +32,12 @@ Node* airshipFor(Device& device, const MonsterSprite& monster, bool own) {
     return nullptr;
 }
 
+// Touch comes on as the airships begin to rise from below the screen, where no finger can reach them.
 const Player kPlayer("sentence-monsters", [](Device& device) {
     if (!isOpen(device)) return;
     for (const auto& monster : freeMonsters(device)) {
-        if (Node* airship = airshipFor(device, *monster, true)) return device.drag(monster, airship);
+        Node* airship = airshipFor(device, *monster, true);
+        if (airship && Device::canSee(*airship)) return device.drag(monster, airship);
     }
 });
 

@@ -47,8 +47,9 @@ void play(Device& device) {
     if (!sum.left || !sum.right || sum.item.empty()) return;
     const std::string job = sum.item.substr(5, 1);
     std::string person = sum.person, worker = sum.worker;
-    // Two of the workers on offer may have the job: the person shown tells which.
+    // A person on show decides the worker: other workers to choose from may have the same job.
     if (worker.empty() && !person.empty()) worker = person.substr(0, 8) + "_" + job + ".png";
+    // With only the thing on show, just one of the workers to choose from has its job.
     for (const auto& choice : choices(device)) {
         const std::string& name = choice->frameName();
         if (worker.empty() && std::ranges::count(name, '_') == 3 && name[9] == job[0]) worker = name;

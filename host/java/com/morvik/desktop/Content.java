@@ -20,6 +20,7 @@ record Content(Runnable start, Shape onTablet, Shape onPhone) {
                                     words.integer("KIND", 0, 10));
             case "word-duel" -> wordDuel(issue(words), words.integer("MODE", 1, 2));
             case "spoken-duel" -> spokenDuel(AudioTestGameActivity::startAudioTest, issue(words));
+            case "spoken-duel-device" -> spokenDuel(AudioTestGameActivity::startAudioTestForKestu, issue(words));
             case "reading" -> spokenDuel(ReadingGameActivity::startMakeStory, issue(words));
             case "park" -> new Content(ParkGameActivity::startParkGame, Shape.LANDSCAPE, Shape.LANDSCAPE);
             case "screen" -> screen(words.next("the screen's NAME"));

@@ -16,6 +16,7 @@ final class Offscreen {
     }
 
     private final Size size;
+    private Point finger = new Point(0.5, 0.5);
 
     /** Replaces any earlier surface and its context. */
     Offscreen(Size size) {
@@ -42,6 +43,19 @@ final class Offscreen {
         touch(Renderer.TOUCH_ENDED, to);
     }
 
+    /** A finger held down across script lines: one event and one frame each. */
+    void press(Point point) {
+        touch(Renderer.TOUCH_BEGAN, point);
+    }
+
+    void moveTo(Point point) {
+        touch(Renderer.TOUCH_MOVED, point);
+    }
+
+    void lift(int phase) {
+        touch(phase, finger);
+    }
+
     void back() {
         Renderer.backKey();
         step();
@@ -55,6 +69,7 @@ final class Offscreen {
     }
 
     private void touch(int phase, Point point) {
+        finger = point;
         Host.touch(phase, point.x * size.width(), (1 - point.y) * size.height());
         step();
     }

@@ -14,6 +14,7 @@ public final class Options {
                                   7 sentences, 8 say words, 9 say sentences, 10 test
           word-duel ISSUE MODE    the word duel, MODE 1 or 2
           spoken-duel ISSUE       the spoken duel
+          spoken-duel-device ISSUE  the spoken duel, by its entry for the device edition
           reading ISSUE           the reading entry, which opens the spoken duel too
           park                    the game park
           screen NAME             one of the screens listed below
@@ -29,6 +30,7 @@ public final class Options {
 
         The mouse is a finger and Escape is the back key. The lines of a script are
           wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | back | shot FILE.png | # a comment
+          press X Y | move X Y | release | cancel   (a finger held across lines; a frame each)
         where X and Y are fractions of the window from its lower left.
         """;
 

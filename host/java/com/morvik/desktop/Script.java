@@ -1,5 +1,6 @@
 package com.morvik.desktop;
 
+import com.morvik.engine.Renderer;
 import java.io.IOException;
 import java.io.InputStream;
 import java.io.UncheckedIOException;
@@ -80,6 +81,20 @@ final class Script {
                 double seconds = seconds(words);
                 return device -> device.drag(from, to, seconds);
             }
+            case "press" -> {
+                Offscreen.Point point = point(words);
+                return device -> device.press(point);
+            }
+            case "move" -> {
+                Offscreen.Point point = point(words);
+                return device -> device.moveTo(point);
+            }
+            case "release" -> {
+                return device -> device.lift(Renderer.TOUCH_ENDED);
+            }
+            case "cancel" -> {
+                return device -> device.lift(Renderer.TOUCH_CANCELLED);
+            }
             case "back" -> {
                 return Offscreen::back;
             }
@@ -87,7 +102,7 @@ final class Script {
                 Path file = pictures.resolve(words.next("FILE.png"));
                 return device -> device.shoot(file);
             }
-            default -> throw new Refusal("'" + command + "' is not wait, tap, drag, back or shot");
+            default -> throw new Refusal("'" + command + "' is not wait, tap, drag, press, move, release, cancel, back or shot");
         }
     }
 
