@@ -253,19 +253,5 @@ TEST(AmusementParkRules, OverlappingBoxesAreJudgedOnce) {
     EXPECT_EQ(device.findAll("h18horn0004.png").size(), 1);
 }
 
-TEST(AmusementParkRules, AUnitOfTwoWordsStartsNothingAndCanBeLeft) {
-    Device device;
-    device.editPropertyList("l1_unit1Info.plist", [](Value& dictionary) {
-        while (dictionary.size() > 2) dictionary.erase(std::string(dictionary.keys().back()));
-    });
-    device.open("amusement-park");
-    device.wait(3);
-    EXPECT_EQ(device.timesLogged("the game needs 3 words, and the unit has 2"), 1);
-    EXPECT_THAT(device.findAll("h18box.png"), IsEmpty());
-    device.back();
-    device.wait(0.5);
-    EXPECT_TRUE(selectLayer::live()) << "back leads to the wheel";
-}
-
 }  // namespace
 }  // namespace test

@@ -188,21 +188,5 @@ TEST(BusSequenceRules, ACancelledDragGoesHomeSilentlyAndTheNextDragCounts) {
     EXPECT_EQ(bus->score, 1) << "a cancelled drag is no wrong drop";
 }
 
-TEST(BusSequenceRules, FewerThanSixWordsStartNothingAndBackStillLeadsToTheWheel) {
-    Device device;
-    device.editPropertyList("l*_unit*Info.plist", [](Value& dictionary) {
-        while (dictionary.size() > 5) dictionary.erase(std::string(dictionary.keys().back()));
-    });
-    device.open("bus-sequence");
-    device.wait(6);
-    EXPECT_EQ(device.timesLogged("the game needs 6 words*"), 1);
-    EXPECT_EQ(device.timesHeard("h6_bus1.mp3"), 0);
-    EXPECT_EQ(questionMark(device), nullptr);
-    device.back();
-    device.step();
-    EXPECT_EQ(device.timesHeard("s_clickBtn.mp3"), 1);
-    EXPECT_TRUE(showsWheel());
-}
-
 }  // namespace
 }  // namespace test

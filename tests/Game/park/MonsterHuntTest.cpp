@@ -236,21 +236,5 @@ TEST(MonsterHuntRules, AHeldOrCancelledTouchLeavesTheQuestionPlayable) {
     EXPECT_EQ(game(device)->progressCount, 2);
 }
 
-TEST(MonsterHuntRules, AUnitOfTwoWordsStartsNothingAndBackStillWorks) {
-    Device device;
-    device.editPropertyList("*l1_unit1Info.plist", [](Value& words) {
-        Value two = Value::dictionary();
-        for (int i = 0; i < 2; ++i) two.set(words.keys()[i], words.at(i));
-        words = two;
-    });
-    device.open("monster-hunt");
-    device.wait(3);
-    EXPECT_THAT(monsters(device), IsEmpty());
-    EXPECT_EQ(device.timesLogged("the game needs 3 words*"), 1);
-    device.back();
-    device.step();
-    EXPECT_TRUE(selectLayer::live()) << "back leads to the wheel";
-}
-
 }  // namespace
 }  // namespace test

@@ -1,6 +1,7 @@
 // What every park game stands on: the unit it draws, its passes of targets, back, and the star reward.
 #include "Game/park/ParkGameGameRewardLayer.h"
 #include "Game/park/parkGameBaseLayer.h"
+#include "Game/park/wheel/selectLayer.h"
 #include "app/GameApplication.h"
 #include "support/Device.h"
 
@@ -128,6 +129,36 @@ TEST(ParkBase, TheMascotTakesOnlyATapThatBeginsAndEndsOnIt) {
     device.tap(mascot);
     EXPECT_EQ(device.timesHeard("pub_d_jizhang.mp3"), 1);
     EXPECT_EQ(device.timesHeard("pub_d_cheer1.mp3"), 1);
+}
+
+// A unit with fewer words than a game needs starts nothing: no picture of a word comes up, and back still
+// leads to the wheel.
+TEST(ParkGames, AUnitTooShortForTheGameStartsNothingAndBackStillLeadsToTheWheel) {
+    struct Case {
+        const char* screen;
+        int needed;
+    };
+    for (const Case& each : {Case{"monster-hunt", 3},
+                             {"sea-chests", 3},
+                             {"bus-sequence", 6},
+                             {"pyramid", 3},
+                             {"amusement-park", 3}}) {
+        SCOPED_TRACE(each.screen);
+        Device device;
+        device.editPropertyList("l1_unit1Info.plist", [&](Value& dictionary) {
+            while (dictionary.size() >= each.needed) dictionary.erase(std::string(dictionary.keys().back()));
+        });
+        device.open(each.screen);
+        device.wait(8);
+        EXPECT_EQ(device.timesLogged(fmt::format("the game needs {} words, and the unit has {}", each.needed,
+                                                 each.needed - 1)),
+                  1);
+        EXPECT_THAT(device.findAll("l1u1_*.png"), IsEmpty()) << "no word's picture comes up";
+        device.back();
+        device.step();
+        EXPECT_EQ(device.timesHeard("s_clickBtn.mp3"), 1);
+        EXPECT_TRUE(selectLayer::live()) << "back leads to the wheel";
+    }
 }
 
 }  // namespace

@@ -188,21 +188,5 @@ TEST(PyramidRules, ACancelledTouchPutsTheBrickBackUnjudged) {
     EXPECT_EQ(game(device)->score, 1);
 }
 
-TEST(PyramidRules, FewerThanThreeWordsStartNothingAndBackStillLeadsToTheWheel) {
-    Device device;
-    device.editPropertyList("l*_unit*Info.plist", [](Value& dictionary) {
-        while (dictionary.size() > 2) dictionary.erase(std::string(dictionary.keys().back()));
-    });
-    device.open("pyramid");
-    device.wait(8);
-    EXPECT_EQ(device.timesLogged("the game needs 3 words*"), 1);
-    EXPECT_EQ(device.timesHeard("h13_hammer.mp3"), 0);
-    EXPECT_EQ(device.timesHeard("h13_brick.mp3"), 0);
-    device.back();
-    device.step();
-    EXPECT_EQ(device.timesHeard("s_clickBtn.mp3"), 1);
-    EXPECT_TRUE(showsWheel());
-}
-
 }  // namespace
 }  // namespace test

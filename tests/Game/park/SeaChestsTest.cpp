@@ -182,21 +182,5 @@ TEST(SeaChestsRules, TheSpeakerRepeatsTheWord) {
     EXPECT_TRUE(isOpen(device));
 }
 
-TEST(SeaChestsRules, AUnitOfTwoWordsStartsNothingAndBackStillWorks) {
-    Device device;
-    device.editPropertyList("*l1_unit1Info.plist", [](Value& words) {
-        Value two = Value::dictionary();
-        for (int i = 0; i < 2; ++i) two.set(words.keys()[i], words.at(i));
-        words = two;
-    });
-    device.open("sea-chests");
-    device.wait(8);
-    EXPECT_THAT(chests(device), IsEmpty());
-    EXPECT_EQ(device.timesLogged("the game needs 3 words*"), 1);
-    device.back();
-    device.step();
-    EXPECT_TRUE(selectLayer::live()) << "back leads to the wheel";
-}
-
 }  // namespace
 }  // namespace test
