@@ -3,6 +3,7 @@
 #include "Game/park/ParkGameGameRewardLayer.h"
 #include "Game/park/beatMonster/VXQDBeatMonsterLayer.h"
 #include "Game/park/wheel/selectLayer.h"
+#include "support/Heard.h"
 #include "support/Player.h"
 
 namespace test {
@@ -16,16 +17,6 @@ Monster* game(Device& device) {
 
 bool isOpen(Device& device) {
     return game(device) && game(device)->isTouchEnabled();
-}
-
-// The word said last, by the stem of its clip: "audio/l1u1_red_1.mp3" gives "l1u1_red".
-std::string askedWord(Device& device) {
-    for (const std::string& sound : std::views::reverse(device.sounds())) {
-        if (!matches("audio/*_1.mp3", sound)) continue;
-        const std::string file = sound.substr(sound.rfind('/') + 1);
-        return file.substr(0, file.size() - std::string_view("_1.mp3").size());
-    }
-    return "";
 }
 
 // The monsters that are up, in the order that a touch tries them.

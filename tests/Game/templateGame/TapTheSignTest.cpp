@@ -1,6 +1,7 @@
 #include <ranges>
 #include "Game/templateGame/daBa/VXM_QelDaBa.h"
 
+#include "support/Heard.h"
 #include "support/Player.h"
 
 namespace test {
@@ -17,16 +18,6 @@ VXM_QelDaBa* game(Device& device) {
 
 bool isOpen(Device& device) {
     return game(device) && game(device)->isTouchEnabled();
-}
-
-// The word said last, by the stem of its clip: "audio/l1u5_cap_1.mp3" gives "l1u5_cap".
-std::string askedWord(Device& device) {
-    for (const std::string& sound : std::views::reverse(device.sounds())) {
-        if (!matches("audio/*_1.mp3", sound)) continue;
-        const std::string file = sound.substr(sound.rfind('/') + 1);
-        return file.substr(0, file.size() - std::string_view("_1.mp3").size());
-    }
-    return "";
 }
 
 std::vector<Ref<Sprite>> signs(Device& device) {
