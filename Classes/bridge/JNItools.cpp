@@ -33,20 +33,8 @@ void callJavaStaticVoidMathod(Text className, Text method) {
     callSilently(className, method);
 }
 
-void callJavaStaticIntegerMathod(Text className, Text method, int value) {
-    callSilently(className, method, value);
-}
-
-void callJavaStaticStringMathod(Text className, Text method, Text value) {
-    callSilently(className, method, value);
-}
-
 bool callJavaStaticVoidMathodgetbool(Text className, Text method) {
     return callSilently<bool>(className, method);
-}
-
-bool callJavaStaticStringMathodgetbool(Text className, Text method, Text value) {
-    return callSilently<bool>(className, method, value);
 }
 
 std::string callJavaStaticStringMathodgetstring(Text className, Text method) {
@@ -61,10 +49,6 @@ void callJavaStaticIntegerMethod_updateCourseProgress(Text className, Text metho
 void callJavaStaticIntegerMethod_updateTestScore(Text className, Text method, int a, int b, int c, int d,
                                                  int e, int f) {
     callLogging("", className, method, a, b, c, d, e, f);
-}
-
-void callJavaStaticIntegerMethod_updateSpeakGameTime(Text className, Text method, int a, int b, int c) {
-    callLogging("", className, method, a, b, c);
 }
 
 int callJavaStaticIntegerMethod_getStar(Text className, Text method, int level, int unit) {
@@ -85,14 +69,6 @@ void callJavaStaticIntegerMethod_Record(Text method, int value) {
 
 int callJavaStaticIntegerMathod_Record(Text method) {
     return callLogging<int>("", kRecorder, method);
-}
-
-int callJavaStaticIntegerMathod_Record(Text method, Text text) {
-    return callLogging<int>("", kRecorder, method, text);
-}
-
-int callJavaStaticIntegerMathod_Record(Text method, Text text, int value) {
-    return callLogging<int>("", kRecorder, method, text, value);
 }
 
 float callJavaStaticFloatMathod_Record(Text method, Text text, int value) {
@@ -145,10 +121,6 @@ void callJavaMathod_ReadingRecordManager_stopRecord() {
     callNamed(kStoryRecorder, "sendMSG_stopRecord");
 }
 
-std::string callJavaMathod_ReadingRecordManager_getAudioPathName(int page, int book) {
-    return callNamed<std::string>(kStoryRecorder, "sendMSG_getAudioPathName", page, book);
-}
-
 float callJavaMathod_ReadingRecordManager_getRecordAudioSometimes(int page, int book) {
     return callNamed<float>(kStoryRecorder, "sendMSG_getRecordAudioSometimes", page, book);
 }
@@ -181,16 +153,6 @@ void callJavaMathod_ReadingRecordManager_storyShareUpLoadResource(int book, Text
 
 float callJavaMathod_ReadingRecordManager_getRecordAudioDuration(Text path) {
     return callNamed<float>(kStoryRecorder, "sendMSG_getRecordAudioDuration", path);
-}
-
-void callJavaMathod_ReadingRecordManager_sendMSG_playAudio(Text path) {
-    debugLog("播放录音");
-    callNamed(kStoryRecorder, "sendMSG_playAudio", path);
-}
-
-void callJavaMathod_ReadingRecordManager_sendMSG_stopAudio() {
-    debugLog("停止录音");
-    callNamed(kStoryRecorder, "sendMSG_stopAudio");
 }
 
 void callJavaMathod_ReadingRecordManager_sendMSG_checkRecord() {

@@ -25,10 +25,7 @@ using Text = const std::string&;
 
 // Any class and method. These say nothing if it is missing.
 void callJavaStaticVoidMathod(Text className, Text method);
-void callJavaStaticIntegerMathod(Text className, Text method, int value);
-void callJavaStaticStringMathod(Text className, Text method, Text value);
 bool callJavaStaticVoidMathodgetbool(Text className, Text method);
-bool callJavaStaticStringMathodgetbool(Text className, Text method, Text value);
 std::string callJavaStaticStringMathodgetstring(Text className, Text method);
 
 // Reports.
@@ -36,7 +33,6 @@ void callJavaStaticIntegerMethod_updateCourseProgress(Text className, Text metho
                                                       int e, int f);
 void callJavaStaticIntegerMethod_updateTestScore(Text className, Text method, int a, int b, int c, int d,
                                                  int e, int f);
-void callJavaStaticIntegerMethod_updateSpeakGameTime(Text className, Text method, int a, int b, int c);
 int callJavaStaticIntegerMethod_getStar(Text className, Text method, int level, int unit);
 
 // Any method of the speech recorder.
@@ -44,8 +40,6 @@ void callJavaStaticVoidMethod_Record(Text method);
 void callJavaStaticStringInteger2Method_Record(Text method, Text text, int first, int second);
 void callJavaStaticIntegerMethod_Record(Text method, int value);
 int callJavaStaticIntegerMathod_Record(Text method);
-int callJavaStaticIntegerMathod_Record(Text method, Text text);
-int callJavaStaticIntegerMathod_Record(Text method, Text text, int value);
 float callJavaStaticFloatMathod_Record(Text method, Text text, int value);
 
 // Navigation, sharing and analytics.
@@ -62,7 +56,6 @@ void callJavaStaticVoidMethod_AVOSCloud_ViewEvent(Text event);
 bool callJavaMathod_ReadingRecordManager_isOpenMicrophone();
 void callJavaMathod_ReadingRecordManager_beginRecord(int page, int book);
 void callJavaMathod_ReadingRecordManager_stopRecord();
-std::string callJavaMathod_ReadingRecordManager_getAudioPathName(int page, int book);
 float callJavaMathod_ReadingRecordManager_getRecordAudioSometimes(int page, int book);
 void callJavaMathod_ReadingRecordManager_storyRecordDeleteRecordFiles();
 void callJavaMathod_ReadingRecordManager_storyRecordManageDealloc();
@@ -71,8 +64,6 @@ bool callJavaMathod_ReadingRecordManager_isLoginStyle();
 void callJavaMathod_ReadingRecordManager_callLogin();
 void callJavaMathod_ReadingRecordManager_storyShareUpLoadResource(int book, Text pages);
 float callJavaMathod_ReadingRecordManager_getRecordAudioDuration(Text path);
-void callJavaMathod_ReadingRecordManager_sendMSG_playAudio(Text path);
-void callJavaMathod_ReadingRecordManager_sendMSG_stopAudio();
 void callJavaMathod_ReadingRecordManager_sendMSG_checkRecord();
 
 // The park's downloads.

@@ -24,10 +24,6 @@ bool VXInterface::isPadDevice() {
     return callJavaStaticVoidMathodgetbool(kAppUtils, "isPad");
 }
 
-std::string VXInterface::getCurrentTime() {
-    return callJavaStaticStringMathodgetstring(kAppUtils, "getCurrentTime");
-}
-
 void VXInterface::updateCourseProgress(int level, int unit, int kind, int words, int sentences, int score) {
     callJavaStaticIntegerMethod_updateCourseProgress(kCourse, "updateCourseProgress", level, unit, kind,
                                                      words, sentences, score);
@@ -35,10 +31,6 @@ void VXInterface::updateCourseProgress(int level, int unit, int kind, int words,
 
 void VXInterface::updateTestScore(int s1, int s2, int s3, int s4, int s5, int s6) {
     callJavaStaticIntegerMethod_updateTestScore(kCourse, "updateTestScore", s1, s2, s3, s4, s5, s6);
-}
-
-void VXInterface::updateSpeakGameTime(int a, int b, int c) {
-    callJavaStaticIntegerMethod_updateSpeakGameTime(kSpokenDuel, "updateSpeakGameTime", a, b, c);
 }
 
 int VXInterface::getCurLevelCurUnitStarNumber(int level, int unit) {
@@ -158,22 +150,6 @@ void VXInterface::callLogin() {
 
 void VXInterface::storyShareUpLoadResource(int book, Text pages) {
     callJavaMathod_ReadingRecordManager_storyShareUpLoadResource(book, pages);
-}
-
-void VXInterface::playSound(Text path) {
-    callJavaMathod_ReadingRecordManager_sendMSG_playAudio(path);
-}
-
-void VXInterface::stopSound() {
-    callJavaMathod_ReadingRecordManager_sendMSG_stopAudio();
-}
-
-std::vector<std::string> VXInterface::getAllRecordAudioPathVector(int pageCount, int book) {
-    std::vector<std::string> paths;
-    for (int page = 1; page <= pageCount; ++page) {
-        paths.push_back(callJavaMathod_ReadingRecordManager_getAudioPathName(page, book));
-    }
-    return paths;
 }
 
 bool VXInterface::checkParkRes(int game) {

@@ -13,11 +13,8 @@ public:
 
     // Device, progress and navigation.
     bool isPadDevice();
-    std::string getCurrentTime();
-    int getCourseMode() { return 0; }
     void updateCourseProgress(int level, int unit, int kind, int words, int sentences, int score);
     void updateTestScore(int s1, int s2, int s3, int s4, int s5, int s6);
-    void updateSpeakGameTime(int a, int b, int c);
     int getCurLevelCurUnitStarNumber(int level, int unit);
     void setAudioTestFinished(int = 0);
     void setPlayingGameFinished();
@@ -53,10 +50,6 @@ public:
     bool isLoginStyle();
     void callLogin();
     void storyShareUpLoadResource(int book, Text pages);
-    void playSound(Text path);
-    void stopSound();
-    std::vector<std::string> getAllRecordAudioPathVector(int pageCount, int book);
-    bool judgeE_BookResourcesLoadFinished(int) { return false; }
 
     // The park's downloads.
     bool checkParkRes(int game);
@@ -80,12 +73,8 @@ public:
     Ref<Sprite> maskedSprite(Sprite& mask, Sprite& content);
 
     // Hooks that this platform has no use for.
-    void sbc_StartRecord() {}
     void sbc_InitRecordValue(bool, Text) {}
     void loadSBC_Certificate() {}
-    void openRockFunction() {}
-    void closeRockFunction() {}
-    void addFilePathForApp() {}
     void qmKaiQiduoDian() {}
     void qmGuanBiduoDian() {}
 

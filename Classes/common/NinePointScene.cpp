@@ -26,10 +26,4 @@ Vec2 isbackIponePoint(int anchor, float x, float y) {
     return point;
 }
 
-float pubRandomN(int lo, int hi, bool asFloat, int power) {
-    rng::seedFromClock();
-    const int value = hi > lo ? lo + 1 + rng::drawBelow(hi - lo) : lo;
-    return asFloat ? float(value * std::pow(0.1, power)) : float(value);
-}
-
 }  // namespace game::NinePointScene

@@ -11,7 +11,4 @@ enum Anchor { kTopLeft, kTopMirrored, kTopRight, kLeft, kCentre, kRight, kBottom
 Vec2 isbackNinePoint(int anchor, float x, float y);
 Vec2 isbackIponePoint(int anchor, float x, float y);
 
-// Reseeds and draws one of lo + 1 .. hi (lo if there is none), times 0.1 ^ power if `asFloat`.
-float pubRandomN(int lo, int hi, bool asFloat, int power);
-
 }  // namespace game::NinePointScene

@@ -70,22 +70,6 @@ void PagingScrollView::setZoomScale(float scale) {
     setContentOffset(contentOffset() - drift);
 }
 
-void PagingScrollView::setZoomScaleInDuration(float scale, float seconds) {
-    run(tween(seconds, [this, from = zoomScale(), scale](float share) {
-        setZoomScale(std::lerp(from, scale, share));
-    }));
-}
-
-void PagingScrollView::pauseContent() {
-    container_->pauseActions();
-    for (const Ref<Node>& item : container_->children()) item->pauseActions();
-}
-
-void PagingScrollView::resumeContent() {
-    container_->resumeActions();
-    for (const Ref<Node>& item : container_->children()) item->resumeActions();
-}
-
 bool PagingScrollView::onTouchBegan(const Touch& touch) {
     if (!isVisible() || dragLock || touches_.size() > 2 || scrolled_ || !viewRect().contains(touch.position))
         return false;

@@ -39,30 +39,17 @@ public:
     Node* container() const { return container_; }
     void setContainer(Ref<Node> container);
     Size viewSize() const { return size(); }
-    void setViewSize(Size viewSize) { setSize(viewSize); }
     Rect viewRect() const { return worldBounds(); }
     Size contentSize() const { return container_->size(); }
     void setContentSize(Size contentSize) { container_->setSize(contentSize); }
-    bool isNodeVisible(const Node& node) const { return viewRect().intersects(node.worldBounds()); }
 
     Vec2 contentOffset() const { return container_->position(); }
     void setContentOffset(Vec2 offset, bool animated = false);
     void setContentOffsetInDuration(Vec2 offset, float seconds);
     Vec2 minContainerOffset() const;
-    Vec2 maxContainerOffset() const { return {}; }
 
     float zoomScale() const { return container_->scale(); }
     void setZoomScale(float scale);
-    void setZoomScaleInDuration(float scale, float seconds);
-
-    int currentPage() const { return currentPage_; }
-    void movePage(bool back) { turnTo(currentPage_ + (back ? -1 : 1)); }
-
-    void pauseContent();
-    void resumeContent();
-    bool isDragging() const { return dragging_; }
-    // The gesture under way has scrolled.
-    bool isTouchMoved() const { return scrolled_; }
 
     PagingScrollViewDelegate* delegate = nullptr;
     Direction direction = Direction::Both;

@@ -16,6 +16,15 @@ Vec2 pinned(Vec2 point, Size design, Pin pin) {
            Vec2{(window.width - design.width) * column / 2, (window.height - design.height) * row / 2};
 }
 
+Rect myWorldBoundingBox(const Node& node) {
+    const Vec2 size{node.width() * node.scaleX(), node.height() * node.scaleY()};
+    const Vec2 lowerLeft = node.position() - Vec2{size.x * node.anchor().x, size.y * node.anchor().y};
+    const Node* parent = node.parent();
+    const Vec2 a = parent ? parent->toWorld(lowerLeft) : lowerLeft;
+    const Vec2 b = parent ? parent->toWorld(lowerLeft + size) : lowerLeft + size;
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 namespace PersonalApi {
 namespace {
 
@@ -69,23 +78,12 @@ std::string unitPath(int level, int unit, std::string_view name) {
     return fmt::format("res/pub_element/L{}U{}/{}", level, unit, name);
 }
 
-int returnResourcePathInt() {
-    return app().unit == 1 ? 1 : 2;
-}
-
 Ref<Node> addBatchNode(const std::string& name, Node& layer, int z) {
     return addContainer(name, ".png", layer, {.z = z});
 }
 
 Ref<Node> addBatch(const std::string& name, Node& layer, int tag) {
     return addContainer(name, ".pvr.ccz", layer, {.z = 100, .tag = tag});
-}
-
-void addButton(const std::string& normal, const std::string& selected, MenuItem::Callback callback,
-               Node& target, Vec2 position, int z, bool fromFrames) {
-    const auto item =
-        (fromFrames ? MenuItem::fromFrames : MenuItem::fromFiles)(normal, selected, std::move(callback));
-    target.add(Menu::of(item), {.at = position, .z = z + 200, .tag = z});
 }
 
 std::vector<Ref<Sprite>> creatSpriteByPlist(const std::string& file, const std::string& key, Node& parent,
@@ -127,10 +125,6 @@ Vec2 newGetJueDuiPoint(const Node& sprite, Vec2 point) {
     return sprite.position() + (point - sprite.middle()) * sprite.scale();
 }
 
-Vec2 getRelativePosition(const Node& node, const Node& other) {
-    return other.position() - getJueDuiPoint(node, {});
-}
-
 bool isHaveAlpha(Vec2 point, Node& sprite) {
     return pixelOf(sprite, {std::trunc(point.x), std::trunc(point.y)}).alpha != 0;
 }
@@ -142,12 +136,6 @@ Frames getArrayOfFrames(int count, const std::string& prefix, int digits) {
 Frames getArrayOfFramesNew(int count, const std::string& prefix, bool closeLoop) {
     Frames frames = getArrayOfFrames(count, prefix, 1);
     if (closeLoop) frames.push_back(frameCache().get(prefix + "1.png"));
-    return frames;
-}
-
-Frames getbreatheArrayFrames(int count, const std::string& prefix, int digits) {
-    Frames frames = getArrayOfFrames(count, prefix, digits);
-    if (count > 2) frames.resize(2 * count - 2, Ref<Frame>(frames[count - 2]));
     return frames;
 }
 

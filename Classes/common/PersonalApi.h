@@ -26,6 +26,10 @@ constexpr Size kPortraitDesign{1080, 1920};
 // A point of a design on the window. Gives (0, 0) for a number that is no pin.
 Vec2 pinned(Vec2 point, Size design, Pin pin);
 
+// A node's box in window coordinates from its position, anchor, size and scale, turned by its parents but
+// not by its own rotation: what the games' buttons and plates are hit-tested against.
+Rect myWorldBoundingBox(const Node& node);
+
 namespace PersonalApi {
 
 // The word duel's mode, issue and two characters (-1 until they are drawn).
@@ -58,7 +62,6 @@ std::string modelGetSystemPath(std::string_view name);  // the template games' f
 std::string getParkGamePath(std::string_view name);
 // The words of any unit.
 std::string unitPath(int level, int unit, std::string_view name);
-int returnResourcePathInt();
 
 // ---- Sprites ----
 
@@ -66,8 +69,6 @@ int returnResourcePathInt();
 // again, name it in a SceneAssets too.
 Ref<Node> addBatchNode(const std::string& name, Node& layer, int z);
 Ref<Node> addBatch(const std::string& name, Node& layer, int tag);
-void addButton(const std::string& normal, const std::string& selected, MenuItem::Callback callback,
-               Node& target, Vec2 position, int z, bool fromFrames);
 // Adds the sprites listed under the key, and returns them in that order.
 std::vector<Ref<Sprite>> creatSpriteByPlist(const std::string& file, const std::string& key, Node& parent,
                                             bool rawPositions, Pin pin);
@@ -78,7 +79,6 @@ Ref<Sprite> qmNewSpriteWithFrameName(const std::string& frame, float xPercent, f
 // From a centred sprite's own space to its parent's: the first ignores its scale.
 Vec2 getJueDuiPoint(const Node& sprite, Vec2 point);
 Vec2 newGetJueDuiPoint(const Node& sprite, Vec2 point);
-Vec2 getRelativePosition(const Node& node, const Node& other);
 // Whether the sprite is not transparent at this point of its parent's space.
 bool isHaveAlpha(Vec2 point, Node& sprite);
 
@@ -87,7 +87,6 @@ bool isHaveAlpha(Vec2 point, Node& sprite);
 // "<prefix>1.png" and on, padded with zeros to `digits`.
 Frames getArrayOfFrames(int count, const std::string& prefix, int digits);
 Frames getArrayOfFramesNew(int count, const std::string& prefix, bool closeLoop);
-Frames getbreatheArrayFrames(int count, const std::string& prefix, int digits);
 Action repeated(int repeat, Action body);
 // Runs "<prefix>0001.png" and on.
 void init_Action(const std::string& prefix, int count, Node& node, int repeat, bool reverse, float delay,

@@ -12,12 +12,9 @@ public:
 
     // Hooks into the engine's file reads. An empty key or sign switches deciphering off.
     void setXXTeaKey(std::string_view key, std::string_view sign);
-    void cleanupXXTEAKeyAndSign() { setXXTeaKey("", ""); }
 
     // False, with the buffer emptied, if it is signed but does not decipher.
     bool decodeData(Bytes& buffer) const;
-    // The plain content of a file that is known to be enciphered.
-    std::optional<Bytes> getFileData(const std::string& path) const { return files::read(path); }
 
 private:
     bool enabled_ = false;

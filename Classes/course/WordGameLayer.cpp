@@ -52,10 +52,6 @@ void WordGameLayer::showWord(Word word, Vec2 position, float scale, bool secondA
     if (shown && secondAudio) debugLog("==========={}", clipOf(word, "audio2"));
 }
 
-void WordGameLayer::showTwoLabelWord(Word word, Vec2 position, float scale, bool secondAudio) {
-    showBoard(word, "twoLabel", {.at = position, .z = 900, .scale = scale}, secondAudio);
-}
-
 bool WordGameLayer::showBoard(Word word, std::string_view pictureKey, const Placement& placement,
                               bool secondAudio) {
     if (!wordDictionary_.contains(word)) {

@@ -26,9 +26,6 @@ public:
     const std::string& getObjAudioBy(Word word) const { return entry(word, "audio1"); }
     const std::string& getObjAudio2By(Word word) const { return entry(word, "audio2"); }
     const std::string& getObjLabelOneBy(Word word) const { return entry(word, "oneLabel"); }
-    const std::string& getObjLabelTwoBy(Word word) const { return entry(word, "twoLabel"); }
-    const std::string& getObjLabelThreeBy(Word word) const { return entry(word, "threeLabel"); }
-    const std::string& getObjLabelFourBy(Word word) const { return entry(word, "fourLabel"); }
     const std::string& entry(Word word, std::string_view key) const {
         return wordDictionary_[word][key].text();
     }
@@ -37,9 +34,8 @@ public:
         return wordFolder_ + entry(word, key);
     }
 
-    // Each says the word and shows it for 1.5 s.
+    // Says the word and shows it for 1.5 s.
     void showWord(Word word, Vec2 position, float scale, bool secondAudio);
-    void showTwoLabelWord(Word word, Vec2 position, float scale, bool secondAudio);
     void showTipBubble(Word word, Vec2 position, int z = 0);
 
     // At one of nine preset places; it replaces the logo added before.

@@ -16,7 +16,6 @@ Action moveBy(float seconds, Vec2 offset);
 Action jumpTo(float seconds, Vec2 position, float height, int jumps);
 Action jumpBy(float seconds, Vec2 offset, float height, int jumps);
 Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
-Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float x, float y);

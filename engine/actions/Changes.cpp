@@ -238,10 +238,6 @@ Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
     return Travel::action(seconds, Aim::To, Route{end, std::pair(control1, control2)});
 }
 
-Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-    return Travel::action(seconds, Aim::By, Route{end, std::pair(control1, control2)});
-}
-
 Action scaleTo(float seconds, float scale) {
     return scaleTo(seconds, scale, scale);
 }

@@ -53,10 +53,6 @@ float exponentialOut(float t) {
     return mirrored(exponentialIn, t);
 }
 
-float exponentialInOut(float t) {
-    return bothEnds(exponentialIn, t);
-}
-
 float backIn(float t) {
     return back(kOvershoot)(t);
 }
@@ -94,10 +90,6 @@ Ease elasticIn(float period) {
 
 Ease elasticOut(float period) {
     return [curve = elasticIn(period)](float t) { return mirrored(std::cref(curve), t); };
-}
-
-Ease elasticInOut(float period) {
-    return [curve = elasticIn(period)](float t) { return bothEnds(std::cref(curve), t); };
 }
 
 }  // namespace engine::ease

@@ -18,7 +18,6 @@ float sineOut(float t);
 float sineInOut(float t);
 float exponentialIn(float t);
 float exponentialOut(float t);
-float exponentialInOut(float t);
 float backIn(float t);
 float backOut(float t);
 float backInOut(float t);
@@ -28,7 +27,6 @@ float bounceInOut(float t);
 
 Ease elasticIn(float period = 0.3f);
 Ease elasticOut(float period = 0.3f);
-Ease elasticInOut(float period = 0.3f);
 
 }  // namespace ease
 }  // namespace engine

@@ -111,7 +111,7 @@ struct Mixer {
         }
         if (device) alcCloseDevice(std::exchange(device, nullptr));
         opened = false;
-        effectsVolume = musicVolume = 1;
+        musicVolume = 1;
     }
 
     std::shared_ptr<Buffer> load(const std::string& file) {
@@ -161,7 +161,6 @@ struct Mixer {
     std::list<Voice> effects;
     std::optional<Voice> music;
     EffectId lastId = 0;
-    float effectsVolume = 1;
     float musicVolume = 1;
     std::function<void(const std::string&)> observer;
 };
@@ -176,7 +175,7 @@ EffectId playEffect(const std::string& file, bool loop) {
     const EffectId id = ++mixer().lastId;
     if (auto buffer = mixer().announce(file)) {
         mixer().makeRoomForEffect();
-        mixer().effects.emplace_back(id, file, loop, std::move(buffer), mixer().effectsVolume);
+        mixer().effects.emplace_back(id, file, loop, std::move(buffer), 1.0f);
     }
     return id;
 }
@@ -205,11 +204,6 @@ void resumeAllEffects() {
     for (Voice& voice : mixer().effects) voice.setPaused(false);
 }
 
-void setEffectsVolume(float volume) {
-    mixer().effectsVolume = std::clamp(volume, 0.0f, 1.0f);
-    for (Voice& voice : mixer().effects) voice.setVolume(mixer().effectsVolume);
-}
-
 void playMusic(const std::string& file, bool loop) {
     stopMusic();
     if (auto buffer = mixer().announce(file))
@@ -236,10 +230,6 @@ bool isMusicPlaying() {
 void setMusicVolume(float volume) {
     mixer().musicVolume = std::clamp(volume, 0.0f, 1.0f);
     if (mixer().music) mixer().music->setVolume(mixer().musicVolume);
-}
-
-float musicVolume() {
-    return mixer().musicVolume;
 }
 
 void stopAll() {

@@ -18,7 +18,6 @@ void resumeEffect(EffectId id);
 void stopAllEffects();
 void pauseAllEffects();
 void resumeAllEffects();
-void setEffectsVolume(float volume);
 
 void playMusic(const std::string& file, bool loop = false);
 void stopMusic();
@@ -26,7 +25,6 @@ void pauseMusic();
 void resumeMusic();
 bool isMusicPlaying();
 void setMusicVolume(float volume);
-float musicVolume();
 
 // Stops the effects and the music.
 void stopAll();

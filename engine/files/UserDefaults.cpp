@@ -21,11 +21,6 @@ int integer(const std::string& key, int fallback) {
     return values.contains(key) ? values[key].toInt() : fallback;
 }
 
-bool boolean(const std::string& key, bool fallback) {
-    const Value values = stored();
-    return values.contains(key) ? values[key].toBool() : fallback;
-}
-
 std::string text(const std::string& key, const std::string& fallback) {
     const Value values = stored();
     return values.contains(key) ? values[key].text() : fallback;
@@ -33,10 +28,6 @@ std::string text(const std::string& key, const std::string& fallback) {
 
 void setInteger(const std::string& key, int value) {
     setText(key, std::to_string(value));
-}
-
-void setBoolean(const std::string& key, bool value) {
-    setText(key, value ? "true" : "false");
 }
 
 void setText(const std::string& key, const std::string& value) {

@@ -6,11 +6,9 @@
 namespace engine::userDefaults {
 
 int integer(const std::string& key, int fallback = 0);
-bool boolean(const std::string& key, bool fallback = false);
 std::string text(const std::string& key, const std::string& fallback = "");
 
 void setInteger(const std::string& key, int value);
-void setBoolean(const std::string& key, bool value);
 void setText(const std::string& key, const std::string& value);
 
 }  // namespace engine::userDefaults

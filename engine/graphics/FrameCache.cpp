@@ -66,10 +66,6 @@ void FrameCache::removeSheet(const std::string& sheet) {
     std::erase_if(entries_, [&](const auto& entry) { return entry.second.sheet == path; });
 }
 
-void FrameCache::remove(const std::string& name) {
-    entries_.erase(name);
-}
-
 void FrameCache::removeUnused() {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.frame->isHeldOnce(); });
 }

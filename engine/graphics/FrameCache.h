@@ -14,7 +14,6 @@ public:
     // common, the one loaded last has it.
     void loadSheet(const std::string& sheet, const std::string& textureFile = "");
     void removeSheet(const std::string& sheet);
-    void remove(const std::string& name);
     void removeUnused();
     void removeAll();
 

@@ -22,10 +22,6 @@ void TextureCache::loadInBackground(const std::string& file, std::function<void(
     loads_.push_back(std::move(load));
 }
 
-void TextureCache::remove(const std::string& file) {
-    textures_.erase(files::fullPath(file));
-}
-
 void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->isHeldOnce(); });
 }

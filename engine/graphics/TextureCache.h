@@ -16,7 +16,6 @@ public:
     // Calls back in a later frame, with null if the file cannot be read. Games use Node::loadInBackground.
     void loadInBackground(const std::string& file, std::function<void(Ref<Texture>)> done);
 
-    void remove(const std::string& file);
     void removeUnused();
     void removeAll();
     // The paths of what it holds, in no order.

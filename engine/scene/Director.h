@@ -31,7 +31,6 @@ public:
     void setDesignSize(Size size, Fit fit = Fit::FixedHeight);
     void setSurface(Size pixels) { surface_ = pixels; }
     void setDpi(float dpi) { dpi_ = dpi; }
-    Size designSize() const { return design_; }
     // In design units; all of it is visible.
     Size windowSize() const;
     Size surfaceSize() const { return surface_; }

@@ -21,16 +21,6 @@ void Label::setText(std::string text) {
     measure();
 }
 
-void Label::setStyle(TextStyle style) {
-    style_ = std::move(style);
-    measure();
-}
-
-void Label::setFontSize(float size) {
-    style_.size = size;
-    measure();
-}
-
 void Label::measure() {
     picture_ = nullptr;
     setSize(measureText(text_, style_));

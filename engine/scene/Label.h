@@ -16,8 +16,6 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string text);
     const TextStyle& style() const { return style_; }
-    void setStyle(TextStyle style);
-    void setFontSize(float size);
 
 protected:
     void paint(DrawList& list, const Transform& world, Colour colour) override;

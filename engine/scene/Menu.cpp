@@ -34,10 +34,6 @@ void MenuItem::setPressedLook(Ref<Node> look) {
     replaceLook(pressedLook_, std::move(look));
 }
 
-void MenuItem::setDisabledLook(Ref<Node> look) {
-    replaceLook(disabledLook_, std::move(look));
-}
-
 void MenuItem::replaceLook(Ref<Node>& slot, Ref<Node> look) {
     if (slot) slot->removeFromParent();
     slot = add(std::move(look), {.anchor = {0, 0}});
@@ -55,10 +51,8 @@ void MenuItem::setPressed(bool pressed) {
 }
 
 void MenuItem::showLook() {
-    const Node* shown = !enabled_ && disabledLook_ ? disabledLook_
-                        : pressed_ && pressedLook_ ? pressedLook_
-                                                   : normal_;
-    for (Node* look : {normal_, pressedLook_, disabledLook_}) {
+    const Node* shown = pressed_ && pressedLook_ ? pressedLook_ : normal_;
+    for (Node* look : {normal_, pressedLook_}) {
         if (look) look->setVisible(look == shown);
     }
 }

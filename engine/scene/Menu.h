@@ -22,7 +22,6 @@ public:
     Node* pressedLook() const { return pressedLook_; }
     void setNormalLook(Ref<Node> look);
     void setPressedLook(Ref<Node> look);
-    void setDisabledLook(Ref<Node> look);
     void setCallback(Callback callback) { callback_ = std::move(callback); }
 
     bool isEnabled() const { return enabled_; }
@@ -37,7 +36,6 @@ private:
 
     Ref<Node> normal_;
     Ref<Node> pressedLook_;
-    Ref<Node> disabledLook_;
     Callback callback_;
     bool enabled_ = true;
     bool pressed_ = false;

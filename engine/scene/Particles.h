@@ -21,15 +21,12 @@ public:
     static Ref<Particles> once(const std::string& file);
 
     const std::string& file() const { return file_; }
-    int particleCount() const { return int(particles_.size()); }
-    bool isEmitting() const { return emitting_; }
 
     void setRemovesSelf(bool removes) { removesSelf_ = removes; }
     void setBinding(Binding binding) { binding_ = binding; }
     float life() const { return life_.mean; }
     void setLife(float seconds) { life_.mean = seconds; }
     // Negative is endless.
-    void setDuration(float seconds) { duration_ = seconds; }
     void setAdditive(bool additive) { blend_ = additive ? kAdditiveBlend : kNormalBlend; }
     // The particles that are out live on.
     void stop() { emitting_ = false; }

@@ -39,7 +39,6 @@ public:
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
 
     void setBlend(Blend blend) { blend_ = blend; }
-    bool isGrey() const { return grey_; }
     void setGrey(bool grey) { grey_ = grey; }
 
 protected:

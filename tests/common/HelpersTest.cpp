@@ -43,7 +43,7 @@ TEST(Deciphering, AgreesWithAnotherImplementationAndRefusesDamage) {
         EXPECT_EQ(file, bytesOf(plain.value_or("")));
     }
 
-    decoder.cleanupXXTEAKeyAndSign();
+    decoder.setXXTeaKey("", "");
     Bytes file = cases[0].file;
     EXPECT_TRUE(decoder.decodeData(file));
     EXPECT_EQ(file, cases[0].file);
@@ -69,14 +69,13 @@ TEST(Layout, PointsKeepTheirDistanceToTheirPinOnAWideWindow) {
     for (const auto& [found, wanted] : cases) EXPECT_THAT(found, FieldsAre(wanted.x, wanted.y));
 }
 
-TEST(Chance, DrawsRepeatWithinASecondAndCopeWithEmptyRanges) {
+TEST(Chance, DrawsRepeatWithinASecond) {
     Device device;
     const std::vector<int> drawn = PersonalApi::getNumbersArr(6, 9);
     EXPECT_THAT(drawn, UnorderedElementsAre(1, 2, 3, 4, 5, 6));
     EXPECT_EQ(PersonalApi::getNumbersArr(6, 6), drawn);
     device.wait(1.1);
     EXPECT_NE(PersonalApi::getNumbersArr(6, 6), drawn);
-    EXPECT_EQ(NinePointScene::pubRandomN(4, 4, false, 0), 4);
 }
 
 TEST(PixelHitTest, APureColourIsAHitAndTransparencyAMiss) {

@@ -133,10 +133,9 @@ TEST_F(EngineActions, ChangesPassTheirMiddleAndEndExactly) {
 TEST_F(EngineActions, EveryCurveRunsFromZeroToOneWithoutALeap) {
     using namespace ease;
     int index = 0;
-    for (const Ease& curve :
-         std::vector<Ease>{in(2), out(2), inOut(3), sineIn, sineOut, sineInOut, exponentialIn, exponentialOut,
-                           exponentialInOut, backIn, backOut, backInOut, bounceIn, bounceOut, bounceInOut,
-                           elasticIn(), elasticOut(), elasticInOut()}) {
+    for (const Ease& curve : std::vector<Ease>{in(2), out(2), inOut(3), sineIn, sineOut, sineInOut,
+                                               exponentialIn, exponentialOut, backIn, backOut, backInOut,
+                                               bounceIn, bounceOut, bounceInOut, elasticIn(), elasticOut()}) {
         SCOPED_TRACE(index++);
         EXPECT_NEAR(curve(0), 0, 1e-4);
         EXPECT_NEAR(curve(1), 1, 1e-4);

@@ -103,11 +103,9 @@ TEST_F(EngineFiles, UserDefaultsSurviveEachOtherAndADamagedFile) {
     write("UserDefaults.plist", "<plist><di");
     EXPECT_EQ(userDefaults::integer("n", 7), 7);
     userDefaults::setInteger("n", -3);
-    userDefaults::setBoolean("b", false);
     userDefaults::setText("t", "<小> & ");
     userDefaults::setText("empty", "");
     EXPECT_EQ(userDefaults::integer("n", 7), -3);
-    EXPECT_FALSE(userDefaults::boolean("b", true));
     EXPECT_EQ(userDefaults::text("t"), "<小> & ");
     EXPECT_EQ(userDefaults::text("empty", "fallback"), "");
 }

@@ -70,10 +70,6 @@ std::vector<std::string> parkGameBaseLayer::wrongWords(Word target, int count) c
     return drawn;
 }
 
-std::string parkGameBaseLayer::getRandModleResMatchPath(std::string_view name) const {
-    return PersonalApi::unitPath(level, unit, name);
-}
-
 void parkGameBaseLayer::addSpeakerButton() {
     const Vec2 at = oldGetFitPosition(kSpeakerPoint, Pin::Auto);
     add(Sprite::fromFrame("h12_niou0001.png"), {.at = at, .z = 9, .tag = kSpeakerBackTag});

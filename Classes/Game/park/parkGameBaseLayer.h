@@ -50,7 +50,6 @@ protected:
     std::string drawTarget();
     // `count` different words of the unit other than the target.
     std::vector<std::string> wrongWords(Word target, int count = 2) const;
-    std::string getRandModleResMatchPath(std::string_view name) const;
 
     // The park's bubble sits above the scenery (z 100).
     void showTipBubble(Word word, Vec2 position) { WordGameLayer::showTipBubble(word, position, 100); }

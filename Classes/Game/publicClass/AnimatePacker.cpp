@@ -69,13 +69,6 @@ void AnimatePacker::freeAnimations(const std::string& path) {
     for (const std::string& sheet : entry.mapped().sheets) frameCache().removeSheet(sheet);
 }
 
-void AnimatePacker::loadPlistResource(const std::string& path) {
-    for (const std::string& sheet : AnimateSaxDelegator::read(path).sheets) {
-        const size_t extension = sheet.find('.', files::folderOf(sheet).size());
-        textureCache().loadInBackground(sheet.substr(0, extension) + ".png", [](Ref<Texture>) {});
-    }
-}
-
 std::optional<Action> AnimatePacker::getSequence(const std::string& name) const {
     const auto record = animations_.find(name);
     const std::optional<Action> frames = getAnimate(name);

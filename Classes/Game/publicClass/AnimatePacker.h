@@ -31,9 +31,6 @@ public:
     void loadAnimations(const std::string& path);
     // Drops the pack's sheets and its animations' names, even a name that a later pack has taken over.
     void freeAnimations(const std::string& path);
-    // Only starts reading the pack's textures in the background.
-    static void loadPlistResource(const std::string& path);
-    bool isLoading(const std::string& path) const { return packs_.contains(path); }
 
     // Sets both flips and plays the frames once. Nothing if no loaded pack has the name.
     std::optional<Action> getSequence(const std::string& name) const;

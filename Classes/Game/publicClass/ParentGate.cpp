@@ -7,19 +7,6 @@
 namespace game {
 namespace {
 
-// Hit tests ignore the node's own turn, as the screens below the gate do.
-bool hits(const Node& node, Vec2 point) {
-    const Vec2 p = node.position(), a = node.anchor();
-    const Size s = node.size();
-    const float c = node.scale();
-    const Node* parent = node.parent();
-    const Vec2 first = parent->toWorld({p.x - s.width * a.x * c, p.y - s.height * a.y * c});
-    const Vec2 second = parent->toWorld({p.x + s.width * (1 - a.x) * c, p.y + s.height * (1 - a.y) * c});
-    return Rect(std::min(first.x, second.x), std::min(first.y, second.y), std::abs(first.x - second.x),
-                std::abs(first.y - second.y))
-        .contains(point);
-}
-
 const ParentGateBase::Copy kSpoken{0.6f, false, "FZCuYuan-M03S",
                                    JNItools::callJavaStatic_AudioTestGameActivity_OpenShareAudioTest};
 const ParentGateBase::Copy kWordDuel{1, true, "FZCuYuan-M03s",
@@ -27,12 +14,13 @@ const ParentGateBase::Copy kWordDuel{1, true, "FZCuYuan-M03s",
 
 }  // namespace
 
-ShareParentDoor::ShareParentDoor(int first, int second, int third, Vec2 point, Size size)
-    : ParentGateBase(kSpoken, first, second, third, point, size) {}
-ShareParentDoor_QZ::ShareParentDoor_QZ(int first, int second, int third, Vec2 point, Size size)
-    : ParentGateBase(kWordDuel, first, second, third, point, size) {}
-VXM_XKShareParent::VXM_XKShareParent(int first, int second, int third, Vec2 point, Size size)
-    : ParentGateBase(kWordDuel, first, second, third, point, size) {}
+// The first number, the point and the size are the caller's; the gate has no use for them.
+ShareParentDoor::ShareParentDoor(int, int second, int third, Vec2, Size)
+    : ParentGateBase(kSpoken, second, third) {}
+ShareParentDoor_QZ::ShareParentDoor_QZ(int, int second, int third, Vec2, Size)
+    : ParentGateBase(kWordDuel, second, third) {}
+VXM_XKShareParent::VXM_XKShareParent(int, int second, int third, Vec2, Size)
+    : ParentGateBase(kWordDuel, second, third) {}
 
 bool ParentGateBase::turned() const {
     return copy_.turnedOnTablets && host().isPadDevice();
@@ -68,12 +56,12 @@ void ParentGateBase::onEnter() {
 
 bool ParentGateBase::onTouchBegan(const Touch& touch) {
     const Vec2 point = touch.position;
-    if (hits(*close_, point)) {
+    if (myWorldBoundingBox(*close_).contains(point)) {
         PersonalApi::myPlayEffect("res/PublicAudio/pubclick2.mp3");
         close();
         return false;
     }
-    if (!hits(*track_, point)) return false;
+    if (!myWorldBoundingBox(*track_).contains(point)) return false;
     moves_ = 0;
     start_ = point;
     return true;
@@ -101,10 +89,6 @@ void ParentGateBase::close() {
 
 void ParentGateBase::setFatherAllowTouch1True(float) {
     if (auto* guarded = parent() ? dynamic_cast<GateParent*>(parent()) : nullptr) guarded->reArmAfterGate();
-}
-
-Vec2 ParentGateBase::returnDoorMatchPosition(float x, float y) {
-    return {x - 1024 + windowSize().width / 2, y - 768 + windowSize().height / 2};
 }
 
 }  // namespace game

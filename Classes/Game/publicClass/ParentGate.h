@@ -27,12 +27,10 @@ public:
 
     // Gives the parent back its taps, as closing the gate does.
     void setFatherAllowTouch1True(float = 0);
-    // Maps a point of a centred 2048 x 1536 layout to the window.
-    static Vec2 returnDoorMatchPosition(float x, float y);
 
 protected:
-    ParentGateBase(const Copy& copy, int first, int second, int third, Vec2 point, Size size)
-        : copy_(copy), first_(first), second_(second), third_(third), point_(point), size_(size) {}
+    // The two numbers go with the share.
+    ParentGateBase(const Copy& copy, int second, int third) : copy_(copy), second_(second), third_(third) {}
     bool init() override;
     void onEnter() override;
     bool onTouchBegan(const Touch& touch) override;
@@ -47,10 +45,7 @@ private:
     bool leftward_ = false;  // the direction flag
     int moves_ = 0;
     Vec2 start_;
-    const int first_;  // kept, not read
     const int second_, third_;
-    const Vec2 point_;  // kept, not read
-    const Size size_;   // kept, not read
     Ref<Sprite> track_, close_, panel_;
 };
 

@@ -13,7 +13,6 @@ public:
 
     // `home` is the node's x (its y on an upright strip) at offset 0. The other coordinate is left alone.
     void follow(Ref<Node> node, float home) { followers_.push_back({std::move(node), home}); }
-    void dropFollowers() { followers_.clear(); }
     // Puts every follower in its place. Each scroll does this.
     void reSetLeftThing();
 

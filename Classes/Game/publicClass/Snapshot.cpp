@@ -1,5 +1,6 @@
 #include "Game/publicClass/Snapshot.h"
 
+#include "Game/publicClass/h45_QNUtil.h"
 #include "common/PersonalApi.h"
 
 namespace game {
@@ -12,11 +13,11 @@ constexpr float kTilt = -3.5f;
 Ref<Sprite> framed(Ref<Sprite> picture, const std::string& frameFile, const std::string& maskFile) {
     const auto frame = Sprite::fromFile(frameFile), mask = Sprite::fromFile(maskFile);
     mask->setAnchor({0, 0});
-    picture->setScale(mask->width() / picture->width(), mask->height() / picture->height());
+    picture->setAnchor({0, 0});
 
     const auto clip = make<ClippingNode>(mask);
     clip->setAlphaThreshold(0);
-    clip->add(picture, {.anchor = {0, 0}});
+    _addChildByScaleSuitableSize(*clip, std::move(picture), mask->bounds(), 0);
     frame->add(clip, {.at = {(frame->width() - mask->width()) / 2, kLowerMargin}, .z = 1});
     return frame;
 }

@@ -25,7 +25,6 @@ public:
     void setTouchLayer(TouchLayer* layer) { touchLayer_ = layer; }
     TouchState touchState() const { return state_; }
     Vec2 getCurTouchPos() const { return point_; }
-    bool isTracking() const { return pressedItem(); }
 
 private:
     bool onTouchBegan(const Touch& touch) override;

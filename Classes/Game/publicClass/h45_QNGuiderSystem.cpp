@@ -214,7 +214,6 @@ void h45_QNGuiderSystem::AddTarget(int tag, Ref<Node> target, std::unique_ptr<h4
             return;
     }
     painters_[tag] = std::move(painter);
-    order_.push_back(tag);
 }
 
 void h45_QNGuiderSystem::NextByTag(int tag) {
@@ -222,23 +221,6 @@ void h45_QNGuiderSystem::NextByTag(int tag) {
     if (!painter) return debugLog("invalid tag {} at funtion h45_QNGuiderSystem::NextByTag()", tag);
     current_ = painter;
     current_->DrawLockLayer();
-}
-
-void h45_QNGuiderSystem::NextByIndex(int index) {
-    if (order_.empty()) return;
-    if (index >= int(order_.size())) index = 0;
-    NextByTag(order_[index]);
-}
-
-void h45_QNGuiderSystem::NextByOrder(bool advance) {
-    Clearn();
-    if (!advance) {
-        if (current_) current_->DrawLockLayer();
-        return;
-    }
-    if (order_.empty()) return;
-    if (orderIndex_ >= int(order_.size())) orderIndex_ = 0;
-    NextByIndex(orderIndex_++);
 }
 
 _Painter* h45_QNGuiderSystem::getPainterByTag(int tag) const {
@@ -258,16 +240,8 @@ void h45_QNGuiderSystem::Clearn() {
 }
 
 void h45_QNGuiderSystem::Reset() {
-    order_.clear();
-    orderIndex_ = 0;
     current_ = nullptr;
     painters_.clear();
-}
-
-void h45_QNGuiderSystem::RemoveByTag(int tag) {
-    if (current_ == getPainterByTag(tag)) current_ = nullptr;
-    painters_.erase(tag);
-    std::erase(order_, tag);
 }
 
 }  // namespace game

@@ -110,31 +110,23 @@ public:
 
     // The template's parent, layer and pointer picture, ready for a target's own effect and mode.
     static std::unique_ptr<h45_QNGuider_Info> getCurBasicInfoCopy();
-    static h45_QNGuider_Info* getCurBasicInfo() { return m_BasicCommonInfo; }
 
     // Keeps the painter that a tag already has.
     void AddTarget(int tag, Ref<Node> target, std::unique_ptr<h45_QNGuider_Info> info);
     void NextByTag(int tag);
-    void NextByIndex(int index);
-    void NextByOrder(bool advance);
     bool IsExist(int tag) const { return painters_.contains(tag); }
     _Painter* getPainterByTag(int tag) const;
     bool IsWorking() const;
     // Takes the lock away; the painter can be drawn again.
     void Clearn();
     void Reset();
-    void RemoveByTag(int tag);
-    int getAllSize() const { return int(painters_.size()); }
-    int getRemainSize() const { return getAllSize() - orderIndex_; }
 
 private:
     static inline h45_QNGuider_Info* m_BasicCommonInfo = nullptr;
 
     std::unique_ptr<h45_QNGuider_Info> basic_;
     std::map<int, std::unique_ptr<_Painter>> painters_;
-    std::vector<int> order_;
     _Painter* current_ = nullptr;
-    int orderIndex_ = 0;
 };
 
 }  // namespace game

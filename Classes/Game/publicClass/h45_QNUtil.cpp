@@ -34,12 +34,6 @@ bool h45_QNUtil::IsMatchSuccessByNode(const Node& a, const Node& b) {
            (halfDiagonal(a) + halfDiagonal(b)) / 2;
 }
 
-bool h45_QNUtil::IsMatchSuccessByRect(const Node& node, const Rect& rect) {
-    const Vec2 middle = _h45converet2MiddlePos(node), centre = rect.centre();
-    return std::abs(middle.x - centre.x) <= rect.width / 2 &&
-           std::abs(middle.y - centre.y) <= rect.height / 2;
-}
-
 Vec2 _h45converet2MiddlePos(const Node& node) {
     return node.position() + toMiddle(node);
 }
@@ -50,28 +44,6 @@ float _h45getDistance(float x1, float y1, float x2, float y2) {
 
 float _h45getDistance(Vec2 a, Vec2 b) {
     return _h45getDistance(a.x, a.y, b.x, b.y);
-}
-
-Vec2 _h45getBezierControlPos(Vec2 a, Vec2 b) {
-    return {b.x + std::abs(a.x - b.x) / 2, a.y};
-}
-
-Ref<DrawNode> cch45DrawDottedLineBezier2(Vec2 p0, Vec2 p1, Vec2 p2, int n, std::vector<Vec2>& samples) {
-    auto line = make<DrawNode>();
-    Vec2 previous;
-    for (int i = 0; i < n; ++i) {
-        const float t = float(i) / float(n), u = 1 - t;
-        const Vec2 sample = p0 * (u * u) + p1 * (2 * t * u) + p2 * (t * t);
-        if (i % 2 == 1) line->addSegment(previous, sample, 1.25f, kWhite);
-        samples.push_back(sample);
-        previous = sample;
-    }
-    return line;
-}
-
-Ref<DrawNode> ccDrawDottedLineBezier(Vec2 p0, Vec2 p1, Vec2 p2, int n) {
-    std::vector<Vec2> samples;
-    return cch45DrawDottedLineBezier2(p0, p1, p2, n, samples);
 }
 
 Node& _addChildByScaleSuitableSize(Node& parent, Ref<Node> child, const Rect& rect, int z) {

@@ -21,7 +21,6 @@ public:
     static bool IsTouchSuccessOnTarget(const Node* node, Vec2 worldPoint);
     // Whether the centres lie within the mean of the two half diagonals. Both in one parent's space.
     static bool IsMatchSuccessByNode(const Node& a, const Node& b);
-    static bool IsMatchSuccessByRect(const Node& node, const Rect& rect);
 
 private:
     Vec2 offset_;
@@ -36,13 +35,6 @@ extern h45_QNUtil gTouchUtil;
 Vec2 _h45converet2MiddlePos(const Node& node);
 float _h45getDistance(float x1, float y1, float x2, float y2);
 float _h45getDistance(Vec2 a, Vec2 b);
-
-// A control point for a curve from a to b: half way across, at a's height.
-Vec2 _h45getBezierControlPos(Vec2 a, Vec2 b);
-// A dashed quadratic curve of n samples, white and 2.5 points wide; the second form also hands out the
-// samples.
-Ref<DrawNode> ccDrawDottedLineBezier(Vec2 p0, Vec2 p1, Vec2 p2, int n);
-Ref<DrawNode> cch45DrawDottedLineBezier2(Vec2 p0, Vec2 p1, Vec2 p2, int n, std::vector<Vec2>& samples);
 
 // Stretches the child over the rectangle and adds it there, keeping its own anchor afterwards.
 Node& _addChildByScaleSuitableSize(Node& parent, Ref<Node> child, const Rect& rect, int z);

@@ -30,7 +30,6 @@ bool h45_XMLParserUtil::ParseXMLDom() {
     debugLog("XML File Name {} ---->ParseXMLDom()", fileName_ ? fileName_ : "");
     if (!root_) return true;
     for (auto* element = root_->FirstChildElement(); element; element = element->NextSiblingElement()) {
-        ++entityCount_;
         Entity entity;
         for (auto* field = element->FirstChildElement(); field; field = field->NextSiblingElement()) {
             const tinyxml2::XMLNode* first = field->FirstChild();

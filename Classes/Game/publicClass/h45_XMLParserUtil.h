@@ -23,13 +23,9 @@ public:
     bool ParseXMLDom();
     std::vector<Entity> GetEntityListByName(const std::string& name) const;
 
-    bool isLoaded() const { return loaded_; }
-    int entityCount() const { return entityCount_; }
-
 private:
     bool loaded_ = false;
     const char* fileName_ = nullptr;
-    int entityCount_ = 0;
     tinyxml2::XMLDocument document_{true, tinyxml2::PRESERVE_WHITESPACE};
     tinyxml2::XMLElement* root_ = nullptr;
     std::multimap<std::string, Entity> entities_;

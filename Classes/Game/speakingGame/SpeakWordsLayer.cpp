@@ -484,8 +484,8 @@ void SpeakWordsLayer::NoVoice() {
     if (!scored_) {
         face_->setFrame(Bands::kSilentFace);
         face_->stopActions();
-        face_->run(sequence(wait(0.2f), call([this] { playEffect(kNoSound); }), fadeIn(0.2f), wait(1),
-                            fadeOut(0.2f)));
+        face_->run(
+            sequence(wait(0.2f), call([] { playEffect(kNoSound); }), fadeIn(0.2f), wait(1), fadeOut(0.2f)));
         childWaves_->run(sequence(fadeOut(0.2f), wait(1.4f), fadeIn(0.2f)));
     }
     headChange(false);

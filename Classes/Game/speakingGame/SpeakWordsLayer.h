@@ -53,7 +53,6 @@ private:
     // Starts a take after `seconds`, or cancels the one pending.
     void recordAfter(float seconds);
     void cancelPendingTake();
-    void clearScoreDisplay(bool fade);
 
     const std::string& currentWord() const;
     bool wordImageShowing() const { return promptSet_ == 0; }

@@ -12,7 +12,6 @@ namespace {
 
 using speaking::path;
 
-constexpr const char* kSelectSound = "res/doubleItem/audio/double_selectType.mp3";
 constexpr const char* kClickSound = "res/PublicAudio/pubBtnClickaudio.mp3";
 constexpr const char* kPracticeMascot = "speakDouble_anynSmile1.png";
 constexpr const char* kTitleFont = "FZY4JW--GB1-0";
@@ -56,8 +55,6 @@ bool VXM_SpeechLoadScene::init() {
     handedOver_ = false;
     armed_ = true;
     setTouchEnabled(true);
-    audio::preload(kSelectSound);
-    current_ = this;
 
     addBackButton();
     for (const std::string& sheet : sheets()) frameCache().loadSheet(sheet);
@@ -86,9 +83,7 @@ std::vector<std::string> VXM_SpeechLoadScene::sheets() const {
 }
 
 VXM_SpeechLoadScene::~VXM_SpeechLoadScene() {
-    if (current_ == this) current_ = nullptr;
     stored().title.clear();
-    audio::unload(kSelectSound);
     // The game it handed over to uses the same sheets, so they stay.
     if (handedOver_) return;
     for (const std::string& sheet : sheets()) frameCache().removeSheet(sheet);
@@ -240,10 +235,6 @@ void VXM_SpeechLoadScene::onEnter() {
     clickYesBtn();
 }
 
-void VXM_SpeechLoadScene::onExit() {
-    if (current_ == this) current_ = nullptr;
-}
-
 void VXM_SpeechLoadScene::clickYesBtn() {
     debugLog("click 是 按钮");
     handedOver_ = true;
@@ -300,10 +291,6 @@ void VXM_SpeechLoadScene::pingmuMoveout() {
 
 void VXM_SpeechLoadScene::intoSentNo() {
     director().runScene(VXM_NOSaySentenceScene::scene());
-}
-
-void VXM_SpeechLoadScene::speechStartPlay() {
-    audio::playEffect(kSelectSound);
 }
 
 bool VXM_SpeechLoadScene::onTouchBegan(const Touch& touch) {

@@ -11,17 +11,14 @@ class VXM_SpeechLoadScene : public Layer {
 public:
     // The four values go on to the practice games: the issue, a number, the issue's title and a number.
     static Ref<Scene> scene(int first, int second, const std::string& title, int fourth, int type);
-    static VXM_SpeechLoadScene* _shareLoadScece() { return current_; }
 
     VXM_SpeechLoadScene() = default;
     ~VXM_SpeechLoadScene() override;
 
     // The hand-over to the scored game of the type.
     void clickYesBtn();
-    // The hand-over to the unscored game of the type. Nothing calls it.
+    // The hand-over to the unscored game of the type, which no screen asks for.
     void jumpToScene();
-    // Nothing calls it either.
-    void speechStartPlay();
 
     // Tags of the intro's pieces.
     static constexpr int kMascotTag = 44;
@@ -37,11 +34,9 @@ private:
         int type = 0;
     };
     static Stored& stored();
-    static inline VXM_SpeechLoadScene* current_ = nullptr;
 
     bool init() override;
     void onEnter() override;
-    void onExit() override;
     bool onTouchBegan(const Touch& touch) override;
 
     void addBackButton();

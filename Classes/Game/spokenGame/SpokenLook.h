@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "common/PersonalApi.h"
 
 namespace game::spoken {
 
@@ -33,8 +34,7 @@ Ref<T> SG_spriteSet(Node& parent, Ref<T> node, float x, float y, float scale, Ve
     return parent.add(node, {.z = z});
 }
 
-// A node's box in world coordinates from its position, anchor, size and scale; its own turn is not counted.
-Rect myWorldBoundingBox(const Node& node);
+// Whether the node's box (`myWorldBoundingBox`) holds a point of the window.
 inline bool hits(const Node* node, Vec2 point) {
     return node && myWorldBoundingBox(*node).contains(point);
 }

@@ -15,10 +15,6 @@ public:
     struct Look;
     ReadAloudLayer(TestQuestionKind kind, const Look& look);
 
-    // What the child is to say, as the scorer is given it.
-    const std::string& referenceText() const { return referenceText_; }
-    bool awaitsTake() const { return awaitingTake_; }
-
 protected:
     bool init() override;
     bool onTouchBegan(const Touch& touch) override;
@@ -60,7 +56,6 @@ public:
     ReadWordsLayer();
     ~ReadWordsLayer() override;
     static Ref<ReadWordsLayer> create() { return make<ReadWordsLayer>(); }
-    static ReadWordsLayer* shareReadWordLayer() { return current_; }
 
     static void nativeRecordFinished();
     static void nativePlayRecordAudioFinished(int value);
@@ -78,7 +73,6 @@ public:
     ReadSentenceLayer();
     ~ReadSentenceLayer() override;
     static Ref<ReadSentenceLayer> create() { return make<ReadSentenceLayer>(); }
-    static ReadSentenceLayer* _shareSenLayer() { return current_; }
 
     static void nativeRecordFinished();
     static void nativePlayRecordAudioFinished(int value);

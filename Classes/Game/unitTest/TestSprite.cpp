@@ -56,13 +56,6 @@ void TestSprite::spellGameAnswerRight() {
     frontMark_->run(sequence(wait(1.1f), fadeIn(0.1f), call([] { updatePlayTimes(); })));
 }
 
-void TestSprite::spellGameAnswerWrong() {
-    audio::playEffect(kNo);
-    setFronrMark("i8_chazi.png");
-    frontMark_->setVisible(true);
-    frontMark_->run(sequence(wait(0.2f), fadeIn(0.1f), call([] { updatePlayTimes(); })));
-}
-
 void TestSprite::contectSpriteAction() {
     const float rest = picture_->scale();
     picture_->run(sequence(scaleTo(0.5f, rest + 0.15f), scaleTo(0.5f, rest - 0.15f)));

@@ -39,7 +39,6 @@ public:
     void selectWrong();
     // The tick on the front, said with the right audio.
     void spellGameAnswerRight();
-    void spellGameAnswerWrong();
     void contectSpriteAction();
     void playNormalAudio() const { audio::playEffect(normalAudio_); }
     void playRightAudio() const { audio::playEffect(rightAudio_); }

@@ -24,7 +24,6 @@ public:
     // Makes it a blank, showing the letter's outline or nothing.
     void setShadowSpirteImage(const std::string& tileFrame, const std::string& outlineFrame, bool hint);
     void setGraphemeName(std::string letter) { currentLetter_ = std::move(letter); }
-    void restoreName() { currentLetter_ = ownLetter_; }
     void setMathGSprite(SpellSprite* partner) { partner_ = partner; }
     // On a tile that lies in a blank: a tick, or a cross if the letter is not the blank's.
     void addSpriteMark();

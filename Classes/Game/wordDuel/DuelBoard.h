@@ -26,7 +26,6 @@ public:
     int stage() const { return stage_; }
     bool isLive() const { return running_ && isTouchEnabled(); }
     const Row& rowInUse() const { return rows_[issue().flag ? 0 : row_]; }
-    int rowNumber() const { return row_; }
 
     // The menu's handlers.
     void chongWan();

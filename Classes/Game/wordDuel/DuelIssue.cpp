@@ -65,24 +65,10 @@ Fit fit() {
     return {r, k, 1280 * k, windowSize().height};
 }
 
-Vec2 spot(float xPercent, float yPercent) {
-    const Fit screen = fit();
-    return {screen.W * xPercent / 100, screen.h * yPercent / 100};
-}
-
 void fitHead(Node& frame, Ref<Sprite> head, float extra) {
     const bool sized = head->width() > 0 && head->height() > 0;
     const float scale = sized ? std::min(frame.width() / head->width(), frame.height() / head->height()) : 1;
     frame.add(head, {.at = frame.middle(), .scale = extra * scale});
-}
-
-Rect myWorldBoundingBox(const Node& node) {
-    const Vec2 size{node.width() * node.scaleX(), node.height() * node.scaleY()};
-    const Vec2 lowerLeft = node.position() - Vec2{size.x * node.anchor().x, size.y * node.anchor().y};
-    const Node* parent = node.parent();
-    const Vec2 a = parent ? parent->toWorld(lowerLeft) : lowerLeft;
-    const Vec2 b = parent ? parent->toWorld(lowerLeft + size) : lowerLeft + size;
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 }  // namespace game::wordDuel

@@ -39,14 +39,8 @@ struct Fit {
     float middle() const { return W / 2; }
 };
 Fit fit();
-// Percentages of the content's width and of the window's height.
-Vec2 spot(float xPercent, float yPercent);
 
 // Puts a photo head in the middle of its frame, scaled by `extra` times what fits it.
 void fitHead(Node& frame, Ref<Sprite> head, float extra);
-
-// The rectangle of a node in window coordinates, from its position, anchor, size and scale, turned only by
-// its parents.
-Rect myWorldBoundingBox(const Node& node);
 
 }  // namespace game::wordDuel

@@ -180,32 +180,6 @@ void VXM_XKFightLayer::replay() {
     director().runScene(VXM_XKMiddleLayer::scene());
 }
 
-// ---- The circular move ----
-
-CircleMoveAct::CircleMoveAct(float duration, Vec2 centre, float radiusGrowth, float degrees)
-    : duration_(duration),
-      centre_(centre),
-      growth_(radiusGrowth),
-      degrees_(degrees),
-      stepRadians_(float(degrees / duration * kFrameSeconds / 57.29577951308232)) {}
-
-void CircleMoveAct::start(Node& node) {
-    radius_ = 1;
-    steps_ = 0;
-    start_ = node.position();
-}
-
-bool CircleMoveAct::advance(const Context& context, double, bool) {
-    radius_ += growth_;
-    ++steps_;
-    const float angle = float(steps_) * stepRadians_;
-    const Vec2 from = start_ - centre_;
-    const Vec2 turned{from.x * std::cos(angle) - from.y * std::sin(angle),
-                      from.x * std::sin(angle) + from.y * std::cos(angle)};
-    context.node.setPosition(centre_ + turned * radius_);
-    return true;
-}
-
 // ---- The relay ----
 
 void VXM_XKMiddleLayer::onEnterFinished() {

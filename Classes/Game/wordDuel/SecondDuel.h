@@ -50,7 +50,6 @@ class VXM_XKFightLayer : public DuelBoard {
 public:
     explicit VXM_XKFightLayer(DuelRoot& root) : DuelBoard(root, tally) {}
     static inline Tally tally;
-    void onEnterVXM_XKFightLayer() { onEnterFightLayer(); }
 
 private:
     void buildCross() override;
@@ -66,31 +65,6 @@ private:
     void showPieces(std::initializer_list<int> shown, std::initializer_list<int> hidden = {});
 
     std::array<Ref<Sprite>, 4> pieces_;
-};
-
-// Moves its node about a centre, a step a frame: on a circle, or with a growth on a spiral. No screen runs
-// it.
-class CircleMoveAct : public Clonable<CircleMoveAct> {
-public:
-    // The growth is added to the radius factor at every step.
-    static Action create(float duration, Vec2 centre, float radiusGrowth, float degrees) {
-        return action(duration, centre, radiusGrowth, degrees);
-    }
-    CircleMoveAct(float duration, Vec2 centre, float radiusGrowth, float degrees);
-
-    double duration() const override { return duration_; }
-    void start(Node& node) override;
-    bool advance(const Context& context, double time, bool last) override;
-
-private:
-    float duration_;
-    Vec2 centre_;
-    float growth_;
-    float radius_ = 1;
-    float degrees_;
-    float stepRadians_;
-    int steps_ = 0;
-    Vec2 start_;
 };
 
 class VXM_XKMiddleLayer : public Layer {

@@ -135,25 +135,6 @@ TEST(DoubleScoreBoard, JudgesTheFamilyByItsMean) {
     EXPECT_STREQ(game::scoreBoard::verdictOf(59, 60).title, "口语未来之星");
 }
 
-TEST(DoubleScoreBoard, SetsTextByCharacterAndBreaksLinesAtTheLimit) {
-    Device device;
-    const Ref<Label> first = game::DoubleScoreBoard::horizontalSpacingANDverticalSpacing(
-        "ab猫\rc", "Arial-BoldMT", 40, 2, 10, 1e6);
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->text(), "a");
-    std::vector<std::string> chain;
-    for (Node* node = first.get(); !node->children().empty(); node = node->children().front().get())
-        chain.push_back(node->children().front()->as<Label>()->text());
-    EXPECT_THAT(chain, ElementsAre("b", "猫", "", "c"));
-    const Ref<Label> broken =
-        game::DoubleScoreBoard::horizontalSpacingANDverticalSpacing("abc", "Arial-BoldMT", 40, 2, 10, 1);
-    // Every line is full at once: each further character hangs below the first of the line before it.
-    Node* second = broken->children().front().get();
-    EXPECT_EQ(second->as<Label>()->text(), "b");
-    EXPECT_LT(second->y(), 0);
-    EXPECT_EQ(second->children().front()->as<Label>()->text(), "c");
-}
-
 // The four items of the sample issue; the child and the parent by turns, eight takes.
 const std::vector<Take> kMix = {Take{90}, kPoor, kSilence, Take{100}, Take{60}, Take{59}, Take{75}, Take{80}};
 // Child: 90 + 0 + 60 + 75 = 225, over 4: 56. Parent: 40 + 100 + 59 + 80 = 279: 69. Mean 62.5.

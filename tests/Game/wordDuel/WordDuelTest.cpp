@@ -402,22 +402,6 @@ TEST(WordDuelRules, TheSecondDuelsTurnLastsTenSecondsAndEachPointFloatsItsWord) 
     EXPECT_TRUE(device.all<game::wordDuel::FloatWorord>().empty());
 }
 
-TEST(WordDuelRules, TheCircularMoveStepsOnceAFrameOnACircleOrASpiral) {
-    Device device;
-    device.open("launcher");
-    device.wait(0.1);
-    for (float growth : {0.0f, 0.01f}) {
-        const auto node = director().runningScene()->add(make<Node>(), {.at = {300, 100}});
-        node->run(game::wordDuel::CircleMoveAct::create(1, {100, 100}, growth, 360));
-        device.wait(0.5);
-        EXPECT_NEAR(node->x(), 100 - 200 * (1 + 30 * growth), 2) << "half way round, " << growth;
-        EXPECT_NEAR(node->y(), 100, 2);
-        device.wait(0.6);
-        EXPECT_NEAR(node->x(), 100 + 200 * (1 + 60 * growth), 1) << "and back";
-        node->removeFromParent();
-    }
-}
-
 TEST(WordDuelIssue, SplitsAtTheFirstSevenCommasAndTrimsNothing) {
     using game::wordDuel::parseIssue;
     const auto issue = parseIssue("yes,Animals,cat,dog,pig,hen,cow,owl\n");

@@ -39,7 +39,6 @@ private:
     void knockOut(int slot);
     void beginGame();
     void playVideo();
-    void placePicked();
     void pickedRight(Sprite& brick);
     void pickedWrong(Sprite& brick);
     void ironAction(Sprite& brick);

@@ -15,7 +15,7 @@ void VXShipTivokSprite::initWithFrameName(const std::string& frame) {
     PersonalApi::init_Action("h3weiyi", 2, *wake, 0, false, 0.15f);
     const auto bubble = add(Sprite::fromFrame("h3qp0001.png"), {.at = {-26, 624}, .z = -2});
     PersonalApi::init_Action("h3qp", 5, *bubble, 1, false, 0.25f);
-    speaker_ = add(Sprite::fromFrame("h3lb0003.png"), {.at = {587, 591}, .z = 1});
+    add(Sprite::fromFrame("h3lb0003.png"), {.at = {587, 591}, .z = 1});
     claw_ = add(Sprite::fromFrame("h3gz10001.png"), {.at = {1087, 300}, .z = 2, .hidden = true});
 }
 
@@ -50,15 +50,6 @@ void VXShipTivokSprite::stopMyAction() {
     stopActions();
     setFrame(kRestFrame);
     setRotation(0);
-}
-
-void VXShipTivokSprite::audioPlayAnim() {
-    PersonalApi::init_Action("h3lb", 3, *speaker_, 0, false, 0.2f);
-}
-
-void VXShipTivokSprite::audioStopAnim() {
-    speaker_->stopActions();
-    speaker_->setFrame("h3lb0003.png");
 }
 
 }  // namespace game

@@ -28,15 +28,10 @@ public:
     void rock();
     void playLaughAnim() { LionSpritePlayAnim("h3xiao", 2, *this, 0, 0.2f); }
     void playCryAnim() { LionSpritePlayAnim("h3ku", 2, *this, 0, 0.2f); }
-    void audioPlayAnim();
-    void audioStopAnim();
-    void tivokPlayAudio() {}
-    void checkTouchAudio() {}
 
     Sprite* claw() const { return claw_; }
 
 private:
-    Ref<Sprite> speaker_;
     Ref<Sprite> claw_;
     std::string target_;
 };

@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "bridge/JNItools.h"
 #include "bridge/VXInterface.h"
+#include "common/PersonalApi.h"
 
 namespace game {
 namespace {
@@ -298,12 +299,6 @@ void selectLayer::setTuSprRotate() {
         tuLayer_->add(spare);
     }
     if (tuLayerBase* front = frontCard()) front->face()->setScale(f_);
-}
-
-// The window's box around a node, from two of its corners: it serves the front face, which stands upright.
-Rect selectLayer::myWorldBoundingBox(const Node& node) {
-    const Vec2 a = node.toWorld(Vec2{}), b = node.toWorld(Vec2{node.width(), node.height()});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 void selectLayer::saveOrder() {

@@ -111,7 +111,6 @@ private:
     void setFanSprRotate();
     void setTuSprRotate();
     void saveOrder();
-    static Rect myWorldBoundingBox(const Node& node);
 
     void playOpening();
     void showOpened();

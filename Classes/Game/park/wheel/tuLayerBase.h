@@ -54,7 +54,6 @@ public:
     Label* titleLabel() const { return title_; }
     // The face's scale at the front; half of it elsewhere.
     float baseScale() const { return baseScale_; }
-    float faceDistance() const { return faceDistance_; }
     float handsDown() const { return phone_ ? kHandsDownOnPhones : kHandsDownOnTablets; }
 
     // Fits a label into a box without ever enlarging it.

@@ -496,16 +496,6 @@ void DoublePracticeLayer::backStudyLayer() {
     JNItools::callJavaPaseKeyBack();
 }
 
-void DoublePracticeLayer::finishedTheActivity() {
-    JNItools::callJavaPaseKeyBack();
-}
-
-int DoublePracticeLayer::getWordNumber(const std::string& text) const {
-    const int count = int(std::ranges::count(text, ' ')) + 1;
-    debugLog("cnt=={}", count);
-    return count;
-}
-
 void DoublePracticeLayer::openBenQI() {
     if (!form_.tablet && !form_.scored)
         JNItools::callJavaStaticVoidMathod(hostClass::kSpokenDuel, "sendMSG_openCurrentTheme");
@@ -817,11 +807,6 @@ void DoublePracticeLayer::nativePlayRecordAudioFinished(int value) {
     // The scored phone game takes it up in its next frame.
     if (!form_.tablet && form_.scored) return run(call(answer));
     answer();
-}
-
-void DoublePracticeLayer::playRecordAudioFinishedIphone(int value) {
-    if (!std::exchange(awaitingTake_, false)) return;
-    run(call([this, value] { value == 0 ? doubleNOVoice() : doubleHaveVoice(); }));
 }
 
 void DoublePracticeLayer::doubleHaveVoice() {

@@ -69,17 +69,11 @@ public:
     // The host's answers for this game's takes.
     void nativeRecordFinished();
     void nativePlayRecordAudioFinished(int value);
-    // The same choice, taken up in the next frame. Nothing calls it.
-    void playRecordAudioFinishedIphone(int value);
     // The score board has closed.
     void removeGotLayer();
     void removeIphoneLayer() { removeGotLayer(); }
     // The restart button.
     void resetGame();
-    // Asks the host to leave.
-    void finishedTheActivity();
-    // The number of words of a text. Nothing calls it.
-    int getWordNumber(const std::string& text) const;
 
     static constexpr int kHornTag = 1;
     static constexpr int kChildFaceTag = 10;

@@ -146,39 +146,6 @@ bool DoubleScoreBoard::setUp(int first, int second, int target) {
     return true;
 }
 
-Ref<Label> DoubleScoreBoard::horizontalSpacingANDverticalSpacing(const std::string& text,
-                                                                 const std::string& font, float size,
-                                                                 float gap, float lineGap, float widthLimit) {
-    constexpr Colour kInk{99, 37, 0};
-    constexpr int kNewLineTag = 13;
-    Ref<Label> first;
-    Label* previous = nullptr;
-    Label* lineFirst = nullptr;
-    float lineWidth = 0;
-    for (const std::string& character : doublePractice::characters(text)) {
-        const auto label =
-            Label::create(character == "\r" ? "" : character, font, size, first ? kInk : kWhite);
-        if (character == "\r") label->setTag(kNewLineTag);
-        if (!first) {
-            first = label;
-            previous = lineFirst = label;
-            lineWidth = label->width();
-            continue;
-        }
-        label->setAnchor({0, 0.5f});
-        if (lineWidth >= widthLimit) {
-            lineFirst->add(label, {.at = {0, -lineFirst->height() / 2 - lineGap}});
-            lineFirst = label;
-            lineWidth = label->width();
-        } else {
-            previous->add(label, {.at = {previous->width() + gap, previous->height() / 2}});
-            lineWidth += gap + label->width();
-        }
-        previous = label;
-    }
-    return first;
-}
-
 void DoubleScoreBoard::onEnter() {
     content_->run(sequence(wait(0.5f), scaleTo(0.5f, 1)));
     runAfter(0.5f, [] { audio::playEffect(kEndSound); });

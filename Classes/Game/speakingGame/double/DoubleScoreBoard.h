@@ -25,11 +25,6 @@ class DoubleScoreBoard : public Layer {
 public:
     void shareEvent();
     void backHome();
-    // One label a character, each the child of the one before it, `gap` apart; once a line has reached
-    // `widthLimit` the next character starts a new one, `lineGap` below the line's first. Nothing calls it.
-    static Ref<Label> horizontalSpacingANDverticalSpacing(const std::string& text, const std::string& font,
-                                                          float size, float gap, float lineGap,
-                                                          float widthLimit);
 
 protected:
     explicit DoubleScoreBoard(bool tablet) : tablet_(tablet) {}

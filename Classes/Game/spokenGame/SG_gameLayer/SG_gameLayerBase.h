@@ -38,8 +38,7 @@ public:
     ~SG_gameLayerBase() override;
 
 protected:
-    SG_gameLayerBase(Skin skin, int issue, std::string title, int value)
-        : skin_(skin), issue_(issue), title_(std::move(title)), value_(value) {}
+    SG_gameLayerBase(Skin skin, int issue) : skin_(skin), issue_(issue) {}
     bool init() override;
     void onEnter() override;
     bool onTouchBegan(const Touch& touch) override;
@@ -89,8 +88,6 @@ private:
 
     const Skin skin_;
     const int issue_;
-    const std::string title_;  // kept, never shown
-    const int value_;          // kept, never read
     SceneAssets assets_;
 
     bool allowTouch_ = true;
@@ -139,9 +136,10 @@ private:
 template <class Self, SG_gameLayerBase::Skin kSkin>
 class SG_duelSkin : public SG_gameLayerBase {
 public:
-    static Ref<Scene> scene(int issue, const std::string& title, int value) {
+    // The title and the value come with the host's start and are not used.
+    static Ref<Scene> scene(int issue, const std::string& /*title*/, int /*value*/) {
         sta_qiShu = issue;
-        return sceneOf<Self>(issue, title, value);
+        return sceneOf<Self>(issue);
     }
     static Self* live() { return static_cast<Self*>(Current<SG_duelSkin>::get()); }
     static void nativeRecordFinished() {
@@ -152,8 +150,7 @@ public:
     }
     static inline int sta_qiShu = 0;
 
-    SG_duelSkin(int issue, std::string title, int value)
-        : SG_gameLayerBase(kSkin, issue, std::move(title), value) {}
+    explicit SG_duelSkin(int issue) : SG_gameLayerBase(kSkin, issue) {}
 
 private:
     Current<SG_duelSkin> current_{this};

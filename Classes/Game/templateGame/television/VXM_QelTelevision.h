@@ -19,8 +19,7 @@ public:
     static constexpr int kOtherTag = 999;
     static int stageLength();
 
-    // The first picture on the screen, and the second, which only pairs use (null once it has gone).
-    Sprite* firstPicture() const { return firstPicture_; }
+    // The second picture on the screen, which only pairs use (null once it has gone).
     Sprite* secondPicture() const { return secondPicture_; }
     const std::array<Ref<Sprite>, 3>& remotes() const { return remotes_; }
     int rightAnswers() const { return count_; }

@@ -62,7 +62,6 @@ private:
     void sendBack(Sprite& copy);
     void closeTouch() { setTouchEnabled(false); }
     void openTouch() { setTouchEnabled(true); }
-    static void MoveFromP(Node& sprite) { sprite.removeFromParent(); }
 
     std::vector<Ref<Sprite>> containers_, places_, flavours_, scoops_, ornaments_;
     Ref<Sprite> customer_, tray_;

@@ -67,7 +67,6 @@ private:
     void showWordJuzi(float x, float y, const std::string& image);
     void eatThingComeIn();
     void OpeneatClick();
-    void ClockeatClick() { feeding_ = false; }
     void pickUp(Vec2 point);
     Ref<Sprite> takeNewPiece(const std::string& frame, int code, Vec2 point);
     void hold(Sprite& sprite, int code, int z);

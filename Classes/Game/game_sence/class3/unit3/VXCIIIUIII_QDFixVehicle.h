@@ -15,8 +15,7 @@ public:
     static Ref<Scene> scene() { return sceneOf<VXCIIIUIII_QDFixVehicle>(); }
     ~VXCIIIUIII_QDFixVehicle() override;
 
-    // Not part of the play: says the current vehicle's word, and takes a node off its parent.
-    void playWordVideo() { audio::playEffect(clipOf(word_, "audio1")); }
+    // Takes a node off its parent.
     static void removeSelf(Node& node) { node.removeFromParent(); }
 
 private:

@@ -17,7 +17,7 @@ constexpr Goods kGoods[] = {
     {"tea", "drink", true},      {"candy", "eat", false},   {"cookies", "eat", false}};
 constexpr const char* kPrices[] = {"one",   "two",   "three", "four", "five",   "six",
                                    "seven", "eight", "nine",  "ten",  "eleven", "twelve"};
-constexpr int kTen = 200, kFive = 201, kOne = 202;
+constexpr int kTen = 200, kOne = 202;  // the five is 201
 constexpr float kStripTop = 3666;
 constexpr float kPurseHomeY = -192;
 
@@ -475,7 +475,7 @@ void VXCIVUIII_JQVendingLayer::jiesuanqian() {
         coins.push_back(coin);
     }
     if (coins.empty()) return hand_->run(sequence(wait(0.5f), call([this] { huoComeOut(); })));
-    hand_->run(sequence(wait(d + 0.5f), moveBy(0.5f, {0, 500}), call([this, coins] {
+    hand_->run(sequence(wait(d + 0.5f), moveBy(0.5f, {0, 500}), call([coins] {
                             for (const auto& coin : coins) {
                                 coin->setZ(19);
                                 coin->run(sequence(moveTo(0.2f, fit(1769.5f, 248.5f, Pin::Left)),

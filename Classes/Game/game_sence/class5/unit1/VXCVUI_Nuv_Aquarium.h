@@ -110,7 +110,6 @@ private:
     void woniuMove();
     void wuzeiMove();
     void runLeg(const Leg& leg, MySprite& creature, float speed);
-    void runDash(MySprite& creature, float step, int tag, std::function<void()> next);
     static void changeFlipX(Sprite& sprite) { sprite.setFlippedX(!sprite.isFlippedX()); }
     void fishFoodDown();
     void fishStopMoveAction();

@@ -62,7 +62,6 @@ private:
     void armSilently(int id);
 
     StepGameKit::Role* role() const { return role_.get(); }
-    bool isShopItem(const BSP& item) const { return item.tag() >= 1000 && item.tag() < 1100; }
 
     bool scroll_left = false;
     bool scroll_right = false;

@@ -19,7 +19,6 @@ constexpr Vec2 kInBox[4] = {{302, 116}, {516, 302}, {552, 116}, {268, 302}};
 constexpr Vec2 kDrinkInHand[4] = {{100, 154}, {130, 100}, {70, 90}, {75, 100}};
 constexpr Vec2 kBeeSpots[3] = {{600, 320}, {473, 790}, {1175, 298}};
 constexpr int kDrink = 3;
-constexpr int kActTag = 111;
 constexpr int kLookTag = 555;
 constexpr int kFlightTag = 666;
 constexpr int kIdleTicks = 200;

@@ -14,10 +14,6 @@ public final class AudioTestGameActivity {
         Host.close();
     }
 
-    public static void updateSpeakGameTime(int first, int second, int third) {
-        received(first, second, third);
-    }
-
     public static void setAudioTestFinished() {
         received();
     }

@@ -47,11 +47,6 @@ public final class ReadingRecordManager {
         });
     }
 
-    public static String sendMSG_getAudioPathName(int page, int book) {
-        received(page, book);
-        return fileOf(page, book).toString();
-    }
-
     public static float sendMSG_getRecordAudioSometimes(int page, int book) {
         received(page, book);
         return Sound.seconds(fileOf(page, book).toString());
@@ -98,14 +93,6 @@ public final class ReadingRecordManager {
 
     public static void sendMSG_createCurrentRecordFilePage(int book) {
         received(book);
-    }
-
-    public static void sendMSG_playAudio(String path) {
-        received(path);
-    }
-
-    public static void sendMSG_stopAudio() {
-        received();
     }
 
     private static Path fileOf(int page, int book) {
