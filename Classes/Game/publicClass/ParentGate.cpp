@@ -7,6 +7,9 @@
 namespace game {
 namespace {
 
+// The share of the window that the panel, with the close button on its corner, may take up.
+constexpr float kRoomForPanel = 0.9f;
+
 const ParentGateBase::Copy kSpoken{0.6f, false, "FZCuYuan-M03S",
                                    JNItools::callJavaStatic_AudioTestGameActivity_OpenShareAudioTest};
 const ParentGateBase::Copy kWordDuel{1, true, "FZCuYuan-M03s",
@@ -30,10 +33,13 @@ bool ParentGateBase::init() {
     if (!Layer::init()) return false;
     // A layer stands on its lower left corner: this one hides the whole screen below.
     add(make<ColourLayer>(Colour{0, 0, 0, 255}, windowSize()), {.at = {0, 0}, .z = 0});
-    panel_ = add(Sprite::fromFile("res/spokenGame/alert_board.png"), {.at = windowSize().centre(),
-                                                                      .z = 0,
-                                                                      .scale = copy_.panelScale,
-                                                                      .rotation = turned() ? 90.0f : 0.0f});
+    panel_ = add(Sprite::fromFile("res/spokenGame/alert_board.png"),
+                 {.at = windowSize().centre(), .z = 0, .rotation = turned() ? 90.0f : 0.0f});
+    // The copy's scale, unless that would put the close button off a narrow screen.
+    const Size upright = turned() ? Size{panel_->height(), panel_->width()} : panel_->size();
+    const Size room = windowSize() * kRoomForPanel;
+    panel_->setScale(std::min({copy_.panelScale, room.width / std::max(upright.width, 1.0f),
+                               room.height / std::max(upright.height, 1.0f)}));
     const auto at = [this](float x, float y) {
         return Vec2{panel_->width() * x / 100, panel_->height() * y / 100};
     };
@@ -50,6 +56,8 @@ bool ParentGateBase::init() {
 }
 
 void ParentGateBase::onEnter() {
+    // The screen below may stand off the window's corner; the gate covers the window.
+    if (parent()) setPosition(parent()->toLocal(Vec2{}));
     audio::stopAllEffects();
     audio::stopMusic();
 }

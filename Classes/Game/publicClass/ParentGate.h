@@ -1,6 +1,7 @@
 // A gate before a share: a panel asks a grown-up to swipe along a track, and only a finished swipe sends
 // the share to the host. Its close button gives up. Either way the screen below takes taps again. One
-// design in three copies: the spoken duel's, and one for each word duel.
+// design in three copies: the spoken duel's, and one for each word duel. Every share button of the games
+// opens one, so that a child alone cannot send anything out.
 #pragma once
 
 #include "Prelude.h"
@@ -27,6 +28,9 @@ public:
 
     // Gives the parent back its taps, as closing the gate does.
     void setFatherAllowTouch1True(float = 0);
+
+    // Where the screen puts its gate: above all of its own pieces.
+    static constexpr int kOverScreen = 10000;
 
 protected:
     // The two numbers go with the share.

@@ -204,11 +204,12 @@ void SG_endBase::onTouchEnded(const Touch& touch) {
     } else if (podium && hits(share_, touchStart_) && !hits(share_, end)) {
         share_->setFile(file("spokenGame_fx1.png"));
     } else if (podium && hit(share_)) {
+        // The gate sends the share and gives the buttons back.
         buttonsActive_ = false;
+        add(ShareParentDoor::create(0, father_ ? father_->childTotal() : 0,
+                                    father_ ? father_->parentTotal() : 0, {}, {}),
+            {.z = ParentGateBase::kOverScreen});
         PersonalApi::myPlayEffect(effectFile("SG_kaiShi.wav"));
-        JNItools::callJavaStatic_AudioTestGameActivity_OpenShareAudioTest(
-            father_ ? father_->childTotal() : 0, father_ ? father_->parentTotal() : 0);
-        runAfter(1.5f, [this] { setFightMenuAllowTouch1True(); });
     } else if (podium && hit(boardButton_)) {
         buttonsActive_ = false;
         group_->setOpacity(0);

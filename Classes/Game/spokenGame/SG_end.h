@@ -34,7 +34,6 @@ public:
     // The board plays its sound and fades in, and then takes taps.
     void revealBoard();
     void setEndAllowTouch() { boardActive_ = true; }
-    void setFightMenuAllowTouch1True(float = 0) { buttonsActive_ = true; }
     // Re-armed by the parental gate when it closes: the buttons, and the share picture.
     void reArmAfterGate() override;
 

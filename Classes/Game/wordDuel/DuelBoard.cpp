@@ -617,14 +617,17 @@ void DuelBoard::fenXiang() {
 }
 
 void DuelBoard::share() {
-    menu_->setEnabled(false);
     const int n = issue().flag ? 18 : 24;
     const int a = tally_.fen2 * 100 / n;
     const int b = 100 - a;
     debugLog("averageScore============================{:f}  {}  {}", (tally_.fen1 + tally_.fen2) * 100.0 / n,
              a, b);
-    JNItools::callJavaStatic_GameTestGameActivity_OpenShareGameTest(a, b);
-    runAfter(1.5f, [this] { menu_->setEnabled(true); });
+    openGate(ShareParentDoor_QZ::create(0, a, b, {}, {}));
+}
+
+void DuelBoard::openGate(Ref<ParentGateBase> gate) {
+    menu_->setEnabled(false);
+    add(std::move(gate), {.z = ParentGateBase::kOverScreen});
 }
 
 void DuelBoard::reArmAfterGate() {

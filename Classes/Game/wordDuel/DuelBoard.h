@@ -47,6 +47,8 @@ protected:
     virtual void nextStage();
     virtual void ending() {}
     virtual void share();
+    // The menu waits under the gate, which sends the share.
+    void openGate(Ref<ParentGateBase> gate);
     virtual void replay() { director().runScene(zhongJianLayer::scene()); }
     virtual bool logsHome() const { return true; }
     void particles(const std::string& file, float scale);

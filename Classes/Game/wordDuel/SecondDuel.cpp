@@ -173,7 +173,7 @@ void VXM_XKFightLayer::share() {
     const int parent = tally.fen1, child = tally.fen2;
     debugLog("averageScore============================{:f}  {}  {}", (parent + child) * 100.0 / n,
              child * 100 / n, parent * 100 / n);
-    JNItools::callJavaStatic_GameTestGameActivity_OpenShareGameTest(child, parent);
+    openGate(VXM_XKShareParent::create(0, child, parent, {}, {}));
 }
 
 void VXM_XKFightLayer::replay() {

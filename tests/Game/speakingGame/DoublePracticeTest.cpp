@@ -4,6 +4,7 @@
 #include "bridge/RecordType.h"
 #include "engine/platform/Platform.h"
 #include "entry/Entries.h"
+#include "support/Gate.h"
 #include "support/Player.h"
 
 namespace test {
@@ -188,6 +189,8 @@ TEST_P(ScoredTablet, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     EXPECT_THAT(device.host().calls("updateCourseProgress"), IsEmpty());
 
     device.tap(device.findLabel("炫耀一下"));
+    EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), IsEmpty());
+    passParentGate(device);
     EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), ElementsAre("56 69"));
     device.tap(device.find("speakIpad_shut.png"));
     device.waitUntil([&] { return !device.first<game::DoubleScoreBoard>(); }, "the board to close");

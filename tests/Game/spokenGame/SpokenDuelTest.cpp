@@ -3,6 +3,7 @@
 #include "Game/spokenGame/SG_gameLayer/SG_gameLayerBase.h"
 #include "Game/spokenGame/SG_mainLayer.h"
 #include "entry/Entries.h"
+#include "support/Gate.h"
 #include "support/Player.h"
 
 namespace test {
@@ -138,9 +139,13 @@ TEST_P(SpokenDuel, SixSentencesByTouchEndOnTheBoardAndThePodium) {
     // The parent won: the parent's winning pose stands on the high step.
     EXPECT_TRUE(device.find("end_tivok1_*.png"));
     EXPECT_TRUE(device.find("end_tivok4_*.png"));
+    // The share waits for a grown-up's swipe on the gate.
     device.tap(device.find("spokenGame_fx1.png"));
+    device.shot("5-gate");
+    EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), IsEmpty());
+    passParentGate(device);
     EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), ElementsAre("350 440"));
-    device.wait(2);
+    EXPECT_FALSE(device.first<game::ShareParentDoor>());
     device.tap(device.find("spokenGame_endX1.png"));
     EXPECT_EQ(device.host().leaveRequests(), 1);
 }
@@ -212,6 +217,7 @@ TEST(SpokenDuelGame, ASecondDuelInTheProcessStartsFromNothing) {
         device.tap(device.find("spokenGame_endX2.png"));
         device.wait(1.5);
         device.tap(device.find("spokenGame_fx1.png"));
+        passParentGate(device);
         entry::finishedTheGameEngine();
         device.wait(0.5);
         EXPECT_FALSE(game::SG_gameLayerPhone::live());
@@ -377,13 +383,17 @@ TEST(SpokenDuelGate, ClosingReArmsTheEndButSendsNothing) {
         if (matches("spokenGame_fx1.png", sprite->frameName())) share = sprite.get();
     }
     ASSERT_TRUE(share);
-    // The podium is still transparent, since no board was closed, but its buttons answer.
+    // The podium is still transparent, since no board was closed, but its buttons answer: the share button
+    // opens a gate of its own.
     device.tap(Spot(share->worldBounds().centre()));
+    EXPECT_TRUE(device.first<game::ShareParentDoor>());
+    passParentGate(device);
     EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), ElementsAre("0 0"));
 }
 
-// The gate's black backdrop stands on its lower left corner, so it hides all of a white screen.
-TEST(SpokenDuelGate, EachGateHidesTheWholeScreenBelow) {
+// The gate's black backdrop stands on its lower left corner, so it hides all of a white screen; its panel
+// shrinks where the copy's scale would push the close button off a narrow screen.
+TEST(SpokenDuelGate, EachGateHidesTheWholeScreenBelowAndCanBeClosed) {
     for (const Display& display : {kTablet, kPhone.upright()}) {
         for (bool spoken : {true, false}) {
             SCOPED_TRACE(fmt::format("{} {}", display.name, spoken ? "spoken duel" : "word duel"));
@@ -400,6 +410,11 @@ TEST(SpokenDuelGate, EachGateHidesTheWholeScreenBelow) {
                 const Colour seen = device.pixelAt(Spot(corner));
                 EXPECT_LT(int(seen.red) + seen.green + seen.blue, 30) << corner.x << ", " << corner.y;
             }
+            const engine::Rect close = device.find("alert_close.png")->worldBounds();
+            EXPECT_GE(close.x, 0);
+            EXPECT_GE(close.y, 0);
+            EXPECT_LE(close.x + close.width, window.width);
+            EXPECT_LE(close.y + close.height, window.height);
         }
     }
 }

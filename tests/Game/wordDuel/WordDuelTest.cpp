@@ -5,6 +5,7 @@
 #include "Game/wordDuel/SecondDuel.h"
 #include "common/PersonalApi.h"
 #include "entry/Entries.h"
+#include "support/Gate.h"
 #include "support/Player.h"
 
 namespace test {
@@ -162,11 +163,15 @@ TEST_P(WordDuel, IsPlayedToItsEndByTouchAndSharesTheChildsShare) {
     EXPECT_EQ(device.timesHeard("kuM.mp3"), 1);
     device.shot("result");
 
+    // The share opens the gate; the menu below it waits, and only a grown-up's swipe shares.
     device.tap(device.find("home5.png"));
     device.tap(device.find("home5.png"));
+    EXPECT_THAT(device.host().calls("sendMSG_openShareGame"), IsEmpty());
+    device.shot("gate");
+    passParentGate(device);
     EXPECT_THAT(device.host().calls("sendMSG_openShareGame"), ElementsAre("75 25")) << "1800 / 24, once";
-    device.wait(1.6);
     device.tap(device.find("home5.png"));
+    passParentGate(device);
     EXPECT_EQ(device.host().calls("sendMSG_openShareGame").size(), 2u);
     EXPECT_THAT(device.host().calls("setGameFinished"), SizeIs(1));
     device.wait(1.6);
@@ -190,6 +195,7 @@ TEST_P(WordDuel, AFlaggedIssueAsksInFileOrderOverThreeStagesAndATieSharesAllToTh
     EXPECT_EQ(device.timesHeard("kuM.mp3"), 0);
     EXPECT_EQ(device.findAll("j_win.png").size(), 2u);
     device.tap(device.find("home5.png"));
+    passParentGate(device);
     EXPECT_THAT(device.host().calls("sendMSG_openShareGame"), ElementsAre("100 0"));
 }
 
@@ -381,8 +387,8 @@ TEST_P(WordDuel, TheSecondDuelFloatsTheWordsAndSharesRawScoresAfterFourStages) {
     device.shot("second-end");
     device.tap(device.find("home5.png"));
     device.tap(device.find("home5.png"));
-    EXPECT_THAT(device.host().calls("sendMSG_openShareGame"), ElementsAre("23 2", "23 2"))
-        << "raw, and no guard";
+    passParentGate(device);
+    EXPECT_THAT(device.host().calls("sendMSG_openShareGame"), ElementsAre("23 2")) << "raw, once";
 }
 
 TEST(WordDuelRules, TheSecondDuelsTurnLastsTenSecondsAndEachPointFloatsItsWord) {

@@ -94,13 +94,13 @@ bool DoubleScoreBoard::setUp(int first, int second, int target) {
 
     const auto share =
         MenuItem::fromFrames("speakIpad_hongniu1.png", "speakIpad_hongniu2.png", [this] { shareEvent(); });
-    content.add(Menu::of(share), {.at = tablet ? at(1024, 483) : at(540, 630), .z = 100});
+    shareMenu_ = content.add(Menu::of(share), {.at = tablet ? at(1024, 483) : at(540, 630), .z = 100});
     content.add(Label::create("炫耀一下", kBold, 62),
                 {.at = tablet ? at(1024, 490) : at(540, 630), .z = 111});
     const auto close =
         MenuItem::fromFrames("speakIpad_shut.png", "speakIpad_shut.png", [this] { backHome(); });
     close->setScale(0.7f);
-    content.add(Menu::of(close), {.at = tablet ? at(1488, 1145) : at(950, 1413), .z = 100});
+    closeMenu_ = content.add(Menu::of(close), {.at = tablet ? at(1488, 1145) : at(950, 1413), .z = 100});
 
     const scoreBoard::Verdict verdict = scoreBoard::verdictOf(first, second);
     titleKind_ = verdict.kind;
@@ -152,7 +152,15 @@ void DoubleScoreBoard::onEnter() {
 }
 
 void DoubleScoreBoard::shareEvent() {
-    JNItools::callJavaStatic_AudioTestGameActivity_OpenShareAudioTest(first_, second_);
+    // Touches beside the gate's track reach the board, so its buttons wait.
+    shareMenu_->setEnabled(false);
+    closeMenu_->setEnabled(false);
+    add(ShareParentDoor::create(0, first_, second_, {}, {}), {.z = ParentGateBase::kOverScreen});
+}
+
+void DoubleScoreBoard::reArmAfterGate() {
+    shareMenu_->setEnabled(true);
+    closeMenu_->setEnabled(true);
 }
 
 void DoubleScoreBoard::backHome() {

@@ -3,6 +3,7 @@
 // button shares the two averages, the other closes the board, and the game offers a new round.
 #pragma once
 
+#include "Game/publicClass/ParentGate.h"
 #include "Prelude.h"
 #include "common/SceneAssets.h"
 
@@ -21,10 +22,12 @@ Verdict verdictOf(int child, int parent);
 
 }  // namespace scoreBoard
 
-class DoubleScoreBoard : public Layer {
+class DoubleScoreBoard : public Layer, public GateParent {
 public:
+    // Opens the parental gate, which sends the share.
     void shareEvent();
     void backHome();
+    void reArmAfterGate() override;
 
 protected:
     explicit DoubleScoreBoard(bool tablet) : tablet_(tablet) {}
@@ -40,6 +43,7 @@ private:
     const bool tablet_;
     SceneAssets assets_;
     Ref<Layer> content_;
+    Ref<Menu> shareMenu_, closeMenu_;
     Ref<Label> familyTitle_;
     int titleKind_ = 0;
     int first_ = 0;
