@@ -87,6 +87,20 @@ TEST(ParkBase, BackGoesOnceAndAPressAfterThatOnlyLogs) {
     EXPECT_EQ(device.host().leaveRequests(), 0);
 }
 
+// Building the wheel makes another game the current one. What the game had planned for the frame before
+// the wheel shows would then ask for its files in that game's folder: it is dropped.
+TEST(ParkBase, NothingOfTheGameGoesOnOnceTheChildHasLeftForTheWheel) {
+    Device device;
+    BareParkGame& game = openBareParkGame(device);
+    int runs = 0;
+    game.startTimerOnce("next frame", 0, [&](float) { ++runs; });
+    game.runAfter(0, [&] { ++runs; });
+    game.backStudyLayer();
+    device.step();
+    EXPECT_TRUE(selectLayer::live());
+    EXPECT_EQ(runs, 0);
+}
+
 TEST(ParkBase, TheRewardDropsItsStarsOneAfterAnotherAndShakesForEachAfterTheFirst) {
     for (int stars = 1; stars <= 3; ++stars) {
         SCOPED_TRACE(stars);
