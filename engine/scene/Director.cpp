@@ -24,6 +24,13 @@ void Director::runScene(Ref<Scene> scene, float crossFadeSeconds) {
     nextFadeSeconds_ = crossFadeSeconds;
 }
 
+bool Director::isOnItsWayOut(const Node& node) const {
+    if (!next_ || nextFadeSeconds_ > 0 || !running_) return false;
+    const Node* root = &node;
+    while (root->parent()) root = root->parent();
+    return root == running_.get();
+}
+
 void Director::purge() {
     textureCache().removeUnused();
     files::forgetLookUps();

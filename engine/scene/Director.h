@@ -20,6 +20,9 @@ public:
     void runScene(Ref<Scene> scene, float crossFadeSeconds = 0);
     Scene* runningScene() const { return running_; }
     bool isCrossFading() const { return fading_; }
+    // Whether the node belongs to a scene that another one is about to replace without a cross-fade. Such a
+    // scene is over for the child: its actions, updates and timers do not run again.
+    bool isOnItsWayOut(const Node& node) const;
 
     // Holds actions, updates and timers.
     void pause() { paused_ = true; }

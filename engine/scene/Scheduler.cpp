@@ -3,6 +3,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -53,11 +54,17 @@ void Scheduler::Roster::closeGaps() {
 void Scheduler::advance(double seconds) {
     for (Roster* roster : {&acting_, &updating_, &timing_}) roster->closeGaps();
     ++step_;
-    acting_.forEach([&](Node& node) { node.advanceActions(seconds, step_); });
-    updating_.forEach([&](Node& node) {
-        if (node.entered_ && !node.timersPaused_) node.update(float(seconds));
+    // A scene change may be asked in the middle of this, so each node is asked afresh.
+    const auto live = [](const Node& node) { return !director().isOnItsWayOut(node); };
+    acting_.forEach([&](Node& node) {
+        if (live(node)) node.advanceActions(seconds, step_);
     });
-    timing_.forEach([&](Node& node) { node.advanceTimers(seconds, step_); });
+    updating_.forEach([&](Node& node) {
+        if (node.entered_ && !node.timersPaused_ && live(node)) node.update(float(seconds));
+    });
+    timing_.forEach([&](Node& node) {
+        if (live(node)) node.advanceTimers(seconds, step_);
+    });
 }
 
 void Scheduler::stopAllActions() {

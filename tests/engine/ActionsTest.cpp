@@ -69,8 +69,8 @@ TEST_F(EngineActions, ACallbackMayStopOrRemoveAnything) {
         {"removes its node", [](Node& own, Node&) { own.removeFromParent(); }, "next other"},
         {"removes the other", [](Node&, Node& other) { other.removeFromParent(); }, "next sibling later"},
         {"empties the scene", [](Node& own, Node&) { own.parent()->removeAllChildren(); }, "next"},
-        {"replaces the scene", [](Node&, Node&) { director().runScene(make<Scene>()); },
-         "next sibling other"},
+        // The old scene is over: only what its own node still has in this step runs.
+        {"replaces the scene", [](Node&, Node&) { director().runScene(make<Scene>()); }, "next sibling"},
         {"stops all, then starts anew",
          [&](Node& own, Node&) {
              scheduler().stopAllActions();

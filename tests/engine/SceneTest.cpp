@@ -68,6 +68,33 @@ TEST_F(EngineScene, ChangesInOrder) {
     }
 }
 
+// Once another scene is asked for, the old one is over: nothing more of it runs before it leaves, not even
+// the rest of the step in which one of its own timers asked. A cross-fade lets it go on while it fades.
+TEST_F(EngineScene, AReplacedSceneRunsNothingMoreUnlessItFades) {
+    for (float fade : {0.0f, 0.5f}) {
+        SCOPED_TRACE(fade);
+        // Asked between steps: the step's actions and timers do not run.
+        open("a");
+        step();
+        int runs = 0;
+        scene().run(forever(call([&] { ++runs; })));
+        scene().startTimerOnce("timer", 0, [&](float) { ++runs; });
+        open("b", fade);
+        step();
+        EXPECT_EQ(runs, fade > 0 ? 2 : 0);
+
+        // Asked by a timer: the timers after it in the step do not run.
+        Witness* old = open("a");
+        step(60);
+        int late = 0;
+        old->startTimerOnce("ask", 0, [&, fade](float) { open("b", fade); });
+        old->add(make<Node>())->startTimerOnce("late", 0, [&](float) { ++late; });
+        step();
+        EXPECT_EQ(late, fade > 0 ? 1 : 0);
+        step(60);
+    }
+}
+
 TEST_F(EngineScene, EachChildEntersOnceAndLivesToTheEndOfTheFrame) {
     Witness* parent = open("p");
     parent->add(witness("early"));

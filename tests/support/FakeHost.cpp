@@ -29,6 +29,12 @@ FakeHost::FakeHost(bool tablet, std::string folder) : folder_(std::move(folder))
     for (const auto& [type, factory] : processWide<Factories>()) services_[type] = factory(*this);
 }
 
+std::set<std::string> FakeHost::methodsSince(size_t first) const {
+    std::set<std::string> methods;
+    for (size_t i = first; i < calls_.size(); ++i) methods.insert(calls_[i].method);
+    return methods;
+}
+
 std::vector<std::string> FakeHost::calls(const std::string& method) const {
     std::vector<std::string> found;
     for (const java::Call& call : calls_) {

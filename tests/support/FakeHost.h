@@ -3,6 +3,7 @@
 
 #include <any>
 #include <deque>
+#include <set>
 #include <typeindex>
 
 #include "Prelude.h"
@@ -23,6 +24,8 @@ public:
     // The arguments of each call of a method, joined by spaces: {"1 1 3 0 0 0"}.
     std::vector<std::string> calls(const std::string& method) const;
     const std::vector<java::Call>& allCalls() const { return calls_; }
+    // The methods called since the call numbered `first` (a count of `allCalls` taken before).
+    std::set<std::string> methodsSince(size_t first) const;
     // How often it has been asked to close the game view. It does not do so by itself.
     int leaveRequests() const;
     const std::string& folder() const { return folder_; }

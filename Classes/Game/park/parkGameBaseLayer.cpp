@@ -8,12 +8,6 @@
 namespace game {
 namespace {
 
-void stopEverything(Node& node) {
-    node.stopActions();
-    node.stopTimers();
-    for (const Ref<Node>& child : node.children()) stopEverything(*child);
-}
-
 constexpr int kSpeakerBackTag = 998;
 constexpr int kSpeakerPulseTag = 77;
 constexpr Vec2 kSpeakerPoint{100, 1136};
@@ -122,9 +116,6 @@ void parkGameBaseLayer::backStudyLayer() {
 }
 
 void parkGameBaseLayer::openWheel() {
-    // Building the wheel makes its front card's game the current one, whose folder the game's paths name.
-    // The game is over for the child, so nothing of it may go on in the frame before the wheel shows.
-    if (Scene* leaving = director().runningScene()) stopEverything(*leaving);
     if (const Ref<Scene> wheel = catalogue().park.on(host().isPadDevice())()) {
         director().runScene(wheel);
     } else {

@@ -130,10 +130,8 @@ TEST_P(AmusementPark, TenQuestionsWithOneWrongBoxEndOnThreeStars) {
     EXPECT_EQ(device.timesHeard("h18bow.mp3"), 11);
     EXPECT_THAT(device.reports(), IsEmpty());
     device.tapReward();
-    std::set<std::string> asked;
-    for (size_t call = callsBefore; call < device.host().allCalls().size(); ++call)
-        asked.insert(device.host().allCalls()[call].method);
-    EXPECT_THAT(asked, IsSubsetOf({"isPad", "sendMSG_checkParkRes", "sendMSG_isExitMathRes"}))
+    EXPECT_THAT(device.host().methodsSince(callsBefore),
+                IsSubsetOf({"isPad", "sendMSG_checkParkRes", "sendMSG_isExitMathRes"}))
         << "nothing is reported to the host";
     ASSERT_TRUE(selectLayer::live()) << "the reward's tap leads back to the wheel";
     device.waitUntil([] { return settledWheel(); }, "the wheel");

@@ -64,14 +64,6 @@ void waitUntilOpen(Device& device) {
                      "the monsters to be tappable");
 }
 
-// What the host was told once the game had been opened.
-std::set<std::string> callsSince(Device& device, size_t start) {
-    std::set<std::string> methods;
-    const auto& calls = device.host().allCalls();
-    for (size_t i = start; i < calls.size(); ++i) methods.insert(calls[i].method);
-    return methods;
-}
-
 using MonsterHunt = OnBothDisplays;
 ON_BOTH_DISPLAYS(MonsterHunt);
 
@@ -121,7 +113,7 @@ TEST_P(MonsterHunt, TenQuestionsWithOneWrongTapEndOnThreeStars) {
     ASSERT_TRUE(device.first<ParkGameGameRewardLayer>());
     EXPECT_EQ(device.first<ParkGameGameRewardLayer>()->stars(), 3);
     EXPECT_THAT(device.reports(), IsEmpty());
-    EXPECT_THAT(callsSince(device, callsBefore), Each(AnyOf("isPad", "sendMSG_addMySearChpath")));
+    EXPECT_THAT(device.host().methodsSince(callsBefore), Each(AnyOf("isPad", "sendMSG_addMySearChpath")));
 
     device.tapReward();
     EXPECT_TRUE(selectLayer::live()) << "the mascot's tap leads back to the wheel";

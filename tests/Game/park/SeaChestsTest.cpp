@@ -41,13 +41,6 @@ void waitUntilOpen(Device& device) {
     device.waitUntil([&] { return isOpen(device); }, "the chests to be tappable");
 }
 
-std::set<std::string> callsSince(Device& device, size_t start) {
-    std::set<std::string> methods;
-    const auto& calls = device.host().allCalls();
-    for (size_t i = start; i < calls.size(); ++i) methods.insert(calls[i].method);
-    return methods;
-}
-
 using SeaChests = OnBothDisplays;
 ON_BOTH_DISPLAYS(SeaChests);
 
@@ -110,7 +103,7 @@ TEST_P(SeaChests, TenQuestionsWithOneWrongChestEndOnThreeStars) {
     EXPECT_EQ(game(device)->score, 9);
     EXPECT_EQ(device.first<ParkGameGameRewardLayer>()->stars(), 3);
     EXPECT_THAT(device.reports(), IsEmpty());
-    EXPECT_THAT(callsSince(device, callsBefore), Each(AnyOf("isPad", "sendMSG_addMySearChpath")));
+    EXPECT_THAT(device.host().methodsSince(callsBefore), Each(AnyOf("isPad", "sendMSG_addMySearChpath")));
 
     device.tapReward();
     EXPECT_TRUE(selectLayer::live()) << "the mascot's tap leads back to the wheel";

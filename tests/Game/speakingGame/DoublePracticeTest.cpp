@@ -189,6 +189,7 @@ TEST_P(ScoredTablet, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     EXPECT_THAT(device.host().calls("updateCourseProgress"), IsEmpty());
 
     device.tap(device.findLabel("炫耀一下"));
+    device.shot("3-gate");
     EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), IsEmpty());
     passParentGate(device);
     EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), ElementsAre("56 69"));
