@@ -1,7 +1,6 @@
-#include "Game/park/ParkGameGameRewardLayer.h"
 #include "Game/park/kursaal/VXQDKursaalLayer.h"
-#include "Game/park/wheel/selectLayer.h"
 #include "entry/Entries.h"
+#include "support/ParkScreens.h"
 #include "support/Player.h"
 
 namespace test {
@@ -57,11 +56,6 @@ const Player kPlayer("amusement-park", [](Device& device) {
         if (Sprite* right = box(device, true)) device.tap(right);
     }
 });
-
-int starsShown(Device& device) {
-    const auto* reward = device.first<ParkGameGameRewardLayer>();
-    return reward ? reward->stars() : 0;
-}
 
 using AmusementPark = OnBothDisplays;
 ON_BOTH_DISPLAYS(AmusementPark);

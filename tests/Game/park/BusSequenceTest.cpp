@@ -1,6 +1,5 @@
-#include "Game/park/ParkGameGameRewardLayer.h"
 #include "Game/park/findLaw/FindLawLayer.h"
-#include "Game/park/wheel/selectLayer.h"
+#include "support/ParkScreens.h"
 #include "support/Player.h"
 
 namespace test {
@@ -51,16 +50,6 @@ std::vector<int> windows(Device& device) {
     std::vector<int> words;
     for (auto [x, word] : cells) words.push_back(word);
     return words;
-}
-
-bool showsWheel() {
-    const Scene* scene = director().runningScene();
-    return scene && scene->child<selectLayer>(selectLayer::kTag);
-}
-
-int starsShown(Device& device) {
-    const auto* reward = device.first<ParkGameGameRewardLayer>();
-    return reward ? reward->stars() : 0;
 }
 
 using BusSequence = OnBothDisplays;

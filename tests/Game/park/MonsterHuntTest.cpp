@@ -1,9 +1,8 @@
 #include <ranges>
 
-#include "Game/park/ParkGameGameRewardLayer.h"
 #include "Game/park/beatMonster/VXQDBeatMonsterLayer.h"
-#include "Game/park/wheel/selectLayer.h"
 #include "support/Heard.h"
+#include "support/ParkScreens.h"
 #include "support/Player.h"
 
 namespace test {
@@ -110,8 +109,7 @@ TEST_P(MonsterHunt, TenQuestionsWithOneWrongTapEndOnThreeStars) {
     EXPECT_EQ(device.timesHeard("h12_ok.mp3"), 10);
     EXPECT_EQ(game(device)->score, 9);
     EXPECT_EQ(game(device)->progressTotal, 10);
-    ASSERT_TRUE(device.first<ParkGameGameRewardLayer>());
-    EXPECT_EQ(device.first<ParkGameGameRewardLayer>()->stars(), 3);
+    EXPECT_EQ(starsShown(device), 3);
     EXPECT_THAT(device.reports(), IsEmpty());
     EXPECT_THAT(device.host().methodsSince(callsBefore), Each(AnyOf("isPad", "sendMSG_addMySearChpath")));
 
@@ -132,7 +130,7 @@ TEST(MonsterHuntRules, AShortGameOfSixAsksInBubbles) {
     }
     device.waitForReward(6);
     EXPECT_EQ(game(device)->progressTotal, 6);
-    EXPECT_EQ(device.first<ParkGameGameRewardLayer>()->stars(), 3);
+    EXPECT_EQ(starsShown(device), 3);
     EXPECT_EQ(device.timesHeard("h12_up.mp3"), 6);
 }
 

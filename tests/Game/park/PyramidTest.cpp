@@ -1,6 +1,5 @@
-#include "Game/park/ParkGameGameRewardLayer.h"
 #include "Game/park/pyramid/VXQDPyramidLayer.h"
-#include "Game/park/wheel/selectLayer.h"
+#include "support/ParkScreens.h"
 #include "support/Player.h"
 
 namespace test {
@@ -37,16 +36,6 @@ void waitForQuestion(Device& device) {
 const Player kPlayer("pyramid", [](Device& device) {
     if (isAsking(device)) device.tap(brickFor(device, true));
 });
-
-bool showsWheel() {
-    const Scene* scene = director().runningScene();
-    return scene && scene->child<selectLayer>(selectLayer::kTag);
-}
-
-int starsShown(Device& device) {
-    const auto* reward = device.first<ParkGameGameRewardLayer>();
-    return reward ? reward->stars() : 0;
-}
 
 // Each place of the order holds a brick of its own shape, without a picture, and its outline is hidden.
 void expectRebuilt(Device& device, const std::vector<int>& order) {

@@ -1,9 +1,8 @@
 #include <ranges>
 
-#include "Game/park/ParkGameGameRewardLayer.h"
 #include "Game/park/seaCatchBox/VXPubSeaCatchBox.h"
-#include "Game/park/wheel/selectLayer.h"
 #include "support/Heard.h"
+#include "support/ParkScreens.h"
 #include "support/Player.h"
 
 namespace test {
@@ -101,7 +100,7 @@ TEST_P(SeaChests, TenQuestionsWithOneWrongChestEndOnThreeStars) {
     device.wait(4);
     device.shot("7-reward");
     EXPECT_EQ(game(device)->score, 9);
-    EXPECT_EQ(device.first<ParkGameGameRewardLayer>()->stars(), 3);
+    EXPECT_EQ(starsShown(device), 3);
     EXPECT_THAT(device.reports(), IsEmpty());
     EXPECT_THAT(device.host().methodsSince(callsBefore), Each(AnyOf("isPad", "sendMSG_addMySearChpath")));
 
@@ -126,7 +125,7 @@ TEST(SeaChestsRules, AShortGameOfSixAsksInBubblesAndSaysTheWordWithThem) {
     device.waitForReward(3);
     EXPECT_EQ(game(device)->progressTotal, 6);
     EXPECT_EQ(game(device)->score, 6);
-    EXPECT_EQ(device.first<ParkGameGameRewardLayer>()->stars(), 3);
+    EXPECT_EQ(starsShown(device), 3);
 }
 
 TEST(SeaChestsRules, TheTimesOfAQuestion) {
