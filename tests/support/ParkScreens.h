@@ -3,6 +3,7 @@
 
 #include "Game/park/ParkGameGameRewardLayer.h"
 #include "Game/park/wheel/selectLayer.h"
+#include "engine/files/UserDefaults.h"
 #include "support/Device.h"
 
 namespace test {
@@ -11,6 +12,13 @@ namespace test {
 inline int starsShown(Device& device) {
     const auto* reward = device.first<game::ParkGameGameRewardLayer>();
     return reward ? reward->stars() : 0;
+}
+
+// Opens a park game with both of the parents' settings at 0: the short game, which asks with bubbles.
+inline void openShortGame(Device& device, const std::string& screen) {
+    engine::userDefaults::setInteger("nanducishu", 0);
+    engine::userDefaults::setInteger("nandutishi", 0);
+    device.open(screen);
 }
 
 // Whether the wheel is the running scene.

@@ -128,9 +128,7 @@ TEST_P(BusSequence, EightPatternsWithADropOnNothingAndAWrongDropEndOnTwoStars) {
 // reward's tap leads to the wheel.
 TEST(BusSequenceRules, TheShortGameEndsAfterFourPatterns) {
     Device device;
-    userDefaults::setInteger("nanducishu", 0);
-    userDefaults::setInteger("nandutishi", 0);
-    device.open("bus-sequence");
+    openShortGame(device, "bus-sequence");
     kPlayer.playToEnd(device, 120);
     EXPECT_EQ(game(device)->question(), 3);
     EXPECT_EQ(game(device)->score, 4);

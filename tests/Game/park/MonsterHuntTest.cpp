@@ -119,9 +119,7 @@ TEST_P(MonsterHunt, TenQuestionsWithOneWrongTapEndOnThreeStars) {
 
 TEST(MonsterHuntRules, AShortGameOfSixAsksInBubbles) {
     Device device;
-    userDefaults::setInteger("nanducishu", 0);
-    userDefaults::setInteger("nandutishi", 0);
-    device.open("monster-hunt");
+    openShortGame(device, "monster-hunt");
     for (int question = 1; question <= 6; ++question) {
         waitUntilOpen(device);
         EXPECT_TRUE(device.find("pub_Bubble.png")) << "question " << question;

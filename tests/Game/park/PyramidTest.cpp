@@ -125,9 +125,7 @@ TEST_P(PyramidGame, TenBricksWithAWrongOneEndOnThreeStars) {
 // leads to the wheel.
 TEST(PyramidRules, TheShortGameAsksWithBubbles) {
     Device device;
-    userDefaults::setInteger("nanducishu", 0);
-    userDefaults::setInteger("nandutishi", 0);
-    device.open("pyramid");
+    openShortGame(device, "pyramid");
     device.waitToHear("h13_brick.mp3");
     const std::string word = game(device)->getObjAudioBy(game(device)->target());
     device.wait(1.05);

@@ -110,9 +110,7 @@ TEST_P(SeaChests, TenQuestionsWithOneWrongChestEndOnThreeStars) {
 
 TEST(SeaChestsRules, AShortGameOfSixAsksInBubblesAndSaysTheWordWithThem) {
     Device device;
-    userDefaults::setInteger("nanducishu", 0);
-    userDefaults::setInteger("nandutishi", 0);
-    device.open("sea-chests");
+    openShortGame(device, "sea-chests");
     for (int question = 1; question <= 6; ++question) {
         device.waitUntil([&] { return device.timesHeard("h3_in.mp3") == 2 * question; }, "the chests");
         device.wait(0.8);
