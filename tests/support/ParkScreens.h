@@ -21,6 +21,15 @@ inline void openShortGame(Device& device, const std::string& screen) {
     device.open(screen);
 }
 
+// The end of a game that the park opened itself: the host was told nothing and asked only what kind of
+// device it is and where to look for files; the reward's tap leads back to the wheel.
+inline void expectAQuietWayBackToTheWheel(Device& device, size_t callsBefore) {
+    EXPECT_THAT(device.reports(), IsEmpty());
+    EXPECT_THAT(device.host().methodsSince(callsBefore), Each(AnyOf("isPad", "sendMSG_addMySearChpath")));
+    device.tapReward();
+    EXPECT_TRUE(game::selectLayer::live()) << "the mascot's tap leads back to the wheel";
+}
+
 // Whether the wheel is the running scene.
 inline bool showsWheel() {
     const engine::Scene* scene = engine::director().runningScene();

@@ -110,11 +110,7 @@ TEST_P(MonsterHunt, TenQuestionsWithOneWrongTapEndOnThreeStars) {
     EXPECT_EQ(game(device)->score, 9);
     EXPECT_EQ(game(device)->progressTotal, 10);
     EXPECT_EQ(starsShown(device), 3);
-    EXPECT_THAT(device.reports(), IsEmpty());
-    EXPECT_THAT(device.host().methodsSince(callsBefore), Each(AnyOf("isPad", "sendMSG_addMySearChpath")));
-
-    device.tapReward();
-    EXPECT_TRUE(selectLayer::live()) << "the mascot's tap leads back to the wheel";
+    expectAQuietWayBackToTheWheel(device, callsBefore);
 }
 
 TEST(MonsterHuntRules, AShortGameOfSixAsksInBubbles) {

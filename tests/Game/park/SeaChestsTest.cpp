@@ -101,11 +101,7 @@ TEST_P(SeaChests, TenQuestionsWithOneWrongChestEndOnThreeStars) {
     device.shot("7-reward");
     EXPECT_EQ(game(device)->score, 9);
     EXPECT_EQ(starsShown(device), 3);
-    EXPECT_THAT(device.reports(), IsEmpty());
-    EXPECT_THAT(device.host().methodsSince(callsBefore), Each(AnyOf("isPad", "sendMSG_addMySearChpath")));
-
-    device.tapReward();
-    EXPECT_TRUE(selectLayer::live()) << "the mascot's tap leads back to the wheel";
+    expectAQuietWayBackToTheWheel(device, callsBefore);
 }
 
 TEST(SeaChestsRules, AShortGameOfSixAsksInBubblesAndSaysTheWordWithThem) {
