@@ -62,10 +62,10 @@ void placeNow(Device& device, int kind, int variant) {
     FAIL() << "kind " << kind << " is not on the shelf";
 }
 
+// Puts back whatever is missing first: a camera that came out stays when a part is taken off, and takes the
+// photo only once every kind is on the head again.
 void play(Device& device) {
     if (presenting(device)) return;
-    if (Sprite* camera = device.find("h14_xianj_0001.png"); camera && camera->scale() >= 2)
-        return device.tap(camera);
     if (!tagged(device, 115, 118)) {
         place(device, 1);
         return;
@@ -75,6 +75,8 @@ void play(Device& device) {
             place(device, kind);
             return;
         }
+    if (Sprite* camera = device.find("h14_xianj_0001.png"); camera && camera->scale() >= 2)
+        device.tap(camera);
 }
 
 const Player kPlayer("monster-face", play);
