@@ -141,6 +141,8 @@ void PagingScrollView::onTouchEnded(const Touch& touch) {
         }
         if (!scrolled_ && isTouchEnabled() && delegate)
             delegate->scrollViewClick(*this, container_->toLocal(touch.position));
+        // The release has handed the scroll over to the inertia or the page turn.
+        if (touches_.size() == 1) scrolled_ = false;
     }
     untrack(touch.id);
 }
@@ -150,9 +152,11 @@ void PagingScrollView::untrack(int touchId) {
     if (touches_.empty()) onTouchesForgotten();
 }
 
+// A scroll that no release will end, cancelled or cut off by the window going away, settles back inside.
 void PagingScrollView::onTouchesForgotten() {
     touches_.clear();
-    dragging_ = scrolled_ = false;
+    dragging_ = false;
+    if (std::exchange(scrolled_, false)) relocate(true);
 }
 
 void PagingScrollView::coast() {

@@ -1,4 +1,5 @@
 #include "common/PagingScrollView.h"
+#include "engine/platform/Platform.h"
 
 #include "support/Device.h"
 
@@ -51,11 +52,21 @@ TEST_F(ScrollView, TheDirectionRuleTellsScrollingFromPulling) {
     EXPECT_LT(view->contentOffset().x, -800) << "it coasts on";
 }
 
-TEST_F(ScrollView, ItSpringsBackFromBeyondItsEnds) {
-    device.drag({100, 300}, {900, 300});
-    EXPECT_GT(view->contentOffset().x, 500);
-    device.wait(1);
-    EXPECT_EQ(view->contentOffset(), Vec2{});
+TEST_F(ScrollView, ItSpringsBackFromBeyondItsEndsHoweverTheTouchEnds) {
+    const std::function<void()> endings[] = {[&] { device.release(); }, [&] { device.cancel(); },
+                                             [&] {
+                                                 platform::enterBackground();
+                                                 platform::enterForeground();
+                                                 device.release();
+                                             }};
+    for (const auto& end : endings) {
+        device.press({100, 300});
+        device.moveTo({900, 300}, 0.5);
+        EXPECT_GT(view->contentOffset().x, 500);
+        end();
+        device.wait(1);
+        EXPECT_EQ(view->contentOffset(), Vec2{});
+    }
 }
 
 TEST_F(ScrollView, PagesTurnByDistanceOrByAFlickAndStopAtTheLastWholeOne) {

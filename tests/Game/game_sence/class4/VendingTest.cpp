@@ -48,9 +48,11 @@ Sprite* onStrip(Device& device, int low, int high) {
     return nullptr;
 }
 
-// Scrolls the strip to the first goods or price tag left on it.
+// Scrolls the strip to the first goods or price tag left on it, which may be far out of the window.
 void scrollTo(Device& device, int low, int high) {
-    const std::vector<Sprite*> left = tagged(device, low, high);
+    std::vector<Sprite*> left;
+    for (const auto& each : device.all<Sprite>())
+        if (each->tag() >= low && each->tag() <= high && each->isVisible()) left.push_back(each.get());
     if (left.empty() || !left.front()->isIdle()) return;
     const float by = std::clamp(700 - left.front()->y(), -600.0f, 600.0f);
     const Vec2 from{left.front()->x(), by > 0 ? 400.0f : 1000.0f};
