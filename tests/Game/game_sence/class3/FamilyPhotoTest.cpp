@@ -42,6 +42,13 @@ void pullRope(Device& device) {
     if (rope) device.drag(rope, Spot(rope) - Vec2{0, 120});
 }
 
+// The guide's pointer runs down the rope.
+bool ropeGuided(Device& device) {
+    Sprite* rope = device.find("quanjiafu_shengzi.png");
+    Sprite* tip = device.find("tip.png");
+    return rope && tip && std::abs(Spot(tip).x - Spot(rope).x) < 200;
+}
+
 // Presses OK when it is up, takes a missing member to its place, or pulls the rope.
 void play(Device& device) {
     if (Sprite* ok = device.find("anniuUp.png")) return device.tap(ok);
@@ -52,7 +59,8 @@ void play(Device& device) {
         if (!mark || !figure || role->m_State != h45_QNRole::kInBox || role->m_IsMoving) continue;
         return device.drag(figure, mark);
     }
-    if (device.timesHeard("h45lahuan.mp3") < device.timesHeard("h45_bubu_juzi_let.mp3")) pullRope(device);
+    if (device.timesHeard("h45lahuan.mp3") < device.timesHeard("h45_bubu_juzi_let.mp3") || ropeGuided(device))
+        pullRope(device);
 }
 
 const Player kPlayer("family-photo", play);
@@ -198,6 +206,30 @@ TEST(FamilyPhotoChecks, OnlyThePlacesStillWrongAreCheckedAgain) {
     EXPECT_EQ(device.timesHeard("h45wrong.mp3"), 1);
     kPlayer.playToEnd(device);
     EXPECT_THAT(device.reports(), ElementsAre("3 1 3 0 0 0"));
+}
+
+// A pull whose touch is lost is no pull: the wall stays, the rope waits, and its guide comes back.
+TEST(FamilyPhotoRope, APullCutShortLeavesTheRopeWaiting) {
+    Device device(kPhone);
+    device.startStep(3, 1, StepKind::UnitGame);
+    kPlayer.playUntil(device, [&] { return device.timesHeard("h45_bubu_juzi_let.mp3") == 2; });
+    device.waitFor("tip.png", 10);
+    EXPECT_TRUE(ropeGuided(device));
+    Sprite* rope = device.find("quanjiafu_shengzi.png");
+    ASSERT_TRUE(rope);
+    device.press(rope);
+    device.moveTo(Spot(rope) - Vec2{0, 120}, 0.3);
+    EXPECT_EQ(device.timesHeard("h45lahuan.mp3"), 2);
+    EXPECT_FALSE(device.find("tip.png"));
+    device.cancel();
+    device.wait(4);
+    EXPECT_FALSE(device.find("quanjiafu_dengzi1.png")) << "the family did not come in";
+    device.waitFor("tip.png", 5);
+    EXPECT_TRUE(ropeGuided(device));
+
+    pullRope(device);
+    device.wait(4);
+    EXPECT_TRUE(device.find("quanjiafu_dengzi1.png"));
 }
 
 TEST(FamilyPhotoExit, LeavingDuringAGuideOrADragFreesEverything) {

@@ -600,8 +600,14 @@ void VXCIIIUI_QelFamily::onTouchEnded(const Touch&) {
     if (guider_ && !guider_->IsWorking() && !timerArmed_) armGuide(5);
 }
 
-// A lost touch is a drop that misses.
+// A lost touch is a drop that misses, and a pull of the rope that never was: the rope waits, and its guide
+// may come again.
 void VXCIIIUI_QelFamily::onTouchCancelled(const Touch& touch) {
+    if (ropeReady_) {
+        pullDistance_ = 0;
+        cancelGuide();
+        onTouchEnded(touch);
+    }
     if (dragState_ == kDragging && touch.id != dragFinger_) return;
     if (dragState_ == kDragging && current_) gamePlayerStartProcess_MatchError(*current_);
     if (dragState_ == kDragging || dragState_ == kReady) dragState_ = kDropped;
