@@ -26,18 +26,29 @@ std::vector<Ref<Sprite>> foodsOnBoard(Device& device) {
 }
 
 // The brush goes under a dropping, picks it up, and takes it to the bucket.
-void sweep(Device& device, Sprite& dropping) {
-    device.press(device.find("h8_st_0001.png"));
+void sweep(Device& device, Sprite& brush, Sprite& dropping, Sprite& bucket) {
+    device.press(&brush);
     device.moveTo(dropping.position() - Vec2{0, 60}, 0.2);
-    device.moveTo(device.find("h8_tong2.png")->position() + Vec2{0, 80}, 0.2);
+    device.moveTo(bucket.position() + Vec2{0, 80}, 0.2);
     device.release();
 }
 
 void play(Device& device) {
     if (Sprite* box = device.find("h8_mx.png")) return device.tap(box);
     if (Sprite* crate = device.find("h8_xz_000*")) return device.tap(crate);
-    const auto droppings = device.findAll("h8_fb_*");
-    if (!droppings.empty() && device.find("h8_st_0001.png")) return sweep(device, *droppings.front());
+    // The bucket shows the last dropping swept, and the brush the one it carries; the spots on the ground are
+    // tagged from 1001.
+    auto droppings = device.findAll("h8_fb_*");
+    std::erase_if(droppings, [](const Ref<Sprite>& each) { return each->tag() <= 1000; });
+    Sprite* brush = device.find("h8_st_0001.png");
+    Sprite* bucket = device.find("h8_tong2.png");
+    if (!droppings.empty() && brush && !bucket) {
+        for (const auto& b : device.all<Sprite>())
+            if (b->frameName().ends_with("h8_tong2.png"))
+                fprintf(stderr, "DBG bucket %.0f %.0f op %d vis %d; brush %.0f %.0f op %d\n", b->x(), b->y(),
+                        int(b->opacity()), b->isVisible(), brush->x(), brush->y(), int(brush->opacity()));
+    }
+    if (!droppings.empty() && brush && bucket) return sweep(device, *brush, *droppings.front(), *bucket);
     const auto foods = foodsOnBoard(device);
     const auto* animal = animalOnShow(device);
     if (!foods.empty() && animal) device.drag(foods.front(), mouthOf(*animal), 0.3);
