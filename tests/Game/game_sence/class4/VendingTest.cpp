@@ -48,11 +48,17 @@ Sprite* onStrip(Device& device, int low, int high) {
     return nullptr;
 }
 
-// Scrolls the strip to the first goods or price tag left on it, which may be far out of the window.
-void scrollTo(Device& device, int low, int high) {
+// The goods or price tags left on the strip, also those scrolled far out of the window.
+std::vector<Sprite*> leftOnStrip(Device& device, int low, int high) {
     std::vector<Sprite*> left;
     for (const auto& each : device.all<Sprite>())
         if (each->tag() >= low && each->tag() <= high && each->isVisible()) left.push_back(each.get());
+    return left;
+}
+
+// Scrolls the strip to the first goods or price tag left on it.
+void scrollTo(Device& device, int low, int high) {
+    const std::vector<Sprite*> left = leftOnStrip(device, low, high);
     if (left.empty() || !left.front()->isIdle()) return;
     const float by = std::clamp(700 - left.front()->y(), -600.0f, 600.0f);
     const Vec2 from{left.front()->x(), by > 0 ? 400.0f : 1000.0f};
@@ -60,7 +66,7 @@ void scrollTo(Device& device, int low, int high) {
 }
 
 void stockOrPrice(Device& device) {
-    const bool pricing = !tagged(device, 100, 111).empty();
+    const bool pricing = !leftOnStrip(device, 100, 111).empty();
     for (const Slot& slot : slots(device)) {
         const bool wanted = pricing ? slot.stocked && !slot.priced : !slot.stocked;
         if (slot.soldOut || !wanted) continue;
