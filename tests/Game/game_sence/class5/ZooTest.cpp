@@ -42,12 +42,6 @@ void play(Device& device) {
     std::erase_if(droppings, [](const Ref<Sprite>& each) { return each->tag() <= 1000; });
     Sprite* brush = device.find("h8_st_0001.png");
     Sprite* bucket = device.find("h8_tong2.png");
-    if (!droppings.empty() && brush && !bucket) {
-        for (const auto& b : device.all<Sprite>())
-            if (b->frameName().ends_with("h8_tong2.png"))
-                fprintf(stderr, "DBG bucket %.0f %.0f op %d vis %d; brush %.0f %.0f op %d\n", b->x(), b->y(),
-                        int(b->opacity()), b->isVisible(), brush->x(), brush->y(), int(brush->opacity()));
-    }
     if (!droppings.empty() && brush && bucket) return sweep(device, *brush, *droppings.front(), *bucket);
     const auto foods = foodsOnBoard(device);
     const auto* animal = animalOnShow(device);
