@@ -226,6 +226,7 @@ TEST(FamilyPhotoRope, APullCutShortLeavesTheRopeWaiting) {
     EXPECT_FALSE(device.find("quanjiafu_dengzi1.png")) << "the family did not come in";
     device.waitFor("tip.png", 5);
     EXPECT_TRUE(ropeGuided(device));
+    device.shot("guide-again");
 
     pullRope(device);
     device.wait(4);

@@ -3,10 +3,12 @@
 namespace test {
 namespace {
 
-std::vector<Sprite*> tagged(Device& device, int low, int high) {
+// The shown sprites with a tag from low to high; also those far out of the window unless `inView`.
+std::vector<Sprite*> tagged(Device& device, int low, int high, bool inView = true) {
     std::vector<Sprite*> found;
     for (const auto& each : device.all<Sprite>())
-        if (each->tag() >= low && each->tag() <= high && Device::canSee(*each)) found.push_back(each.get());
+        if (each->tag() >= low && each->tag() <= high && (inView ? Device::canSee(*each) : each->isVisible()))
+            found.push_back(each.get());
     return found;
 }
 
@@ -48,17 +50,9 @@ Sprite* onStrip(Device& device, int low, int high) {
     return nullptr;
 }
 
-// The goods or price tags left on the strip, also those scrolled far out of the window.
-std::vector<Sprite*> leftOnStrip(Device& device, int low, int high) {
-    std::vector<Sprite*> left;
-    for (const auto& each : device.all<Sprite>())
-        if (each->tag() >= low && each->tag() <= high && each->isVisible()) left.push_back(each.get());
-    return left;
-}
-
-// Scrolls the strip to the first goods or price tag left on it.
+// Scrolls the strip to the first goods or price tag left on it, which may be far out of the window.
 void scrollTo(Device& device, int low, int high) {
-    const std::vector<Sprite*> left = leftOnStrip(device, low, high);
+    const std::vector<Sprite*> left = tagged(device, low, high, false);
     if (left.empty() || !left.front()->isIdle()) return;
     const float by = std::clamp(700 - left.front()->y(), -600.0f, 600.0f);
     const Vec2 from{left.front()->x(), by > 0 ? 400.0f : 1000.0f};
@@ -66,7 +60,7 @@ void scrollTo(Device& device, int low, int high) {
 }
 
 void stockOrPrice(Device& device) {
-    const bool pricing = !leftOnStrip(device, 100, 111).empty();
+    const bool pricing = !tagged(device, 100, 111, false).empty();
     for (const Slot& slot : slots(device)) {
         const bool wanted = pricing ? slot.stocked && !slot.priced : !slot.stocked;
         if (slot.soldOut || !wanted) continue;
