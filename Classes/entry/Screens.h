@@ -1,5 +1,5 @@
-// The table of screens: each can be opened by name, whether or not the host has a way to it. The desktop
-// host, the random-input test and the benchmark walk it.
+// The table of screens (entry/Games.cpp): each can be opened by name, whether or not the host has a way to
+// it. The desktop host, the random-input test and the benchmark walk it.
 #pragma once
 
 #include "Prelude.h"
@@ -26,7 +26,10 @@ struct Screen {
     }
 };
 
+// The screens in the order of the table, which docs/games.md follows.
 const std::vector<Screen>& screens();
+// Puts every screen where the course and the host find it.
+void fileGames(struct Catalogue& games);
 // Null if there is none.
 const Screen* findScreen(std::string_view name);
 // From any thread, as a start entry is. False if there is no such screen.

@@ -18,10 +18,6 @@ void Files::preload(SceneAssets& assets, std::initializer_list<std::string_view>
     for (std::string_view name : clips) assets.sound(clip(name));
 }
 
-Vec2 stretched(Vec2 point) {
-    return windowSize().at(point.x / kMainDesign.width, point.y / kMainDesign.height);
-}
-
 std::optional<float> turnAngle(Vec2 pivot, Vec2 from, Vec2 to) {
     from -= pivot;
     to -= pivot;

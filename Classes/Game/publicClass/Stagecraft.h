@@ -1,8 +1,7 @@
 // What the situational games have in common: their files, their layout, small motions and speech bubbles.
 #pragma once
 
-#include "common/PersonalApi.h"
-#include "common/SceneAssets.h"
+#include "Game/publicClass/GameKit.h"
 
 namespace game::stagecraft {
 
@@ -21,13 +20,11 @@ struct Files {
 
 // A point of the main design on the window: kept at its distance from the centre, or from the nearest edge,
 // or stretched with the window.
-inline Vec2 centred(Vec2 point) {
-    return oldGetFitPosition(point, Pin::Centre);
-}
+using game::centred;
+using game::stretched;
 inline Vec2 fitted(Vec2 point) {
-    return oldGetFitPosition(point, Pin::Auto);
+    return fit(point);
 }
-Vec2 stretched(Vec2 point);
 
 // Grows to `peak` and comes back to `rest`, in `seconds` each way.
 inline Action swell(float seconds, float peak, float rest = 1) {

@@ -5,6 +5,8 @@
 namespace test {
 namespace {
 
+using namespace game::selectCard;
+
 bool isAsking(Device& device) {
     const auto* game = device.first<VXM_NuvSelectCard>();
     return game && game->isTouchEnabled();
@@ -45,8 +47,8 @@ TEST_P(WordCards, NineRoundsWithOneWrongEndInOneReport) {
     kPlayer.playToEnd(device);
     device.wait(5);
     device.shot("reward");
-    EXPECT_EQ(device.timesHeard("s65aoh.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("h22zhengque.mp3"), 8);
+    EXPECT_EQ(device.timesHeard(kWrong), 1);
+    EXPECT_EQ(device.timesHeard(kRight), 8);
     EXPECT_THAT(device.reports(), ElementsAre("1 2 2 0 0 0"));
 }
 
@@ -60,7 +62,7 @@ TEST(WordCardsRules, TheSizeOfTheDictionaryDecidesTheRounds) {
         });
         device.startStep(5, 2, StepKind::WordCards);
         kPlayer.playToEnd(device);
-        EXPECT_EQ(device.timesHeard("h22zhengque.mp3"), rounds) << words << " words";
+        EXPECT_EQ(device.timesHeard(kRight), rounds) << words << " words";
     }
 }
 
@@ -69,11 +71,11 @@ TEST(WordCardsRules, TheSizeOfTheDictionaryDecidesTheRounds) {
 TEST(WordCardsRules, TheFirstRoundOfEightWordsFollowsTheRulesOfSix) {
     std::set<int> seconds, laterCards;
     for (int deal = 0; deal < 300; ++deal) {
-        const selectCard::Round first = selectCard::CreatAnswer(8, 1);
+        const Round first = CreatAnswer(8, 1);
         ASSERT_EQ(first.target, 0);
         ASSERT_EQ(first.cards.size(), 2u);
         seconds.insert(first.cards[0] + first.cards[1]);
-        for (int card : selectCard::CreatAnswer(8, 7).cards) laterCards.insert(card);
+        for (int card : CreatAnswer(8, 7).cards) laterCards.insert(card);
     }
     EXPECT_EQ(seconds, (std::set<int>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(laterCards.contains(6) || laterCards.contains(7));
@@ -84,13 +86,13 @@ TEST(WordCardsRules, AnIdleRoundIsDealtAgainAndTakesNoTapMeanwhile) {
     device.startStep(1, 1, StepKind::WordCards);
     waitForQuestion(device);
     const double asked = device.now();
-    device.waitToHear("h22tanchu2.wav");
+    device.waitToHear(kCardsOut);
     EXPECT_NEAR(device.now() - asked, 15, 0.05);
 
     device.tap(card(device, true));
-    EXPECT_EQ(device.timesHeard("h22zhengque.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kRight), 0);
     kPlayer.playToEnd(device);
-    EXPECT_EQ(device.timesHeard("h22zhengque.mp3"), 9);
+    EXPECT_EQ(device.timesHeard(kRight), 9);
 }
 
 TEST(WordCardsRules, OverlappingCardsAreJudgedOnce) {
@@ -100,7 +102,7 @@ TEST(WordCardsRules, OverlappingCardsAreJudgedOnce) {
     const Vec2 between{windowCentre().x, 900};
     for (const auto& dealt : device.all<VXCardSprite>()) ASSERT_TRUE(dealt->bounds().contains(between));
     device.tap(between);
-    EXPECT_EQ(device.timesHeard("h22zhengque.mp3") + device.timesHeard("s65aoh.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kRight) + device.timesHeard(kWrong), 1);
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include "Game/templateGame/selectCard/VXCardSprite.h"
 
+#include "Game/templateGame/selectCard/SelectCardFiles.h"
 #include "bridge/VXInterface.h"
-#include "common/PersonalApi.h"
 
 namespace game {
+
+using namespace selectCard;
+
 namespace {
 
 struct Container {
     std::string_view closedFrame;
     float pictureHeight = 0;  // as a share of the card's
-    std::string_view sound = "h22lalian.mp3";
+    std::string_view sound = kOpening;
 };
 constexpr Container kContainers[] = {
     {"wujian_0001.png", 0.4f},
@@ -39,8 +42,7 @@ void VXCardSprite::setinImageName(const std::string& pictureFrame) {
 }
 
 void VXCardSprite::setWordImage(const std::string& wordFrame) {
-    board_ = add(Sprite::fromFrame("pub_Word_board1.png"),
-                 {.at = size().at(0.5f, -0.1f), .tag = 0, .hidden = true});
+    board_ = add(Sprite::fromFrame(kWordBoard), {.at = size().at(0.5f, -0.1f), .tag = 0, .hidden = true});
     board_->add(Sprite::fromFrame(wordFrame), {.at = board_->middle(), .scale = 0.65f});
 }
 
@@ -57,8 +59,7 @@ void VXCardSprite::flipCard() {
     if (closed_) board_->setVisible(false);
     picture_->setVisible(!closed_);
     setFrame(closed_ ? closedFrame_ : openFrame_);
-    audio::playEffect(
-        PersonalApi::modelGetSystemPath("selectCard/audio/").append(containerOf(closedFrame_).sound));
+    kFiles.play(containerOf(closedFrame_).sound);
 }
 
 void VXCardSprite::readAfter(float delay) {

@@ -1,12 +1,10 @@
 #include "Game/templateGame/selectCard/VXM_NuvSelectCard.h"
 
 namespace game {
-namespace {
 
-constexpr const char* kCardsIn = "audio/h22tanchu1.wav";
-constexpr const char* kCardsOut = "audio/h22tanchu2.wav";
-constexpr const char* kRight = "audio/h22zhengque.mp3";
-constexpr const char* kWrong = "audio/s65aoh.mp3";
+using namespace selectCard;
+
+namespace {
 
 // Where the cards stand, as shares of the window's width.
 constexpr float kTwoSlots[] = {0.25f, 0.75f};
@@ -16,37 +14,28 @@ constexpr float kCardY = 900;
 constexpr float kIdleSeconds = 15;
 constexpr const char* kIdleTimer = "reStartGame";
 
-std::string path(const std::string& name) {
-    return PersonalApi::modelGetSystemPath("selectCard/" + name);
-}
-
-void playMyAudio(const std::string& name) {
-    audio::playEffect(path(name));
-}
-
 }  // namespace
 
 bool VXM_NuvSelectCard::init() {
     if (!TempGameBaseLayer::init()) return false;
-    assets_.sheet(path("images/selectCardAtlas1.plist"));
-    assets_.sheet(path("images/selectCardAtlas2.plist"));
-    for (const char* clip : {kRight, kWrong, kCardsOut}) assets_.sound(path(clip));
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    kFiles.preload(assets_, {kRight, kWrong, kCardsOut});
 
     const Value looks =
-        Value::load(path("modelSelect.plist"))[fmt::format("level{}", level)][fmt::format("unit{}", unit)];
+        Value::load(kFiles.file(kLooks))[fmt::format("level{}", level)][fmt::format("unit{}", unit)];
     closedFrame_ = looks.at(0).text();
     openFrame_ = looks.at(1).text();
 
-    add(Sprite::fromFile(path("images/h22_bg.png")), {.at = windowCentre(), .scale = 3});
+    add(Sprite::fromFile(kFiles.picture(kBackdrop)), {.at = windowCentre(), .scale = 3});
     addTivokLogo(*this, 4, 0, false);
     setTouchPriority(kFirstTouchPriority + 1);
-    if (hasWords(selectCard::kLeastWords)) deal();
+    if (hasWords(kLeastWords)) deal();
     return true;
 }
 
 void VXM_NuvSelectCard::deal() {
     for (const auto& card : std::exchange(cards_, {})) card->removeFromParent();
-    const selectCard::Round round = selectCard::CreatAnswer(int(words().size()), round_);
+    const Round round = CreatAnswer(int(words().size()), round_);
     addCard(round.cards);
     addTivokLion(words()[round.target]);
 }
@@ -64,13 +53,13 @@ void VXM_NuvSelectCard::addCard(const std::vector<int>& dealt) {
         card->run(moveBy(0.2f, {width(), 0}));
         cards_.push_back(add(card, {.at = {std::trunc(width() * *slot++) - width(), kCardY}}));
     }
-    runAfter(0.1f, [] { playMyAudio(kCardsIn); });
+    runAfter(0.1f, [] { kFiles.play(kCardsIn); });
     runAfter(0.5f, [this] { showAndReadCard(); });
 }
 
 void VXM_NuvSelectCard::addTivokLion(Word target) {
     if (hand_) hand_->removeFromParent();
-    hand_ = VXSelectCardTivko::CreateSpriteWithFrameName(path("images/shou.png"));
+    hand_ = VXSelectCardTivko::CreateSpriteWithFrameName(kFiles.picture(kHand));
     hand_->setInSprite(getObjImgBy(target));
     hand_->setTargetAudio(clipOf(target));
     add(hand_, {.at = {width() / 2, -hand_->height()}, .z = 1000});
@@ -99,7 +88,7 @@ void VXM_NuvSelectCard::tivokReschedule() {
 
 bool VXM_NuvSelectCard::onTouchBegan(const Touch& touch) {
     const Vec2 point = toLocal(touch.position);
-    add(Particles::once(path("images/h22dianji1.plist")), {.at = point, .z = 3});
+    add(Particles::once(kFiles.picture(kSparkle)), {.at = point, .z = 3});
     for (VXCardSprite* card : cards_) {
         if (!card->isClosed() || !card->bounds().contains(point)) continue;
         setTouchEnabled(false);
@@ -113,11 +102,11 @@ bool VXM_NuvSelectCard::onTouchBegan(const Touch& touch) {
 
 void VXM_NuvSelectCard::checkAnswer(VXCardSprite& card) {
     if (card.pictureName() != hand_->pictureName()) {
-        playMyAudio(kWrong);
+        kFiles.play(kWrong);
         runAfter(1, [this] { checkWrongEnd(); });
         return;
     }
-    playMyAudio(kRight);
+    kFiles.play(kRight);
     card.playNewAudio();
     card.playTargetImageScaleAni();
     run(clearAway());
@@ -139,12 +128,12 @@ Action VXM_NuvSelectCard::clearAway() {
 
 void VXM_NuvSelectCard::moveOutTheCard() {
     for (const auto& card : cards_) card->run(moveBy(0.5f, {width(), 0}));
-    playMyAudio(kCardsOut);
+    kFiles.play(kCardsOut);
     if (hand_->y() > 0) hand_->hideWord();
 }
 
 void VXM_NuvSelectCard::gameUpdate() {
-    ++round_ > selectCard::roundCount(int(words().size())) ? gameOver() : deal();
+    ++round_ > roundCount(int(words().size())) ? gameOver() : deal();
 }
 
 void VXM_NuvSelectCard::gameOver() {

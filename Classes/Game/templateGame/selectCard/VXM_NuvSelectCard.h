@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Game/templateGame/selectCard/CardRounds.h"
+#include "Game/templateGame/selectCard/SelectCardFiles.h"
 #include "Game/templateGame/selectCard/VXCardSprite.h"
 #include "Game/templateGame/selectCard/VXSelectCardTivko.h"
 #include "course/TempGameBaseLayer.h"
