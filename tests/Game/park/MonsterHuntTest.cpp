@@ -8,6 +8,8 @@
 namespace test {
 namespace {
 
+using namespace game::beatMonster;
+
 using Monster = VXQDBeatMonsterLayer;
 
 Monster* game(Device& device) {
@@ -73,7 +75,7 @@ TEST_P(MonsterHunt, TenQuestionsWithOneWrongTapEndOnThreeStars) {
     waitUntilOpen(device);
     device.shot("0-start");
     ASSERT_EQ(monsters(device).size(), 3);
-    EXPECT_EQ(device.timesHeard("h12_up.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kUp), 1);
     EXPECT_EQ(device.timesHeard("audio/*_1.mp3"), 1) << "the prompt says the word";
     for (Sprite* monster : monsters(device)) EXPECT_TRUE(Device::canSee(*pictureOf(monster)));
 
@@ -81,9 +83,9 @@ TEST_P(MonsterHunt, TenQuestionsWithOneWrongTapEndOnThreeStars) {
     const auto wrong = spotFor(device, false);
     ASSERT_TRUE(wrong);
     device.tap(*wrong);
-    EXPECT_EQ(device.timesHeard("h12_wrong.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kWrong), 1);
     device.wait(0.3);
-    EXPECT_TRUE(device.find("h12_guaishouXiao*"));
+    EXPECT_TRUE(device.find(fmt::format("{}*", kLaughing)));
     device.shot("1-laughing");
     device.wait(0.5);
     EXPECT_TRUE(device.find("pub_Bubble.png"));
@@ -94,10 +96,10 @@ TEST_P(MonsterHunt, TenQuestionsWithOneWrongTapEndOnThreeStars) {
     // The right one is hammered and its word shows.
     ASSERT_TRUE(spotFor(device, true));
     device.tap(*spotFor(device, true));
-    EXPECT_EQ(device.timesHeard("h12_ok.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kRight), 1);
     device.wait(0.25);
     device.shot("2-hammer");
-    EXPECT_TRUE(device.find("h12_guaishoubeat.png"));
+    EXPECT_TRUE(device.find(kBeatenFrame));
     EXPECT_TRUE(device.find("*_word.png"));
     EXPECT_EQ(device.timesHeard("audio/*_2.mp3"), 1);
     EXPECT_EQ(game(device)->score, 0) << "a question with a wrong tap does not score";
@@ -106,7 +108,7 @@ TEST_P(MonsterHunt, TenQuestionsWithOneWrongTapEndOnThreeStars) {
     kPlayer.playUntil(device, [&] { return device.showsReward(); });
     device.wait(4);
     device.shot("3-reward");
-    EXPECT_EQ(device.timesHeard("h12_ok.mp3"), 10);
+    EXPECT_EQ(device.timesHeard(kRight), 10);
     EXPECT_EQ(game(device)->score, 9);
     EXPECT_EQ(game(device)->progressTotal, 10);
     EXPECT_EQ(starsShown(device), 3);
@@ -120,12 +122,12 @@ TEST(MonsterHuntRules, AShortGameOfSixAsksInBubbles) {
         waitUntilOpen(device);
         EXPECT_TRUE(device.find("pub_Bubble.png")) << "question " << question;
         if (question == 1) device.shot("bubble");
-        kPlayer.playUntil(device, [&] { return device.timesHeard("h12_ok.mp3") == question; });
+        kPlayer.playUntil(device, [&] { return device.timesHeard(kRight) == question; });
     }
     device.waitForReward(6);
     EXPECT_EQ(game(device)->progressTotal, 6);
     EXPECT_EQ(starsShown(device), 3);
-    EXPECT_EQ(device.timesHeard("h12_up.mp3"), 6);
+    EXPECT_EQ(device.timesHeard(kUp), 6);
 }
 
 // Prompt, touch and time-out are each counted from the monsters' rise; a repeat's prompt and time-out from
@@ -133,29 +135,29 @@ TEST(MonsterHuntRules, AShortGameOfSixAsksInBubbles) {
 TEST(MonsterHuntRules, TheTimesOfAQuestion) {
     Device device;
     device.open("monster-hunt");
-    ASSERT_EQ(device.timesHeard("h12_up.mp3"), 1) << "they rise as the game enters";
+    ASSERT_EQ(device.timesHeard(kUp), 1) << "they rise as the game enters";
     const double risen = device.now();
     device.waitToHear("audio/*_1.mp3", 1);
     EXPECT_NEAR(device.now() - risen, 0.7, 0.05);
     waitUntilOpen(device);
     EXPECT_NEAR(device.now() - risen, 1, 0.05);
-    device.waitToHear("h12_down.mp3", 5);
+    device.waitToHear(kDown, 5);
     EXPECT_NEAR(device.now() - risen, 5, 0.05);
-    device.waitToHear("h12_up.mp3", 2);
+    device.waitToHear(kUp, 2);
     EXPECT_NEAR(device.now() - risen, 6.2, 0.05);
     EXPECT_TRUE(game(device)->isTouchEnabled());
     device.waitToHear("audio/*_1.mp3", 1);
     EXPECT_NEAR(device.now() - risen, 6.4, 0.05);
-    device.waitToHear("h12_down.mp3", 5);
+    device.waitToHear(kDown, 5);
     EXPECT_NEAR(device.now() - risen, 10.2, 0.05);
 
     // After a right tap: the monsters go down 2 s after the hammer, and the next question rises 1.5 s later.
-    device.waitToHear("h12_up.mp3", 2);
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h12_ok.mp3") == 1; });
+    device.waitToHear(kUp, 2);
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kRight) == 1; });
     const double hit = device.now();
-    device.waitToHear("h12_down.mp3", 3);
+    device.waitToHear(kDown, 3);
     EXPECT_NEAR(device.now() - hit, 2.2, 0.05);
-    device.waitToHear("h12_up.mp3", 2);
+    device.waitToHear(kUp, 2);
     EXPECT_NEAR(device.now() - hit, 3.7, 0.05);
 }
 
@@ -164,22 +166,22 @@ TEST(MonsterHuntRules, UntappedMonstersMoveAndTheQuestionNoLongerScores) {
     device.open("monster-hunt");
     waitUntilOpen(device);
     const std::string word = askedWord(device);
-    device.waitToHear("h12_down.mp3", 5);
+    device.waitToHear(kDown, 5);
     EXPECT_FALSE(game(device)->isTouchEnabled());
-    device.waitToHear("h12_up.mp3", 1.3);
+    device.waitToHear(kUp, 1.3);
     device.wait(0.25);
     EXPECT_EQ(askedWord(device), word) << "the prompt again, for the same word";
     EXPECT_TRUE(std::ranges::any_of(monsters(device), [&](Sprite* monster) { return holds(monster, word); }));
-    device.waitToHear("h12_down.mp3", 4.1);
-    device.waitToHear("h12_up.mp3", 1.3);
+    device.waitToHear(kDown, 4.1);
+    device.waitToHear(kUp, 1.3);
 
     // The speaker says the word again and is no monster tap.
     const int said = device.timesHeard(word + "_1.mp3");
     device.tap(game(device)->child(parkGameBaseLayer::kSpeakerTag));
     EXPECT_EQ(device.timesHeard(word + "_1.mp3"), said + 1);
-    EXPECT_EQ(device.timesHeard("h12_wrong.mp3") + device.timesHeard("h12_ok.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kWrong) + device.timesHeard(kRight), 0);
 
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h12_ok.mp3") == 1; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kRight) == 1; });
     EXPECT_EQ(game(device)->score, 0);
     EXPECT_EQ(game(device)->progressCount, 1);
 }
@@ -194,20 +196,20 @@ TEST(MonsterHuntRules, AHeldOrCancelledTouchLeavesTheQuestionPlayable) {
     ASSERT_TRUE(right);
     device.press(*right);
     device.wait(6);
-    EXPECT_EQ(device.timesHeard("h12_down.mp3"), 0) << "no time-out under a held finger";
+    EXPECT_EQ(device.timesHeard(kDown), 0) << "no time-out under a held finger";
     EXPECT_TRUE(game(device)->isTouchEnabled());
     device.release();
-    EXPECT_EQ(device.timesHeard("h12_ok.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kRight), 1);
     EXPECT_EQ(game(device)->score, 1);
 
-    device.waitUntil([&] { return device.timesHeard("h12_up.mp3") == 2; }, "the next question");
+    device.waitUntil([&] { return device.timesHeard(kUp) == 2; }, "the next question");
     waitUntilOpen(device);
     device.press(*spotFor(device, false));
     device.cancel();
-    EXPECT_EQ(device.timesHeard("h12_wrong.mp3"), 0) << "a cancel is no tap";
-    device.waitToHear("h12_down.mp3", 4.2);
-    device.waitToHear("h12_up.mp3", 1.3);
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h12_ok.mp3") == 2; });
+    EXPECT_EQ(device.timesHeard(kWrong), 0) << "a cancel is no tap";
+    device.waitToHear(kDown, 4.2);
+    device.waitToHear(kUp, 1.3);
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kRight) == 2; });
     EXPECT_EQ(game(device)->progressCount, 2);
 }
 

@@ -1,18 +1,10 @@
 #include "Game/park/beatMonster/VXQDBeatMonsterLayer.h"
 
 namespace game {
+
+using namespace beatMonster;
+
 namespace {
-
-constexpr const char* kSheet = "beatMonster/images/h12beatmonsterimages";
-constexpr const char* kMusic = "beatMonster/audio/h12_bg.mp3";
-constexpr const char* kUp = "beatMonster/audio/h12_up.mp3";
-constexpr const char* kDown = "beatMonster/audio/h12_down.mp3";
-constexpr const char* kRight = "beatMonster/audio/h12_ok.mp3";
-constexpr const char* kWrong = "beatMonster/audio/h12_wrong.mp3";
-
-constexpr const char* kUpFrame = "h12_guaishou0001.png";
-constexpr const char* kDownFrame = "h12_guaishou0002.png";
-constexpr const char* kBeatenFrame = "h12_guaishoubeat.png";
 
 // The holes, top row first; the lower a hole, the further in front its monster stands.
 constexpr Vec2 kHoles[] = {{700, 890}, {1535, 855}, {525, 535}, {1385, 570}, {1015, 270}, {1700, 310}};
@@ -22,14 +14,6 @@ constexpr int kSparksTag = 911;
 constexpr float kFirstTimeOut = 5;
 constexpr float kRepeatTimeOut = 4;
 constexpr Vec2 kRise{0, 100};
-
-std::string path(std::string_view name) {
-    return PersonalApi::getParkGamePath(name);
-}
-
-void play(const char* clip) {
-    audio::playEffect(path(clip));
-}
 
 int zOfHole(int hole) {
     return (hole - 1) / 2 * 2 + 1;
@@ -44,21 +28,19 @@ Sprite& pictureOf(Sprite& monster) {
 bool VXQDBeatMonsterLayer::init() {
     PersonalApi::initDesignSize();
     if (!parkGameBaseLayer::init()) return false;
-    for (const char* clip : {kMusic, kUp, kDown, kRight, kWrong}) assets_.sound(path(clip));
+    kFiles.preload(assets_, {kMusic, kUp, kDown, kRight, kWrong});
     gate_ = true;
     mode_ = 1;
     question_ = 0;
 
     // The scenery lies among the rows of monsters by its z-orders, so that a hole's rim hides the feet of the
     // monster standing in it.
-    PersonalApi::addBatchNode(path(kSheet), *this, 1);
-    assets_.sheet(path(kSheet) + ".plist");
-    PersonalApi::creatSpriteByPlist(path("beatMonster/images/h12beatmonster.plist"), "sprites", *this, false,
-                                    Pin::Centre);
+    PersonalApi::addBatchNode(kFiles.picture(kSheet), *this, 1);
+    kFiles.sheet(assets_, fmt::format("{}.plist", kSheet));
+    PersonalApi::creatSpriteByPlist(kFiles.picture(kScenery), "sprites", *this, false, Pin::Centre);
     addSpeakerButton();
-    add(Sprite::fromFile(path("beatMonster/images/h12_bg.png")),
-        {.at = oldGetFitPosition({1024, 768}, Pin::Centre), .z = -1, .scale = 2});
-    addProgressBar(oldGetFitPosition({859, 1458}, Pin::Auto), isLongGame() ? 10 : 6);
+    add(Sprite::fromFile(kFiles.picture(kBackdrop)), {.at = centred({1024, 768}), .z = -1, .scale = 2});
+    addProgressBar(fit(859, 1458), isLongGame() ? 10 : 6);
 
     holes_.assign(std::begin(kHoles), std::end(kHoles));
     target_.clear();
@@ -68,7 +50,7 @@ bool VXQDBeatMonsterLayer::init() {
 }
 
 void VXQDBeatMonsterLayer::onEnter() {
-    audio::playMusic(path(kMusic), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
     if (playable_) beginGame();
 }
 
@@ -90,13 +72,13 @@ void VXQDBeatMonsterLayer::beginGame() {
         const auto monster = Sprite::fromFrame(kUpFrame);
         monster->add(Sprite::fromFrame(getObjImgBy(shown[i])),
                      {.at = {420, 540}, .tag = kPictureTag, .scale = 0.65f});
-        monster->add(Sprite::fromFile(path("beatMonster/images/h12_cz.png")),
+        monster->add(Sprite::fromFile(kFiles.picture(kHammer)),
                      {.at = {-104, 334}, .z = 2, .tag = kHammerTag, .anchor = {0, 0}, .hidden = true});
         add(monster, {.tag = kFirstMonsterTag + int(i)});
         riseAt(*monster, holes[i]);
         monsters_.push_back(monster);
     }
-    play(kUp);
+    kFiles.play(kUp);
 
     // Each counted from the monsters' rise.
     runAfter(0.7f, [this] { playVideo(); });
@@ -105,7 +87,7 @@ void VXQDBeatMonsterLayer::beginGame() {
 }
 
 void VXQDBeatMonsterLayer::riseAt(Sprite& monster, int hole) {
-    monster.setPosition(oldGetFitPosition(holes_[hole - 1], Pin::Centre));
+    monster.setPosition(centred(holes_[hole - 1]));
     monster.setZ(zOfHole(hole));
     monster.setFrame(kUpFrame);
     monster.setScale(0.6f);
@@ -145,13 +127,13 @@ void VXQDBeatMonsterLayer::monsterHideHole(Sprite& monster) {
     monster.stopActions();
     monster.setFrame(kDownFrame);
     monster.run(sequence(spawn(moveBy(0.2f, -kRise), scaleTo(0.2f, 0.6f)), hide()));
-    play(kDown);
+    kFiles.play(kDown);
 }
 
 // The words stay on their monsters.
 void VXQDBeatMonsterLayer::repeatAppearAndChangePosition() {
     const std::vector<int> holes = PersonalApi::getNumbersArr(int(holes_.size()), int(monsters_.size()));
-    play(kUp);
+    kFiles.play(kUp);
     for (size_t i = 0; i < monsters_.size() && i < holes.size(); ++i) riseAt(*monsters_[i], holes[i]);
     runAfter(0.2f, [this] { playVideo(); });
     armTimeOut(kRepeatTimeOut);
@@ -200,11 +182,11 @@ void VXQDBeatMonsterLayer::beatRight(Sprite& monster) {
         scorePlus(1);
         addGameScore();
     }
-    play(kRight);
+    kFiles.play(kRight);
     Sprite& picture = pictureOf(monster);
     picture.run(sequence(scaleTo(0.5f, 0.75f), scaleTo(0.5f, 0.55f)));
     removeChild(kSparksTag);
-    add(Particles::once(path("beatMonster/images/xiao.plist")),
+    add(Particles::once(kFiles.picture(kSparks)),
         {.at = monster.toParent()(picture.position()), .z = 111, .tag = kSparksTag});
     Node& hammer = *monster.child(kHammerTag);
     hammer.setVisible(true);
@@ -218,7 +200,7 @@ void VXQDBeatMonsterLayer::hammerBeatRightMonster(Sprite& monster) {
     monster.setFrame(kBeatenFrame);
     Sprite& picture = pictureOf(monster);
     picture.setY(picture.y() - 25);
-    showWord(target_, oldGetFitPosition({1520, 1186}, Pin::Centre), 1, true);
+    showWord(target_, centred({1520, 1186}), 1, true);
     run(sequence(wait(2), call([this] {
                      for (Sprite* each : monsters_) monsterHideHole(*each);
                  }),
@@ -227,8 +209,8 @@ void VXQDBeatMonsterLayer::hammerBeatRightMonster(Sprite& monster) {
 
 // The other monsters stay up, with no time-out, until the right one is hit.
 void VXQDBeatMonsterLayer::beatWrong(Sprite& monster) {
-    play(kWrong);
-    PersonalApi::buildAction(2, "h12_guaishouXiao", 1, 0.25f, 0, monster);
+    kFiles.play(kWrong);
+    PersonalApi::buildAction(2, kLaughing, 1, 0.25f, 0, monster);
     stopAction(kTimeOutTag);
     timeOutArmed_ = false;
     hit_ = false;
@@ -238,7 +220,7 @@ void VXQDBeatMonsterLayer::beatWrong(Sprite& monster) {
 }
 
 void VXQDBeatMonsterLayer::beatMonsterHideHole(Sprite& monster) {
-    showTipBubble(target_, oldGetFitPosition({450, 1266}, Pin::Centre));
+    showTipBubble(target_, centred({450, 1266}));
     monsterHideHole(monster);
     gate_ = true;
 }

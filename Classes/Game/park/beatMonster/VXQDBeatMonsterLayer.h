@@ -4,6 +4,7 @@
 // up again in other holes. Ten questions, or six in the short game, then the stars.
 #pragma once
 
+#include "Game/park/beatMonster/BeatMonsterFiles.h"
 #include "Game/park/parkGameBaseLayer.h"
 
 namespace game {
