@@ -8,6 +8,8 @@
 namespace test {
 namespace {
 
+using namespace game::seaCatchBox;
+
 VXPubSeaCatchBox* game(Device& device) {
     return device.first<VXPubSeaCatchBox>();
 }
@@ -53,34 +55,34 @@ TEST_P(SeaChests, TenQuestionsWithOneWrongChestEndOnThreeStars) {
     waitUntilOpen(device);
     device.shot("1-asking");
     ASSERT_EQ(chests(device).size(), 2);
-    EXPECT_EQ(device.timesHeard("h3_in.mp3"), 2);
+    EXPECT_EQ(device.timesHeard(kChestIn), 2);
     EXPECT_EQ(device.timesHeard("audio/*_1.mp3"), 2) << "the word is said twice at once";
     for (const auto& each : chests(device)) EXPECT_LT(each->worldBounds().right(), windowSize().width);
 
     // A tap on the water takes nothing.
     device.tap({windowSize().width * 0.6f, windowSize().height * 0.5f});
-    EXPECT_EQ(device.timesHeard("h3_net.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kNet), 0);
 
     // A wrong chest opens on a squid and goes; the word shows in a bubble, and the question goes on.
     device.tap(chest(device, false));
-    EXPECT_EQ(device.timesHeard("h3_net.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kNet), 1);
     EXPECT_FALSE(isOpen(device));
     device.wait(0.3);
     device.shot("2-claw");
-    device.waitToHear("h3_wrong.mp3", 0.5);
+    device.waitToHear(kWrong, 0.5);
     device.wait(0.5);
     device.shot("3-squid");
-    EXPECT_TRUE(device.find("h3wz*"));
+    EXPECT_TRUE(device.find(fmt::format("{}*", kSquid)));
     waitUntilOpen(device);
     EXPECT_TRUE(device.find("pub_Bubble.png"));
     EXPECT_EQ(chests(device).size(), 1);
 
     // The right one glows and is drawn to the submarine; it counts, but does not score.
     device.tap(chest(device, true));
-    device.waitToHear("h3_ok.mp3", 1);
+    device.waitToHear(kRight, 1);
     device.wait(0.5);
     device.shot("4-glow");
-    EXPECT_TRUE(device.find("h3_guang_*"));
+    EXPECT_TRUE(device.find(fmt::format("{}*", kGlow)));
     EXPECT_TRUE(device.find("*_word.png"));
     device.waitUntil([&] { return game(device)->progressCount == 1; }, "the next question", 6);
     EXPECT_EQ(game(device)->score, 0);
@@ -94,8 +96,8 @@ TEST_P(SeaChests, TenQuestionsWithOneWrongChestEndOnThreeStars) {
     kPlayer.playUntil(device, [&] { return game(device)->progressCount == 10; });
     device.wait(0.7);
     device.shot("6-end-chest");
-    EXPECT_TRUE(device.find("h3bxz0008.png"));
-    EXPECT_EQ(device.timesHeard("h3endpar.wav"), 1);
+    EXPECT_TRUE(device.find(kEndChest));
+    EXPECT_EQ(device.timesHeard(kBurst), 1);
     device.waitForReward(2.5);
     device.wait(4);
     device.shot("7-reward");
@@ -108,7 +110,7 @@ TEST(SeaChestsRules, AShortGameOfSixAsksInBubblesAndSaysTheWordWithThem) {
     Device device;
     openShortGame(device, "sea-chests");
     for (int question = 1; question <= 6; ++question) {
-        device.waitUntil([&] { return device.timesHeard("h3_in.mp3") == 2 * question; }, "the chests");
+        device.waitUntil([&] { return device.timesHeard(kChestIn) == 2 * question; }, "the chests");
         device.wait(0.8);
         EXPECT_TRUE(device.find("pub_Bubble.png")) << "question " << question;
         waitUntilOpen(device);
@@ -126,7 +128,7 @@ TEST(SeaChestsRules, TheTimesOfAQuestion) {
     Device device;
     device.open("sea-chests");
     const double start = device.now();
-    device.waitToHear("h3_in.mp3", 5);
+    device.waitToHear(kChestIn, 5);
     EXPECT_NEAR(device.now() - start, 4, 0.05) << "the submarine comes in first";
     const double in = device.now();
     device.waitToHear("audio/*_1.mp3", 1);
@@ -136,9 +138,9 @@ TEST(SeaChestsRules, TheTimesOfAQuestion) {
 
     device.tap(chest(device, true));
     const double tapped = device.now();
-    device.waitToHear("h3_ok.mp3", 1);
+    device.waitToHear(kRight, 1);
     EXPECT_NEAR(device.now() - tapped, 0.6, 0.05);
-    device.waitToHear("h3_in.mp3", 6);
+    device.waitToHear(kChestIn, 6);
     EXPECT_NEAR(device.now() - tapped, 5.1, 0.05) << "the next question";
 }
 

@@ -4,23 +4,11 @@
 
 namespace game {
 
-using stagecraft::fitted;
+using namespace seaCatchBox;
 using stagecraft::takeAtRandom;
 
 namespace {
 
-constexpr const char* kMusic = "seaCatchBox/audio/h3_bg.mp3";
-constexpr const char* kOpen = "seaCatchBox/audio/h3_open.mp3";
-constexpr const char* kRight = "seaCatchBox/audio/h3_ok.mp3";
-constexpr const char* kWrong = "seaCatchBox/audio/h3_wrong.mp3";
-constexpr const char* kBurst = "seaCatchBox/audio/h3endpar.wav";
-constexpr const char* kEngine = "seaCatchBox/audio/h3_submarine.mp3";
-constexpr const char* kNet = "seaCatchBox/audio/h3_net.mp3";
-constexpr const char* kChestIn = "seaCatchBox/audio/h3_in.mp3";
-
-// The three looks of a chest, closed and open.
-constexpr const char* kClosedChests[] = {"h3bxz0001.png", "h3bxz0002.png", "h3bxz0003.png"};
-constexpr const char* kOpenChests[] = {"h3bxz0004.png", "h3bxz0008.png", "h3bxz0012.png"};
 // Top, middle and bottom, just beyond the right edge.
 constexpr Vec2 kSlots[] = {{2296, 1112}, {2299, 708}, {2296, 322}};
 
@@ -30,14 +18,6 @@ constexpr float kFastStep = 0.05f;
 constexpr float kOffRight = 2248;  // where drifting things come back in
 constexpr float kGoneLeft = -200;
 
-std::string path(std::string_view name) {
-    return PersonalApi::getParkGamePath(name);
-}
-
-void play(const char* clip) {
-    audio::playEffect(path(clip));
-}
-
 }  // namespace
 
 bool VXPubSeaCatchBox::init() {
@@ -46,22 +26,21 @@ bool VXPubSeaCatchBox::init() {
     w_ = width();
     h_ = height();
     rng::seedFromClock();
-    for (const char* sheet : {"h3seaImages", "h3seaImages1", "h3seaImages2", "h3seaImages3"})
-        assets_.sheet(path(fmt::format("seaCatchBox/images/{}.plist", sheet)));
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     stepTime_ = 1;
     driftOffset_ = 0;
     stage_ = 1;
     chests_.clear();
 
     addScenery();
-    submarine_ = add(VXShipTivokSprite::CreateSpriteWithFrameName("h3qt0001.png"),
-                     {.at = fitted({-500, 862}), .z = 10});
+    submarine_ =
+        add(VXShipTivokSprite::CreateSpriteWithFrameName("h3qt0001.png"), {.at = fit({-500, 862}), .z = 10});
     submarine_->rock();
 
     randCurrentSelectArr();
     rebuildCandidates();
-    addProgressBar(fitted({680, 1460}), isLongGame() ? 10 : 6);
-    for (const char* clip : {kMusic, kOpen, kRight, kWrong, kBurst, kEngine, kNet}) assets_.sound(path(clip));
+    addProgressBar(fit({680, 1460}), isLongGame() ? 10 : 6);
+    kFiles.preload(assets_, {kMusic, kOpen, kRight, kWrong, kBurst, kEngine, kNet});
     addAudioBtn();
     setTouchPriority(kFirstTouchPriority + 1);
     playable_ = hasWords(3);
@@ -69,15 +48,15 @@ bool VXPubSeaCatchBox::init() {
 }
 
 void VXPubSeaCatchBox::onEnter() {
-    play(kEngine);
-    submarine_->run(sequence(moveTo(4, fitted(kSubmarineAt)), call([this] {
+    kFiles.play(kEngine);
+    submarine_->run(sequence(moveTo(4, fit(kSubmarineAt)), call([this] {
                                  if (playable_) chooseFruit();
                              })));
-    audio::playMusic(path(kMusic), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
 }
 
 void VXPubSeaCatchBox::addAudioBtn() {
-    const Vec2 at = fitted({100, 1136});
+    const Vec2 at = fit({100, 1136});
     add(Sprite::fromFrame("h12_laba_bg.png"), {.at = at, .z = 1000});
     speaker_ = add(Sprite::fromFrame("h16_lb_0001.png"), {.at = at, .z = 1001, .tag = kSpeakerTag});
 }
@@ -85,42 +64,40 @@ void VXPubSeaCatchBox::addAudioBtn() {
 // ---- The scenery ----
 
 void VXPubSeaCatchBox::addScenery() {
-    add(Sprite::fromFile(path("seaCatchBox/images/h3xd.png")),
-        {.at = fitted({1024, 1425}), .z = 1, .scale = 2});
+    add(Sprite::fromFile(kFiles.picture(kSky)), {.at = fit({1024, 1425}), .z = 1, .scale = 2});
     for (int i = 0; i < 2; ++i) {
-        seaBeds_[i] = add(Sprite::fromFile(path("seaCatchBox/images/h3hs.png")),
+        seaBeds_[i] = add(Sprite::fromFile(kFiles.picture(kSeaBed)),
                           {.at = {w_ * (i == 0 ? 0.5f : 1.5f), 695}, .z = 2});
         seaBeds_[i]->setScale(w_ / 1024, 2);
         SeaMove(*seaBeds_[i]);
     }
 
-    const auto grass = add(Sprite::fromFrame("h3sc0001.png"), {.at = fitted({419, 151}), .z = 6, .tag = 1});
+    const auto grass = add(Sprite::fromFrame("h3sc0001.png"), {.at = fit({419, 151}), .z = 6, .tag = 1});
     PersonalApi::init_Action("h3sc", 3, *grass, 1, false, 0.3f);
     grassMove(*grass);
 
-    const auto bubbles = add(Sprite::fromFrame("h3qp0001.png"), {.at = fitted({1167, 166}), .z = 5});
+    const auto bubbles = add(Sprite::fromFrame("h3qp0001.png"), {.at = fit({1167, 166}), .z = 5});
     bubbleAction(*bubbles);
 
     const auto seaweed =
-        add(Sprite::fromFrame("h3sy0001.png"), {.at = fitted({kOffRight, 482}), .z = 3, .tag = 2});
+        add(Sprite::fromFrame("h3sy0001.png"), {.at = fit({kOffRight, 482}), .z = 3, .tag = 2});
     drift(*seaweed, {-kDriftStep, driftOffset_}, [this](Node& node) {
         auto& weed = static_cast<Sprite&>(node);
         weed.setFrame(randomBetween(0, 1) < 0.5f ? "h3sy0001.png" : "h3sy0002.png");
-        weed.setPosition({fitted({kOffRight, 0}).x, 400 + std::floor(randomBetween(0, 700))});
+        weed.setPosition({fit({kOffRight, 0}).x, 400 + std::floor(randomBetween(0, 700))});
     });
 
-    const auto fish = add(Sprite::fromFrame("h3fish0001.png"), {.at = fitted({2278, 102}), .z = 3, .tag = 5});
+    const auto fish = add(Sprite::fromFrame("h3fish0001.png"), {.at = fit({2278, 102}), .z = 3, .tag = 5});
     pubAction(*fish->add(Sprite::fromFrame("h3pp0001.png"), {.at = {-46, 204}}));
     const Frames swim = PersonalApi::getArrayOfFrames(3, "h3fish", 4);
     fish->run(forever(sequence(animate(swim, 0.2f), animate(Frames(swim.rbegin(), swim.rend()), 0.2f))));
     fish->runAfter(30, [this, fish = fish.get()] {
         drift(*fish, {-kDriftStep, driftOffset_}, [](Node& node) {
-            node.setPosition(fitted({kOffRight, 102}));
+            node.setPosition(fit({kOffRight, 102}));
         });
     });
 
-    const auto small =
-        add(Sprite::fromFrame("h3fishg0001.png"), {.at = fitted({2298, 668}), .z = 3, .tag = 4});
+    const auto small = add(Sprite::fromFrame("h3fishg0001.png"), {.at = fit({2298, 668}), .z = 3, .tag = 4});
     pubAction(*small->add(Sprite::fromFrame("h3pp0001.png"), {.at = {-62, 220}, .tag = 11}));
     PersonalApi::init_Action("h3fishg", 2, *small, 1, false, 0.2f);
     small->runAfter(15, [this, small = small.get()] {
@@ -130,7 +107,7 @@ void VXPubSeaCatchBox::addScenery() {
             fish.setFrame(red ? "h3fishred0001.png" : "h3fishg0001.png");
             if (Node* bubble = fish.child(11)) bubble->setPosition(red ? Vec2{-92, 186} : Vec2{-62, 220});
             PersonalApi::init_Action(red ? "h3fishred" : "h3fishg", 2, fish, 1, false, 0.2f);
-            fish.setPosition({fitted({kOffRight, 0}).x, 400 + std::floor(randomBetween(0, 700))});
+            fish.setPosition({fit({kOffRight, 0}).x, 400 + std::floor(randomBetween(0, 700))});
         });
     });
 }
@@ -154,7 +131,7 @@ void VXPubSeaCatchBox::SeaMove(Node& bed) {
 }
 
 void VXPubSeaCatchBox::grassMove(Node& grass) {
-    drift(grass, {-kDriftStep, driftOffset_}, [](Node& node) { node.setPosition(fitted({kOffRight, 151})); });
+    drift(grass, {-kDriftStep, driftOffset_}, [](Node& node) { node.setPosition(fit({kOffRight, 151})); });
 }
 
 void VXPubSeaCatchBox::bubbleAction(Sprite& bubbles) {
@@ -220,7 +197,7 @@ void VXPubSeaCatchBox::chooseFruit() {
         chest->setwordboard(getWordBoardImgBy(word));
         chest->setTargetFruitName(target);
         chest->setAudioName(target);
-        chests_.push_back(add(chest, {.at = fitted(kSlots[slot]), .z = 4}));
+        chests_.push_back(add(chest, {.at = fit(kSlots[slot]), .z = 4}));
         playBoxIn(*chest);
     }
     std::erase(candidates_, target);
@@ -252,7 +229,7 @@ std::vector<std::string> VXPubSeaCatchBox::getRadomFruit(int count, const std::s
 }
 
 void VXPubSeaCatchBox::playBoxIn(VXSeaBoxSprite& chest) {
-    play(kChestIn);
+    kFiles.play(kChestIn);
     chest.run(eased(ease::sineOut, moveBy(0.7f, {-650 * w_ / 2048, 0})));
 }
 
@@ -261,7 +238,7 @@ void VXPubSeaCatchBox::showMyTipBubble(Word word) {
 }
 
 void VXPubSeaCatchBox::showMyTipBubbleWithAll(Word word) {
-    showTipBubble(word, fitted({450, 1266}));
+    showTipBubble(word, fit({450, 1266}));
 }
 
 bool VXPubSeaCatchBox::onTouchBegan(const Touch& touch) {
@@ -274,7 +251,7 @@ bool VXPubSeaCatchBox::onTouchBegan(const Touch& touch) {
         if (!chest->bounds().contains(point) || submarine_->isCatchSpriteAction()) continue;
         chest->fruitPlayScaleAnim();
         setTouchEnabled(false);
-        play(kNet);
+        kFiles.play(kNet);
         const char* row = point.y < h_ * 515 / 1536 ? "3" : point.y > h_ * 900 / 1536 ? "1" : "2";
         submarine_->playCatchAnim(row);
         runAfter(0.6f, [this, chest] { checkBox(chest); });
@@ -285,9 +262,9 @@ bool VXPubSeaCatchBox::onTouchBegan(const Touch& touch) {
 
 void VXPubSeaCatchBox::checkBox(const Ref<VXSeaBoxSprite>& chest) {
     const std::string target = submarine_->target();
-    play(kOpen);
+    kFiles.play(kOpen);
     if (!chest->holdsTarget()) {
-        play(kWrong);
+        kFiles.play(kWrong);
         chest->catchWrongBox();
         submarine_->playCryAnim();
         chest->run(sequence(wait(2), eased(ease::exponentialOut, moveBy(1, {650, 0})),
@@ -305,11 +282,11 @@ void VXPubSeaCatchBox::checkBox(const Ref<VXSeaBoxSprite>& chest) {
         addGameScore();
         scorePlus(1);
     }
-    play(kRight);
+    kFiles.play(kRight);
     chest->catchRightBox();
     submarine_->playLaughAnim();
-    showWord(chest->word(), fitted({1520, 1186}), 1, true);
-    chest->run(sequence(wait(2), spawn(scaleTo(0.5f, 0), moveTo(0.5f, fitted(kSubmarineAt)))));
+    showWord(chest->word(), fit({1520, 1186}), 1, true);
+    chest->run(sequence(wait(2), spawn(scaleTo(0.5f, 0), moveTo(0.5f, fit(kSubmarineAt)))));
     run(sequence(wait(2.5f), call([this] { changeMoveSpeed(); }), wait(2), call([this] {
                      backMoveSpeed();
                      gameUpdate();
@@ -338,8 +315,8 @@ void VXPubSeaCatchBox::gameUpdate() {
     progressPlus();
     if (progressCount >= progressTotal) {
         setTouchEnabled(false);
-        endChest_ = add(Sprite::fromFrame("h3bxz0008.png"), {.at = fitted({1024, 1636}), .z = 100});
-        endChest_->run(sequence(eased(ease::backOut, moveTo(0.6f, fitted({1024, 768}))),
+        endChest_ = add(Sprite::fromFrame(kEndChest), {.at = fit({1024, 1636}), .z = 100});
+        endChest_->run(sequence(eased(ease::backOut, moveTo(0.6f, fit({1024, 768}))),
                                 call([this] { addParticle(); }), wait(2),
                                 call([this] { boxRemoveFromParent(); })));
         runAfter(2.6f, [this] { gameOver(); });
@@ -351,9 +328,8 @@ void VXPubSeaCatchBox::gameUpdate() {
 }
 
 void VXPubSeaCatchBox::addParticle() {
-    add(Particles::once("res/parkGame/park_game_2/seaCatchBox/images/1943.plist"),
-        {.at = fitted({1024, 768}), .z = 110});
-    play(kBurst);
+    add(Particles::once(kEndBurst), {.at = fit({1024, 768}), .z = 110});
+    kFiles.play(kBurst);
 }
 
 void VXPubSeaCatchBox::boxRemoveFromParent() {

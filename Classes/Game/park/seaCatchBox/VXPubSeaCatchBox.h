@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Game/park/parkGameBaseLayer.h"
+#include "Game/park/seaCatchBox/SeaCatchBoxFiles.h"
 #include "Game/park/seaCatchBox/VXSeaBoxSprite.h"
 #include "Game/park/seaCatchBox/VXShipTivokSprite.h"
 

@@ -1,8 +1,10 @@
 #include "Game/park/seaCatchBox/VXSeaBoxSprite.h"
 
-#include "common/PersonalApi.h"
+#include "Game/park/seaCatchBox/SeaCatchBoxFiles.h"
 
 namespace game {
+
+using namespace seaCatchBox;
 
 // A bubble rises from it now and then, at a pace of its own.
 void VXSeaBoxSprite::initWithFrameName(const std::string& closedFrame) {
@@ -30,16 +32,17 @@ void VXSeaBoxSprite::catchRightBox() {
         picture_->setScale(0.9f);
         picture_->setZ(2);
     }
-    const auto glow = add(Sprite::fromFrame("h3_guang_0001.png"), {.at = inside, .z = 1});
+    const auto glow = add(Sprite::fromFrame(fmt::format("{}0001.png", kGlow)), {.at = inside, .z = 1});
     glow->run(forever(sequence(scaleTo(0.4f, 0.9f), scaleTo(0.4f, 1))));
-    PersonalApi::init_Action("h3_guang_", 3, *glow, 1, false, 0.2f);
+    PersonalApi::init_Action(kGlow, 3, *glow, 1, false, 0.2f);
 }
 
 void VXSeaBoxSprite::catchWrongBox() {
     setFrame(openFrame_);
     if (picture_) picture_->setVisible(false);
-    const auto nothing = add(Sprite::fromFrame("h3wz0001.png"), {.at = {252, 210}, .z = 1});
-    PersonalApi::init_Action("h3wz", 2, *nothing, 1, false, 0.2f);
+    const auto nothing =
+        add(Sprite::fromFrame(fmt::format("{}0001.png", kSquid)), {.at = {252, 210}, .z = 1});
+    PersonalApi::init_Action(kSquid, 2, *nothing, 1, false, 0.2f);
 }
 
 }  // namespace game
