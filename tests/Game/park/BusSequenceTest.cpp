@@ -5,6 +5,8 @@
 namespace test {
 namespace {
 
+using namespace game::findLaw;
+
 using Bus = FindLawLayer;
 
 Bus* game(Device& device) {
@@ -12,7 +14,7 @@ Bus* game(Device& device) {
 }
 
 Sprite* questionMark(Device& device) {
-    return device.find("h6_wenhao.png");
+    return device.find(kQuestionMark);
 }
 
 Node* choice(Device& device, int tag) {
@@ -73,11 +75,11 @@ TEST_P(BusSequence, EightPatternsWithADropOnNothingAndAWrongDropEndOnTwoStars) {
     device.drag(right, {200, 700});
     device.wait(1);
     EXPECT_LT(distance(right->position(), home), 1) << "a drop on nothing goes home";
-    EXPECT_EQ(device.timesHeard("h6_wrong.wav"), 0);
+    EXPECT_EQ(device.timesHeard(kWrong), 0);
 
     Sprite* mark = questionMark(device);
     device.drag(other, mark);
-    EXPECT_EQ(device.timesHeard("h6_wrong.wav"), 1);
+    EXPECT_EQ(device.timesHeard(kWrong), 1);
     device.wait(0.1);
     EXPECT_NE(mark->rotation(), 0) << "the question mark shakes";
     device.shot("2-wrong");
@@ -91,7 +93,7 @@ TEST_P(BusSequence, EightPatternsWithADropOnNothingAndAWrongDropEndOnTwoStars) {
     device.wait(0.3);
     device.shot("3-right");
     EXPECT_THAT(windows(device), Not(Contains(-1))) << "the picture takes the question mark's place";
-    device.waitToHear("h6_tupian.wav");
+    device.waitToHear(kPictures);
     EXPECT_NEAR(device.now() - dropped, 1.35 + 0.35, 0.05) << "the next pattern starts";
 
     for (int question = 1; question < 8; ++question) {
@@ -110,8 +112,7 @@ TEST_P(BusSequence, EightPatternsWithADropOnNothingAndAWrongDropEndOnTwoStars) {
             EXPECT_EQ(word, later) << "question " << question << ", window " << cell;
         }
         if (question == 6) device.shot("4-three-words");
-        kPlayer.playUntil(device,
-                          [&] { return bus->question() > question || device.timesHeard("h6_bus2.mp3"); });
+        kPlayer.playUntil(device, [&] { return bus->question() > question || device.timesHeard(kBusOut); });
     }
     EXPECT_FALSE(device.showsReward()) << "the bus drives off first";
     device.waitForReward(1.1);
@@ -119,7 +120,7 @@ TEST_P(BusSequence, EightPatternsWithADropOnNothingAndAWrongDropEndOnTwoStars) {
     device.shot("5-end");
     EXPECT_EQ(bus->score, 7);
     EXPECT_EQ(starsShown(device), 2);
-    EXPECT_EQ(device.timesHeard("h6_wrong.wav"), 1);
+    EXPECT_EQ(device.timesHeard(kWrong), 1);
     EXPECT_THAT(device.reports(), IsEmpty());
     EXPECT_THAT(device.host().calls("updateTestScore"), IsEmpty());
 }
@@ -133,7 +134,7 @@ TEST(BusSequenceRules, TheShortGameEndsAfterFourPatterns) {
     EXPECT_EQ(game(device)->question(), 3);
     EXPECT_EQ(game(device)->score, 4);
     EXPECT_EQ(starsShown(device), 3);
-    EXPECT_EQ(device.timesHeard("h6_bus2.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kBusOut), 1);
     EXPECT_THAT(device.reports(), IsEmpty());
     device.tapReward();
     EXPECT_TRUE(showsWheel()) << "the reward leads back to the wheel";
@@ -145,7 +146,7 @@ TEST(BusSequenceRules, ACancelledDragGoesHomeSilentlyAndTheNextDragCounts) {
     Device device;
     const double opened = device.now();
     device.open("bus-sequence");
-    device.waitToHear("h6_tupian.wav");
+    device.waitToHear(kPictures);
     EXPECT_NEAR(device.now() - opened, 0.2 + 1 + 0.25, 0.05) << "the bus drives in, then the windows fill";
     waitForQuestion(device);
     EXPECT_NEAR(device.now() - opened, 1.45 + 3 + 0.5, 0.05) << "the choices rise after 3 s";
@@ -168,7 +169,7 @@ TEST(BusSequenceRules, ACancelledDragGoesHomeSilentlyAndTheNextDragCounts) {
     EXPECT_LT(distance(right->position(), home), 1);
     EXPECT_FLOAT_EQ(right->scale(), 0.85f);
     EXPECT_EQ(device.timesHeard("h6_click.wav"), clicks);
-    EXPECT_EQ(device.timesHeard("h6_wrong.wav"), 0);
+    EXPECT_EQ(device.timesHeard(kWrong), 0);
     EXPECT_EQ(bus->progressCount, 0);
 
     device.drag(right, questionMark(device));

@@ -1,6 +1,9 @@
 #include "Game/park/findLaw/FindLawLayer.h"
 
 namespace game {
+
+using namespace findLaw;
+
 namespace {
 
 constexpr int kBoardTags[] = {7, 8, 9, 10};
@@ -30,18 +33,6 @@ std::string_view rowOf(int question, int place) {
     return found->rows[place];
 }
 
-std::string file(std::string_view name) {
-    return PersonalApi::getParkGamePath(name);
-}
-
-void play(std::string_view name) {
-    audio::playEffect(file(fmt::format("h6_findlaw/audio/{}", name)));
-}
-
-Vec2 fitted(float x, float y) {
-    return oldGetFitPosition(x, y, Pin::Auto);
-}
-
 // A window of the bus, in the bus's own space.
 Vec2 cellPoint(int cell) {
     return {102.0f + 162.0f * float(cell), 275};
@@ -55,19 +46,15 @@ bool FindLawLayer::init() {
     rng::seedFromClock();
     gate_ = true;
 
-    assets_.sheet(file("h6_findlaw/images/h6_pics.plist"));
-    add(Sprite::fromFile(file("h6_findlaw/images/busBG.png")), {.at = fitted(1024, 768), .z = 0, .scale = 2});
-    bus_ =
-        add(Sprite::fromFrame("h6_car1.png"), {.at = fitted(-1024, 850), .z = 1, .tag = kBusTag, .scale = 2});
+    kFiles.sheet(assets_, kSheet);
+    add(Sprite::fromFile(kFiles.picture(kBackdrop)), {.at = fit(1024, 768), .z = 0, .scale = 2});
+    bus_ = add(Sprite::fromFrame(kBuses[0]), {.at = fit(-1024, 850), .z = 1, .tag = kBusTag, .scale = 2});
     for (int board = 0; board < 4; ++board)
-        add(Sprite::fromFrame("h6_bl.png"),
-            {.at = fitted(kBoardXs[board], -180), .z = 2, .tag = kBoardTags[board]});
+        add(Sprite::fromFrame(kBoard), {.at = fit(kBoardXs[board], -180), .z = 2, .tag = kBoardTags[board]});
     addProgressBar({}, isLongGame() ? 8 : 4);
 
-    assets_.sound(file("h6_findlaw/audio/h6_bgauido.mp3"));
-    for (const char* clip : {"h6_click.wav", "h6_wrong.wav", "h6_bus1.mp3", "h6_bus2.mp3", "h6_tupian.wav",
-                             "h6_wenhao1.mp3", "h6_wenhao2.mp3"})
-        assets_.sound(file(fmt::format("h6_findlaw/audio/{}", clip)));
+    kFiles.preload(assets_, {kMusic, kClick, kWrong, kBusIn, kBusOut, kPictures, kQuestionMarkClips[0],
+                             kQuestionMarkClips[1]});
 
     playable_ = hasWords(kLeastWords);
     setTouchEnabled(true);
@@ -75,16 +62,16 @@ bool FindLawLayer::init() {
 }
 
 void FindLawLayer::onEnter() {
-    audio::playMusic(file("h6_findlaw/audio/h6_bgauido.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
     if (playable_) carIn();
 }
 
 void FindLawLayer::carIn() {
-    if (question_ == 4) bus_->setFrame("h6_car2.png");
-    if (question_ == 8) bus_->setFrame("h6_car3.png");
-    bus_->setPosition(fitted(-1024, 850));
-    play("h6_bus1.mp3");
-    bus_->run(sequence(wait(0.2f), eased(ease::out(2), moveTo(1, fitted(1024, 850))), wait(0.25f),
+    if (question_ == 4) bus_->setFrame(kBuses[1]);
+    if (question_ == 8) bus_->setFrame(kBuses[2]);
+    bus_->setPosition(fit(-1024, 850));
+    kFiles.play(kBusIn);
+    bus_->run(sequence(wait(0.2f), eased(ease::out(2), moveTo(1, fit(1024, 850))), wait(0.25f),
                        call([this] { fruitInCarOut(); })));
 }
 
@@ -107,7 +94,7 @@ void FindLawLayer::fruitInCarOut() {
         const bool isQuestionMark = letter == '?';
         const int word = letter == 'Y' ? otherWord_ : letter == 'Z' ? thirdWord_ : answer_;
         const Ref<parkMySprite> sprite =
-            isQuestionMark ? parkMySprite::createWithSpriteFrameName("h6_wenhao.png")
+            isQuestionMark ? parkMySprite::createWithSpriteFrameName(kQuestionMark)
                            : parkMySprite::createWithSpriteFrameName(getObjImgBy(questionWords_[word]));
         sprite->state = word;
         bus_->add(sprite,
@@ -124,8 +111,8 @@ void FindLawLayer::fruitInCarOut() {
     for (int each = 0; each < 2; ++each) {
         const auto [word, tag] = choices[each];
         const auto sprite = add(parkMySprite::createWithSpriteFrameName(getObjImgBy(questionWords_[word])),
-                                {.at = fitted(xs[each], -180), .z = 2, .tag = tag, .scale = kChoiceScale});
-        sprite->setOriPosition(fitted(xs[each], 180));
+                                {.at = fit(xs[each], -180), .z = 2, .tag = tag, .scale = kChoiceScale});
+        sprite->setOriPosition(fit(xs[each], 180));
         sprite->state = word;
     }
     runAfter(3, [this] { choicesOut(); });
@@ -133,10 +120,10 @@ void FindLawLayer::fruitInCarOut() {
 
 void FindLawLayer::showCell(parkMySprite& cell, bool isQuestionMark) {
     if (isQuestionMark) {
-        play(rng::drawBelow(20) < 10 ? "h6_wenhao2.mp3" : "h6_wenhao1.mp3");
+        kFiles.play(kQuestionMarkClips[rng::drawBelow(20) < 10 ? 1 : 0]);
         cell.run(sequence(scaleTo(0.01f, 2), eased(ease::in(2), scaleTo(0.25f, 0.5f))));
     } else {
-        play("h6_tupian.wav");
+        kFiles.play(kPictures);
         cell.run(sequence(scaleTo(0.25f, 0.475f), scaleTo(0.1f, kCellScale)));
     }
 }
@@ -162,7 +149,7 @@ bool FindLawLayer::onTouchBegan(const Touch& touch) {
         parkMySprite* each = choice(tag);
         if (!each || !each->bounds().contains(touch.position)) continue;
         each->setScale(0.95f);
-        play("h6_click.wav");
+        kFiles.play(kClick);
         dragged_ = each;
     }
     // One that is still rising, or flying home, is the finger's now.
@@ -214,7 +201,7 @@ void FindLawLayer::dropRight(const Ref<parkMySprite>& choice, parkMySprite& mark
     bus_->add(choice, {.at = mark.position(), .scale = choice->scale() / bus_->scale()});
     sequence_.push_back(choice);
     mark.setVisible(false);
-    showWord(questionWords_[choice->state], fitted(1024, 555), 1, true);
+    showWord(questionWords_[choice->state], fit(1024, 555), 1, true);
     wrongDrop_ = false;
     choice->run(sequence(scaleTo(0.1f, kCellScale), wait(1.25f), call([this] {
                              question_ >= questionCount() - 1 ? carOutWhenGameEnded() : nextQuestion();
@@ -223,7 +210,7 @@ void FindLawLayer::dropRight(const Ref<parkMySprite>& choice, parkMySprite& mark
 
 void FindLawLayer::dropWrong(parkMySprite& choice, parkMySprite& mark) {
     wrongDrop_ = true;
-    play("h6_wrong.wav");
+    kFiles.play(kWrong);
     const Action shake =
         sequence(rotateBy(0.08f, -30), rotateBy(0.08f, 30), rotateBy(0.08f, 30), rotateBy(0.08f, -30));
     mark.run(repeat(2, shake));
@@ -234,7 +221,7 @@ void FindLawLayer::dropWrong(parkMySprite& choice, parkMySprite& mark) {
 void FindLawLayer::flyHome(parkMySprite& choice, bool audible) {
     const Vec2 home = choice.oriPosition();
     choice.run(sequence(moveTo(distance(choice.position(), home) / 2500, home), call([audible] {
-                            if (audible) play("h6_click.wav");
+                            if (audible) kFiles.play(kClick);
                         }),
                         scaleTo(0, kChoiceScale)));
 }
@@ -256,8 +243,8 @@ void FindLawLayer::clearnCar() {
 }
 
 void FindLawLayer::carOutWhenGameEnded() {
-    play("h6_bus2.mp3");
-    bus_->run(sequence(eased(ease::in(2), moveTo(1, fitted(3172, 850))), call([this] { gameEnded(); })));
+    kFiles.play(kBusOut);
+    bus_->run(sequence(eased(ease::in(2), moveTo(1, fit(3172, 850))), call([this] { gameEnded(); })));
     const Action down = moveBy(0.25f, {0, -kRise * windowSize().width / 2048});
     for (int tag :
          {kBoardTags[0], kBoardTags[1], kBoardTags[2], kBoardTags[3], kRightChoiceTag, kOtherChoiceTag})

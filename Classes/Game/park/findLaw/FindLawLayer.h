@@ -4,6 +4,7 @@
 // or four in the short game; a pattern scores only when its first drop is right. Then the bus drives off.
 #pragma once
 
+#include "Game/park/findLaw/FindLawFiles.h"
 #include "Game/park/parkGameBaseLayer.h"
 #include "common/MySprite.h"
 
