@@ -5,6 +5,8 @@
 namespace test {
 namespace {
 
+using namespace game::pyramid;
+
 using Pyramid = VXQDPyramidLayer;
 
 Pyramid* game(Device& device) {
@@ -43,7 +45,7 @@ void expectRebuilt(Device& device, const std::vector<int>& order) {
     ASSERT_EQ(pyramid->slotOrder(), order);
     for (int slot : order) {
         const Node* place = pyramid->pyramid()->child(slot);
-        const auto bricks = device.findAll(fmt::format("h13_zhuan_{:04d}.png", slot));
+        const auto bricks = device.findAll(brickFrame(slot));
         const auto here = std::ranges::count_if(bricks, [&](const Ref<Sprite>& brick) {
             return distance(brick->position(), place->position()) < 1 && brick->children().empty();
         });
@@ -61,13 +63,13 @@ TEST_P(PyramidGame, TenBricksWithAWrongOneEndOnThreeStars) {
     device.open("pyramid");
     device.wait(2.3);
     device.shot("0-ball");
-    device.waitToHear("h13_brick.mp3");
+    device.waitToHear(kBrick);
     const double asked = device.now();
     EXPECT_NEAR(asked - opened, 1.5 + 0.91 + 0.1 + 0.91 + 2, 0.05);
-    EXPECT_EQ(device.timesHeard("h13_wrong.mp3"), 10) << "every place to rebuild crumbles";
+    EXPECT_EQ(device.timesHeard(kWrong), 10) << "every place to rebuild crumbles";
     Pyramid* pyramid = game(device);
     EXPECT_EQ(pyramid->slot(), 14);
-    EXPECT_TRUE(pyramid->pyramid()->child<Sprite>(14)->shows("h13_xian_0014.png"));
+    EXPECT_TRUE(pyramid->pyramid()->child<Sprite>(14)->shows(outlineFrame(14)));
     EXPECT_FALSE(pyramid->isTouchEnabled());
 
     const std::string word = pyramid->getObjAudioBy(pyramid->target());
@@ -82,10 +84,10 @@ TEST_P(PyramidGame, TenBricksWithAWrongOneEndOnThreeStars) {
     const Vec2 place = pyramid->pyramid()->child(14)->position();
     device.drag(wrong, {300, 900});
     EXPECT_LT(distance(wrong->position(), place), 1);
-    EXPECT_EQ(device.timesHeard("h13_wrong.mp3"), 11);
-    EXPECT_EQ(device.find("h13_qiu_0001.png"), nullptr) << "the ball waits above the screen";
+    EXPECT_EQ(device.timesHeard(kWrong), 11);
+    EXPECT_EQ(device.find(kBall), nullptr) << "the ball waits above the screen";
     device.wait(0.2 + 0.72 + 0.78);
-    const Sprite* ball = device.find("h13_qiu_0001.png");
+    const Sprite* ball = device.find(kBall);
     ASSERT_TRUE(ball);
     EXPECT_NEAR(ball->x(), place.x, 1);
     EXPECT_NEAR(ball->y(), 1080, 40) << "down on the bottom row";
@@ -97,12 +99,12 @@ TEST_P(PyramidGame, TenBricksWithAWrongOneEndOnThreeStars) {
     // The right brick after a wrong one counts, but does not score.
     device.tap(brickFor(device, true));
     const double right = device.now();
-    EXPECT_EQ(device.timesHeard("h13_ok.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kRight), 0);
     EXPECT_EQ(pyramid->progressCount, 1);
     EXPECT_EQ(pyramid->score, 0);
     device.wait(1);
     device.shot("3-right");
-    device.waitToHear("h13_brick.mp3");
+    device.waitToHear(kBrick);
     EXPECT_NEAR(device.now() - right, 0.2 + 0.6 + 2, 0.05) << "the next brick comes";
 
     kPlayer.playUntil(device, [&] { return pyramid->question() == 10 && isAsking(device); });
@@ -113,8 +115,8 @@ TEST_P(PyramidGame, TenBricksWithAWrongOneEndOnThreeStars) {
     device.shot("5-end");
     EXPECT_EQ(pyramid->score, 9);
     EXPECT_EQ(pyramid->gameScoreCount, 9);
-    EXPECT_EQ(device.timesHeard("h13_ok.mp3"), 9);
-    EXPECT_EQ(device.timesHeard("h13_end.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kRight), 9);
+    EXPECT_EQ(device.timesHeard(kEnd), 1);
     EXPECT_EQ(starsShown(device), 3);
     expectRebuilt(device, {14, 12, 9, 7, 6, 5, 4, 3, 2, 1});
     EXPECT_THAT(device.reports(), IsEmpty());
@@ -126,7 +128,7 @@ TEST_P(PyramidGame, TenBricksWithAWrongOneEndOnThreeStars) {
 TEST(PyramidRules, TheShortGameAsksWithBubbles) {
     Device device;
     openShortGame(device, "pyramid");
-    device.waitToHear("h13_brick.mp3");
+    device.waitToHear(kBrick);
     const std::string word = game(device)->getObjAudioBy(game(device)->target());
     device.wait(1.05);
     EXPECT_TRUE(device.find("pub_Bubble.png"));
@@ -143,7 +145,7 @@ TEST(PyramidRules, TheShortGameAsksWithBubbles) {
 TEST(PyramidRules, TheSpeakerSaysTheWordAgainOnlyAfterASecondAndAHalf) {
     Device device;
     device.open("pyramid");
-    device.waitToHear("h13_brick.mp3");
+    device.waitToHear(kBrick);
     const std::string word = game(device)->getObjAudioBy(game(device)->target());
     waitForQuestion(device);
     Sprite* speaker = device.find("h12_niou0002.png");
@@ -169,9 +171,9 @@ TEST(PyramidRules, ACancelledTouchPutsTheBrickBackUnjudged) {
     device.moveTo({1024, 900}, 0.2);
     device.cancel();
     EXPECT_EQ(right->position(), start);
-    EXPECT_EQ(device.timesHeard("h13_ok.mp3") + device.timesHeard("h13_wrong.mp3"), 10);
+    EXPECT_EQ(device.timesHeard(kRight) + device.timesHeard(kWrong), 10);
     device.tap(right);
-    EXPECT_EQ(device.timesHeard("h13_ok.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kRight), 1);
     EXPECT_EQ(game(device)->score, 1);
 }
 

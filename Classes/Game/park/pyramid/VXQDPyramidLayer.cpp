@@ -1,6 +1,9 @@
 #include "Game/park/pyramid/VXQDPyramidLayer.h"
 
 namespace game {
+
+using namespace pyramid;
+
 namespace {
 
 constexpr int kLongOrder[] = {14, 12, 9, 7, 6, 5, 4, 3, 2, 1};
@@ -18,31 +21,11 @@ struct Swing {
     const char* clip;
 };
 constexpr Swing kSwings[] = {
-    {5, 1080, "h13_hammer.mp3"},
-    {9, 1250, "h13_hammer.mp3"},
-    {12, 1435, "h13_hammer2.mp3"},
-    {std::numeric_limits<int>::max(), 1610, "h13_hammer2.mp3"},
+    {5, 1080, kHammer},
+    {9, 1250, kHammer},
+    {12, 1435, kHeavyHammer},
+    {std::numeric_limits<int>::max(), 1610, kHeavyHammer},
 };
-
-std::string file(std::string_view name) {
-    return PersonalApi::getParkGamePath(name);
-}
-
-void play(std::string_view clip) {
-    audio::playEffect(file(fmt::format("pyramid/audio/{}", clip)));
-}
-
-Vec2 fitted(float x, float y) {
-    return oldGetFitPosition(x, y, Pin::Auto);
-}
-
-std::string outlineFrame(int slot) {
-    return fmt::format("h13_xian_{:04d}.png", slot);
-}
-
-std::string brickFrame(int slot) {
-    return fmt::format("h13_zhuan_{:04d}.png", slot);
-}
 
 // The picture sits in the middle of the brick's face, which is off centre on the pyramid's edges.
 float pictureX(int slot) {
@@ -68,34 +51,28 @@ bool VXQDPyramidLayer::init() {
     PersonalApi::initDesignSize();
     if (!parkGameBaseLayer::init()) return false;
 
-    const std::string sheet = file("pyramid/images/h13pyramidImages");
+    const std::string sheet = kFiles.picture(kSheet);
     assets_.sheet(sheet + ".plist");
     pyramid_ = PersonalApi::addBatchNode(sheet, *this, 1);
-    PersonalApi::creatSpriteByPlist(file("pyramid/images/h13pyramid.plist"), "sprites", *pyramid_, false,
-                                    Pin::Centre);
+    PersonalApi::creatSpriteByPlist(kFiles.picture(kPlaces), "sprites", *pyramid_, false, Pin::Centre);
     addSpeakerButton();
-    add(Sprite::fromFile(file("pyramid/images/h13_bj_0001.png")),
-        {.at = fitted(1024, 768), .z = -1, .scale = 2});
-    add(Sprite::fromFrame("h13_yun_0001.png"), {.at = fitted(1923, 1443), .z = 1});
-    add(Sprite::fromFrame("h13_yun_0002.png"), {.at = fitted(148, 1338), .z = 1});
+    add(Sprite::fromFile(kFiles.picture(kBackdrop)), {.at = fit(1024, 768), .z = -1, .scale = 2});
+    add(Sprite::fromFrame("h13_yun_0001.png"), {.at = fit(1923, 1443), .z = 1});
+    add(Sprite::fromFrame("h13_yun_0002.png"), {.at = fit(148, 1338), .z = 1});
 
     if (isLongGame()) {
         slotOrder_.assign(std::begin(kLongOrder), std::end(kLongOrder));
     } else {
         slotOrder_.assign(std::begin(kShortOrder), std::end(kShortOrder));
     }
-    addProgressBar(fitted(859, 1458), int(slotOrder_.size()));
+    addProgressBar(fit(859, 1458), int(slotOrder_.size()));
 
     smoke_ = add(Sprite::fromFrame("h13_yan_0001.png"), {.z = 999, .hidden = true});
     assets_.animation("SmogAction", PersonalApi::getArrayOfFrames(4, "h13_yan_", 4), 0.25f);
     assets_.animation("distoryAction", PersonalApi::getArrayOfFrames(3, "h13_suipian_", 2), 0.25f);
-    ball_ = add(Sprite::fromFile(file("pyramid/images/h13_qiu_0001.png")),
-                {.at = fitted(486, kBallHigh), .z = 998});
+    ball_ = add(Sprite::fromFile(kFiles.picture(kBall)), {.at = fit(486, kBallHigh), .z = 998});
 
-    assets_.sound(file("pyramid/audio/h13_bg.mp3"));
-    for (const char* clip : {"h13_hammer.mp3", "h13_wrong.mp3", "h13_brick.mp3", "h13_click.mp3",
-                             "h13_ok.mp3", "h13_hammer2.mp3", "h13_end.mp3"})
-        assets_.sound(file(fmt::format("pyramid/audio/{}", clip)));
+    kFiles.preload(assets_, {kMusic, kHammer, kWrong, kBrick, kClick, kRight, kHeavyHammer, kEnd});
 
     // Ahead of every other handler, menus included; it claims only what it takes.
     setTouchPriority(kFirstTouchPriority + 1);
@@ -104,7 +81,7 @@ bool VXQDPyramidLayer::init() {
 }
 
 void VXQDPyramidLayer::onEnter() {
-    audio::playMusic(file("pyramid/audio/h13_bg.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
 }
 
 void VXQDPyramidLayer::onExit() {
@@ -124,9 +101,9 @@ Action VXQDPyramidLayer::shake() {
 
 // The ball comes down through the pyramid and the bricks of every place to rebuild crumble.
 void VXQDPyramidLayer::ironShow() {
-    ball_->setPosition(fitted(1024, kBallHigh));
-    play("h13_hammer.mp3");
-    ball_->run(sequence(moveTo(0.91f, fitted(1024, 1068)), wait(0.1f), moveBy(0.91f, {0, 992}), wait(2),
+    ball_->setPosition(fit(1024, kBallHigh));
+    kFiles.play(kHammer);
+    ball_->run(sequence(moveTo(0.91f, fit(1024, 1068)), wait(0.1f), moveBy(0.91f, {0, 992}), wait(2),
                         call([this] { beginGame(); })));
     for (int slot : slotOrder_) knockOut(slot);
 }
@@ -138,7 +115,7 @@ void VXQDPyramidLayer::knockOut(int slot) {
     brick->setVisible(false);
     const auto loose =
         pyramid_->add(Sprite::fromFrame(brickFrame(slot)), {.at = brick->position(), .z = brick->z()});
-    loose->run(sequence(wait(0.91f), call([] { play("h13_wrong.mp3"); }), shake(),
+    loose->run(sequence(wait(0.91f), call([] { kFiles.play(kWrong); }), shake(),
                         animate(animationCache().get("distoryAction")), removeSelf()));
 }
 
@@ -157,7 +134,7 @@ void VXQDPyramidLayer::beginGame() {
 
     const float offset = windowSize().width * 1650 / 2048;
     for (size_t each = 0; each < choices.size() && each < std::size(kBrickXs); ++each) {
-        const Vec2 at = oldGetFitPosition(kBrickXs[each], 180, Pin::Centre);
+        const Vec2 at = centred({kBrickXs[each], 180});
         const auto brick =
             pyramid_->add(Sprite::fromFrame(brickFrame(slot_)), {.at = at + Vec2{offset, 0}, .z = 18});
         brick->add(Sprite::fromFrame(getObjImgBy(choices[each])),
@@ -166,7 +143,7 @@ void VXQDPyramidLayer::beginGame() {
         bricks_.push_back(brick);
     }
 
-    play("h13_brick.mp3");
+    kFiles.play(kBrick);
     if (Sprite* outline = slotBrick()) {
         outline->setVisible(true);
         outline->run(forever(sequence(blink(2, 3), wait(1.5f))));
@@ -195,7 +172,7 @@ bool VXQDPyramidLayer::onTouchBegan(const Touch& touch) {
     if (brick != bricks_.end()) {
         picked_ = *brick;
         pickedStart_ = picked_->position();
-        play("h13_click.mp3");
+        kFiles.play(kClick);
         return true;
     }
     if (isOnSpeaker(touch.position)) playVideo();
@@ -229,11 +206,11 @@ void VXQDPyramidLayer::onTouchCancelled(const Touch&) {
 
 void VXQDPyramidLayer::pickedRight(Sprite& brick) {
     if (firstTry_) {
-        play("h13_ok.mp3");
+        kFiles.play(kRight);
         addGameScore();
         scorePlus(1);
     } else {
-        play("h13_click.mp3");
+        kFiles.play(kClick);
     }
     progressPlus();
     rightBrick_ = &brick;
@@ -252,7 +229,7 @@ void VXQDPyramidLayer::pickedRight(Sprite& brick) {
 
 void VXQDPyramidLayer::pickedWrong(Sprite& brick) {
     firstTry_ = false;
-    play("h13_wrong.mp3");
+    kFiles.play(kWrong);
     brick.setScale(kBrickScale);
     brick.run(sequence(eased(ease::elasticOut(), scaleTo(0.2f, 1)), shake(),
                        call([this, &brick] { ironAction(brick); })));
@@ -267,7 +244,7 @@ void VXQDPyramidLayer::ironAction(Sprite& brick) {
     const float seconds = (kBallHigh - swing.stop) / 1200;
     ball_->stopActions();
     ball_->setPosition({x, kBallHigh});
-    play(swing.clip);
+    kFiles.play(swing.clip);
     ball_->run(sequence(moveTo(seconds, {x, swing.stop}), wait(0.1f),
                         moveBy(seconds, {0, kBallHigh - swing.stop}), call([this] {
                             showWordWithAll();
@@ -278,12 +255,12 @@ void VXQDPyramidLayer::ironAction(Sprite& brick) {
 }
 
 void VXQDPyramidLayer::showWordWithAll() {
-    showTipBubble(target_, fitted(kBubblePoint.x, kBubblePoint.y));
+    showTipBubble(target_, fit(kBubblePoint));
 }
 
 void VXQDPyramidLayer::rightImageScaleAndVideo(Sprite& brick) {
     audio::stopEffect(promptSound_);
-    showWord(target_, fitted(1520, 1186), 1, true);
+    showWord(target_, fit(1520, 1186), 1, true);
     if (Sprite* picture = brick.child<Sprite>(kPictureTag))
         picture->run(sequence(scaleTo(0.5f, 0.95f), scaleTo(0.5f, kPictureScale), wait(1), removeSelf()));
     runAfter(2, [this] { repeatInitGameDate(); });
@@ -296,9 +273,9 @@ void VXQDPyramidLayer::repeatInitGameDate() {
     rightBrick_ = nullptr;
     if (question_ < std::ssize(slotOrder_)) return beginGame();
     runAfter(1.5f, [this] {
-        play("h13_end.mp3");
-        add(Particles::once(file("pyramid/images/falao.plist")),
-            {.at = oldGetFitPosition(1024, 1556, Pin::Centre), .z = 999, .tag = kEndParticlesTag});
+        kFiles.play(kEnd);
+        add(Particles::once(kFiles.picture(kPharaoh)),
+            {.at = centred({1024, 1556}), .z = 999, .tag = kEndParticlesTag});
         runAfter(3, [this] { back(); });
     });
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Game/park/parkGameBaseLayer.h"
+#include "Game/park/pyramid/PyramidFiles.h"
 
 namespace game {
 
