@@ -6,6 +6,8 @@
 namespace test {
 namespace {
 
+using namespace game::kursaal;
+
 VXQDKursaalLayer* game(Device& device) {
     return device.first<VXQDKursaalLayer>();
 }
@@ -35,7 +37,7 @@ std::string namedPicture(Device& device) {
 
 bool isAsking(Device& device) {
     const VXQDKursaalLayer* layer = game(device);
-    return layer && layer->isTouchEnabled() && !device.findAll("h18box.png").empty();
+    return layer && layer->isTouchEnabled() && !device.findAll(kBox).empty();
 }
 
 void waitForQuestion(Device& device) {
@@ -45,7 +47,7 @@ void waitForQuestion(Device& device) {
 // A box that shows the named picture, or one that does not.
 Sprite* box(Device& device, bool right) {
     const std::string named = namedPicture(device);
-    for (const Ref<Sprite>& each : device.findAll("h18box.png")) {
+    for (const Ref<Sprite>& each : device.findAll(kBox)) {
         if (!pictureOf(*each).empty() && (pictureOf(*each) == named) == right) return each;
     }
     return nullptr;
@@ -95,25 +97,25 @@ TEST_P(AmusementPark, TenQuestionsWithOneWrongBoxEndOnThreeStars) {
     device.wait(2);
     device.shot("0-start");
     waitForQuestion(device);
-    EXPECT_EQ(device.findAll("h18box.png").size(), 3);
-    EXPECT_EQ(device.findAll("h18horn0001.png").size(), 3);
+    EXPECT_EQ(device.findAll(kBox).size(), 3);
+    EXPECT_EQ(device.findAll(hornFrame(1)).size(), 3);
     device.wait(0.6);
     device.shot("1-question");
 
     device.tap(box(device, false));
     device.wait(1);
     device.shot("2-head-shake");
-    EXPECT_EQ(device.findAll("h18horn0004.png").size(), 1) << "the wrong box's horn pops";
+    EXPECT_EQ(device.findAll(hornFrame(4)).size(), 1) << "the wrong box's horn pops";
     device.wait(0.9);
     device.shot("3-wrong");
     EXPECT_TRUE(device.find("pub_Bubble.png")) << "the word is shown after a wrong box";
-    EXPECT_EQ(device.findAll("h18box.png").size(), 2);
+    EXPECT_EQ(device.findAll(kBox).size(), 2);
 
     kPlayer.playUntil(device, [&] { return device.find("*_word.png"); });
     device.wait(1);
     device.shot("4-caught");
     waitForQuestion(device);
-    EXPECT_EQ(device.findAll("h18horn0001.png").size(), 3) << "the horns that popped have closed again";
+    EXPECT_EQ(device.findAll(hornFrame(1)).size(), 3) << "the horns that popped have closed again";
     kPlayer.playToEnd(device);
     device.wait(4);
     device.shot("5-reward");
@@ -121,7 +123,7 @@ TEST_P(AmusementPark, TenQuestionsWithOneWrongBoxEndOnThreeStars) {
     EXPECT_EQ(starsShown(device), 3);
     EXPECT_EQ(game(device)->score, 9);
     EXPECT_EQ(game(device)->progressCount, 10);
-    EXPECT_EQ(device.timesHeard("h18bow.mp3"), 11);
+    EXPECT_EQ(device.timesHeard(kBow), 11);
     EXPECT_THAT(device.reports(), IsEmpty());
     device.tapReward();
     EXPECT_THAT(device.host().methodsSince(callsBefore),
@@ -141,7 +143,7 @@ TEST(AmusementParkRules, TheShortGameHasSixQuestions) {
     device.tap(box(device, false));
     kPlayer.playToEnd(device);
     device.wait(4);
-    EXPECT_EQ(device.timesHeard("h18bow.mp3"), 7);
+    EXPECT_EQ(device.timesHeard(kBow), 7);
     EXPECT_EQ(game(device)->progressCount, 6);
     EXPECT_EQ(starsShown(device), 2) << "5 of 6";
     EXPECT_THAT(device.reports(), IsEmpty());
@@ -234,15 +236,14 @@ TEST(AmusementParkRules, OverlappingBoxesAreJudgedOnce) {
     const auto boxes = device.all<Sprite>();
     const Vec2 between{300, 350};
     int under = 0;
-    for (const Ref<Sprite>& each : boxes)
-        under += each->shows("h18box.png") && each->bounds().contains(between);
+    for (const Ref<Sprite>& each : boxes) under += each->shows(kBox) && each->bounds().contains(between);
     ASSERT_EQ(under, 3);
     device.tap(between);
     device.wait(3);
-    EXPECT_EQ(device.timesHeard("h18bow.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kBow), 1);
     EXPECT_EQ(device.timesHeard("h18no.mp3") + device.timesHeard("h18yes*.mp3"), 1);
     EXPECT_LE(game(device)->progressCount, 1);
-    EXPECT_EQ(device.findAll("h18horn0004.png").size(), 1);
+    EXPECT_EQ(device.findAll(hornFrame(4)).size(), 1);
 }
 
 }  // namespace

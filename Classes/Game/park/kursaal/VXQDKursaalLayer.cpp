@@ -1,22 +1,11 @@
 #include "Game/park/kursaal/VXQDKursaalLayer.h"
 
-#include "Game/publicClass/Stagecraft.h"
-
 namespace game {
 
-using stagecraft::fitted;
+using namespace kursaal;
 
 namespace {
 
-std::string file(std::string_view name) {
-    return PersonalApi::getParkGamePath(fmt::format("kursaal/{}", name));
-}
-void play(std::string_view clip) {
-    audio::playEffect(file(fmt::format("audio/{}", clip)));
-}
-Action playing(std::string_view clip) {
-    return call([clip = std::string(clip)] { play(clip); });
-}
 Action animation(const std::string& name) {
     const Ref<Animation> cached = animationCache().get(name);
     return cached ? animate(cached) : wait(0);
@@ -47,21 +36,17 @@ constexpr Balloon kBalloons[] = {{"h18qiqiu0001.png", {120, 1060}, 600, 3},
 constexpr Vec2 kCatchPoints[] = {{404, 1038}, {1033, 1100}, {1643, 1038}};
 constexpr Vec2 kWrongFlight{1028, 816};
 
-constexpr const char* kClips[] = {"h18monkey.mp3", "h18bow.mp3", "h18no.mp3", "h18yes2.mp3", "h18yes.mp3"};
-
 }  // namespace
 
 bool VXQDKursaalLayer::init() {
     PersonalApi::initDesignSize();
     if (!parkGameBaseLayer::init()) return false;
-    assets_.sound(file("audio/h18bg.mp3"));
-    for (const char* clip : kClips) assets_.sound(file(fmt::format("audio/{}", clip)));
+    kFiles.preload(assets_, {kMusic, kCreak, kBow, kNo, kYesAgain, kYes});
     mode_ = Mode::Playing;
     questionCount_ = 0;
     promptBusy_ = false;
-    for (const char* sheet : {"h18_kursaalmonkey", "h18_kursaalImages", "h18_kursaalmonkey2"})
-        assets_.sheet(file(fmt::format("images/{}.plist", sheet)));
-    addProgressBar(fitted({859, 1458}), isLongGame() ? 10 : 6);
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    addProgressBar(fit({859, 1458}), isLongGame() ? 10 : 6);
     addScenery();
     greateBalloon();
     startTimer("balloons", 6.5f, [this] { greateBalloon(); });
@@ -74,15 +59,15 @@ bool VXQDKursaalLayer::init() {
 
 void VXQDKursaalLayer::addScenery() {
     const Size window = windowSize();
-    add(Sprite::fromFile(file("images/h18bg.png")),
-        {.at = fitted({1024, 768}), .z = -1, .scale = 2 * (window.width / window.height) / 1.3333334f});
-    add(Sprite::fromFile(file("images/h18grass.png")), {.at = fitted({1024, 198}), .z = 1, .scale = 2});
-    add(Sprite::fromFile(file("images/h18house.png")), {.at = fitted({1085, 985}), .z = 1});
-    add(Sprite::fromFile(file("images/h18fence.png")), {.at = fitted({1024, 455}), .z = 3, .scale = 2});
-    ride_ = add(Sprite::fromFrame("h18car.png"), {.at = fitted({1024, 554}), .z = 2});
-    monkey_ = ride_->add(Sprite::fromFrame("h18houziaction_0001.png"), {.at = fitted(kMonkeyAt), .z = 4});
+    add(Sprite::fromFile(kFiles.picture(kBackdrop)),
+        {.at = fit({1024, 768}), .z = -1, .scale = 2 * (window.width / window.height) / 1.3333334f});
+    add(Sprite::fromFile(kFiles.picture(kGrass)), {.at = fit({1024, 198}), .z = 1, .scale = 2});
+    add(Sprite::fromFile(kFiles.picture(kHouse)), {.at = fit({1085, 985}), .z = 1});
+    add(Sprite::fromFile(kFiles.picture(kFence)), {.at = fit({1024, 455}), .z = 3, .scale = 2});
+    ride_ = add(Sprite::fromFrame("h18car.png"), {.at = fit({1024, 554}), .z = 2});
+    monkey_ = ride_->add(Sprite::fromFrame("h18houziaction_0001.png"), {.at = fit(kMonkeyAt), .z = 4});
     // The horns, tagged 1 to 3, wait below the screen.
-    PersonalApi::creatSpriteByPlist(file("images/h18_kursaal.plist"), "sprites", *this, false, Pin::Auto);
+    PersonalApi::creatSpriteByPlist(kFiles.picture(kHorns), "sprites", *this, false, Pin::Auto);
 }
 
 void VXQDKursaalLayer::initAnimationAction() {
@@ -96,7 +81,7 @@ void VXQDKursaalLayer::initAnimationAction() {
 }
 
 void VXQDKursaalLayer::onEnter() {
-    audio::playMusic(file("audio/h18bg.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
 }
 
 void VXQDKursaalLayer::onExit() {
@@ -107,14 +92,14 @@ void VXQDKursaalLayer::onExit() {
 
 // The boat swings, with a creak each time, and the monkey bounces in it.
 void VXQDKursaalLayer::narmalAction() {
-    ride_->run(forever(sequence(playing("h18monkey.mp3"), rotateTo(1, -30), rotateTo(1, 0))));
+    ride_->run(forever(sequence(kFiles.playing(kCreak), rotateTo(1, -30), rotateTo(1, 0))));
     monkey_->run(forever(animation("monkey_jump")));
 }
 
 void VXQDKursaalLayer::greateBalloon() {
     const float height = windowSize().height;
     for (const Balloon& balloon : kBalloons) {
-        add(Sprite::fromFrame(balloon.frame), {.at = fitted(balloon.from), .z = 0})
+        add(Sprite::fromFrame(balloon.frame), {.at = fit(balloon.from), .z = 0})
             ->run(sequence(moveBy(balloon.seconds, {0, height * balloon.rise / 1536}), removeSelf()));
     }
 }
@@ -132,8 +117,8 @@ void VXQDKursaalLayer::initSprite() {
     hornsOut_.clear();
     const Action rise = eased(ease::elasticOut(1), moveBy(0.5f, {0, kRise}));
     for (int i = 0; i < std::ssize(shown) && i < std::ssize(kBoxPoints); ++i) {
-        const auto box = add(Sprite::fromFrame("h18box.png"),
-                             {.at = fitted(kBoxPoints[i]), .z = 5, .tag = kFirstBoxTag + i});
+        const auto box =
+            add(Sprite::fromFrame(kBox), {.at = fit(kBoxPoints[i]), .z = 5, .tag = kFirstBoxTag + i});
         box->add(Sprite::fromFrame(getObjImgBy(shown[i])),
                  {.at = kPictureAt, .tag = kPictureTag, .scale = kPictureScale});
         box->run(rise);
@@ -170,7 +155,7 @@ void VXQDKursaalLayer::playRightVideo() {
     promptBusy_ = true;
     startTimerOnce("canVideo", kPromptBusy, [this] { setCanVideo(); });
     pulseSpeaker(1.2f, 0.5f, 0.5f);
-    showTipBubble(target_, fitted(kBubbleAt));
+    showTipBubble(target_, fit(kBubbleAt));
 }
 
 // Never claimed. Only the first box under the finger counts, where boxes overlap on a narrow window.
@@ -192,7 +177,7 @@ void VXQDKursaalLayer::pickBox(Sprite& box) {
     stopPrompting();
     ride_->stopActions();
     monkey_->stopActions();
-    play("h18bow.mp3");
+    kFiles.play(kBow);
     setTouchEnabled(false);
     const Sprite* picture = box.child<Sprite>(kPictureTag);
     if (picture && picture->shows(getObjImgBy(target_))) {
@@ -225,12 +210,11 @@ void VXQDKursaalLayer::rightBox(Sprite& box) {
 
     rng::seedFromClock();
     const int ending = rng::drawBelow(3);
-    box.run(
-        sequence(wait(1), spawn(moveTo(0.5f, fitted(kCatchPoints[ending])), scaleTo(0.5f, 0.6f)), hide()));
+    box.run(sequence(wait(1), spawn(moveTo(0.5f, fit(kCatchPoints[ending])), scaleTo(0.5f, 0.6f)), hide()));
     switch (ending) {
         case 1:
             ride_->setRotation(-15);
-            monkey_->run(sequence(wait(1.5f), cheer("h18yes.mp3")));
+            monkey_->run(sequence(wait(1.5f), cheer(kYes)));
             break;
         case 2:
             runAfter(1, [this] { monkeyRightAction(); });
@@ -246,8 +230,8 @@ void VXQDKursaalLayer::wrongBox(Sprite& box) {
     playHorn(hornOf(box), "horn_exit", 0.15f);
     if (Node* picture = box.child(kPictureTag)) picture->setVisible(false);
     ride_->setRotation(-15);
-    box.run(sequence(spawn(moveTo(0.5f, fitted(kWrongFlight)), scaleTo(0.5f, 0.6f)), hide()));
-    monkey_->run(sequence(wait(0.5f), playing("h18no.mp3"), animation("monkey_false"),
+    box.run(sequence(spawn(moveTo(0.5f, fit(kWrongFlight)), scaleTo(0.5f, 0.6f)), hide()));
+    monkey_->run(sequence(wait(0.5f), kFiles.playing(kNo), animation("monkey_false"),
                           call([this] { playRightVideo(); }), wait(0.5f), call([this] {
                               narmalAction();
                               setCanTouch();
@@ -256,11 +240,11 @@ void VXQDKursaalLayer::wrongBox(Sprite& box) {
 
 void VXQDKursaalLayer::rightShowWord() {
     audio::stopEffect(promptSound_);
-    showWord(target_, fitted(kWordAt), 1, true);
+    showWord(target_, fit(kWordAt), 1, true);
 }
 
 Action VXQDKursaalLayer::cheer(const std::string& clip) {
-    return sequence(playing(clip), animation("monkey_true"), wait(0.5f), call([this] {
+    return sequence(kFiles.playing(clip), animation("monkey_true"), wait(0.5f), call([this] {
                         narmalAction();
                         repeatBeginGame();
                     }));
@@ -272,10 +256,10 @@ void VXQDKursaalLayer::monkeyRightAction() {
     const auto frame = [this](const char* name) {
         return call([this, name] { setMonkeySpriteFrame(name); });
     };
-    monkey_->run(sequence(
-        moveTo(0.05f, fitted({196, 458})), frame("h18houziR_0002.png"), moveTo(0.25f, fitted({486, 527})),
-        frame("h18houziR_0003.png"), moveTo(0.25f, fitted({634, 545})), frame("h18houziR_0004.png"),
-        moveTo(0.25f, fitted(kMonkeyAt)), frame("h18houziL_0005.png"), wait(0.25f), cheer("h18yes2.mp3")));
+    monkey_->run(
+        sequence(moveTo(0.05f, fit({196, 458})), frame("h18houziR_0002.png"), moveTo(0.25f, fit({486, 527})),
+                 frame("h18houziR_0003.png"), moveTo(0.25f, fit({634, 545})), frame("h18houziR_0004.png"),
+                 moveTo(0.25f, fit(kMonkeyAt)), frame("h18houziL_0005.png"), wait(0.25f), cheer(kYesAgain)));
 }
 
 // He climbs up the tilted boat to the left and back with the box.
@@ -284,10 +268,10 @@ void VXQDKursaalLayer::monkeyLeftAction() {
     const auto frame = [this](const char* name) {
         return call([this, name] { setMonkeySpriteFrame(name); });
     };
-    monkey_->run(sequence(frame("h18houziL_0002.png"), moveTo(0.25f, fitted({134, 707})),
-                          frame("h18houziL_0003.png"), moveTo(0.25f, fitted({20, 807})),
-                          frame("h18houziL_0004.png"), moveTo(0.25f, fitted(kMonkeyAt)),
-                          frame("h18houziL_0005.png"), wait(0.25f), cheer("h18yes2.mp3")));
+    monkey_->run(sequence(frame("h18houziL_0002.png"), moveTo(0.25f, fit({134, 707})),
+                          frame("h18houziL_0003.png"), moveTo(0.25f, fit({20, 807})),
+                          frame("h18houziL_0004.png"), moveTo(0.25f, fit(kMonkeyAt)),
+                          frame("h18houziL_0005.png"), wait(0.25f), cheer(kYesAgain)));
 }
 
 // The horns that popped close again, then all go down, and the next question comes; or the stars.

@@ -5,6 +5,7 @@
 // The speaker button names the word again. Ten questions, or six in the short game, end on the stars.
 #pragma once
 
+#include "Game/park/kursaal/KursaalFiles.h"
 #include "Game/park/parkGameBaseLayer.h"
 
 namespace game {
