@@ -4,6 +4,8 @@
 namespace test {
 namespace {
 
+using namespace game::hatGame;
+
 using Hats = VXM_QelHatGame;
 
 Hats* game(Device& device) {
@@ -29,7 +31,7 @@ std::vector<MySprite*> pictures(Device& device, bool answers) {
 
 Sprite* hatOver(Device& device, const Node* picture) {
     Sprite* nearest = nullptr;
-    for (const auto& hat : device.findAll("h16_mz_*")) {
+    for (const auto& hat : device.findAll(kAnyHat)) {
         if (!nearest || std::abs(hat->x() - picture->x()) < std::abs(nearest->x() - picture->x()))
             nearest = hat;
     }
@@ -51,18 +53,18 @@ TEST_P(HatShuffle, TwelveRoundsWithAWrongTapEndInOneReport) {
     device.startStep(1, 4, StepKind::Listening);
     device.wait(2.5);
     device.shot("0-naming");
-    EXPECT_EQ(device.findAll("h16_mz_0003.png").size(), 2);
+    EXPECT_EQ(device.findAll(kHatFrames[0]).size(), 2);
 
-    device.waitToHear("h16_down1.mp3");
+    device.waitToHear(kDownClips[0]);
     device.tap(hatOver(device, pictures(device, true).front()));
-    EXPECT_EQ(device.timesHeard("h16_ok.mp3"), 0) << "a tap while the hats move is ignored";
+    EXPECT_EQ(device.timesHeard(kRight), 0) << "a tap while the hats move is ignored";
 
     waitForQuestion(device);
     device.shot("1-asking");
     const double tapped = device.now();
     device.tap(hatOver(device, pictures(device, false).front()));
     device.wait(0.6);
-    EXPECT_EQ(device.timesHeard("h16_wrong.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kWrong), 1);
     device.shot("2-wrong");
     // Reveal, ask again and shuffle again: after a wrong tap the first stage swaps once, 0.5 s.
     waitForQuestion(device);
@@ -84,7 +86,7 @@ TEST_P(HatShuffle, TwelveRoundsWithAWrongTapEndInOneReport) {
     EXPECT_EQ(game(device)->progressCount, 12);
     device.wait(3);
     device.shot("4-reward");
-    EXPECT_EQ(device.timesHeard("h16_ok.mp3"), 12);
+    EXPECT_EQ(device.timesHeard(kRight), 12);
     EXPECT_THAT(device.reports(), ElementsAre("1 4 5 0 0 0"));
 }
 
@@ -123,7 +125,7 @@ TEST_P(HatShuffleUnits, AskAndScaleByLevelAndUnit) {
     device.startStep(unit.level, unit.unit, StepKind::Listening);
     const auto* hats = game(device);
     ASSERT_TRUE(hats);
-    device.waitToHear("h16_down1.mp3");
+    device.waitToHear(kDownClips[0]);
     for (MySprite* picture : pictures(device, true)) EXPECT_FLOAT_EQ(picture->scale(), unit.scale);
 
     const std::string answer = pictures(device, true).front()->objName();
@@ -139,7 +141,7 @@ TEST_P(HatShuffleUnits, AskAndScaleByLevelAndUnit) {
         EXPECT_FLOAT_EQ(picture->scale(), large ? 0.6f : unit.scale) << picture->objName();
     }
     kPlayer.playToEnd(device);
-    EXPECT_EQ(device.timesHeard("h16_ok.mp3"), 12);
+    EXPECT_EQ(device.timesHeard(kRight), 12);
 }
 
 TEST(HatShuffleRules, AfterAWrongTapEveryHatRisesAndFallsEvenIfNotQuiteInPlace) {
@@ -147,7 +149,7 @@ TEST(HatShuffleRules, AfterAWrongTapEveryHatRisesAndFallsEvenIfNotQuiteInPlace) 
     device.startStep(1, 4, StepKind::Listening);
     kPlayer.playUntil(device, [&] { return game(device)->round() == 4; });
     waitForQuestion(device);
-    const auto hats = device.findAll("h16_mz_*");
+    const auto hats = device.findAll(kAnyHat);
     ASSERT_EQ(hats.size(), 3);
     Sprite* wrong = hatOver(device, pictures(device, false).front());
     for (const auto& hat : hats) hat->setY(hat->y() + 0.25f);
@@ -167,7 +169,7 @@ TEST(HatShuffleRules, FewerThanSixWordsStartNothingAndBackStillLeaves) {
     });
     device.startStep(1, 4, StepKind::Listening);
     device.wait(10);
-    EXPECT_THAT(device.findAll("h16_mz_*"), IsEmpty());
+    EXPECT_THAT(device.findAll(kAnyHat), IsEmpty());
     EXPECT_EQ(device.timesLogged("the game needs 6 words*"), 1);
     device.back();
     EXPECT_EQ(device.host().leaveRequests(), 1);

@@ -1,10 +1,8 @@
 #include "Game/templateGame/hatGame/VXM_QelHatGame.h"
 
-#include "Game/publicClass/Stagecraft.h"
-
 namespace game {
 
-using stagecraft::stretched;
+using namespace hatGame;
 
 namespace {
 
@@ -14,25 +12,10 @@ constexpr float kPictureY[] = {556, 608, 608};  // by stage
 constexpr float kTwoPlaces[] = {720, 1380};
 constexpr float kTwoHats[] = {700, 1348};
 constexpr float kThreePlaces[] = {420, 1024, 1628};
-constexpr const char* kHatFrames[] = {"h16_mz_0003.png", "h16_mz_0002.png", "h16_mz_0001.png"};
-constexpr const char* kDownClips[] = {"h16_down1.mp3", "h16_down2.wav", "h16_down3.wav"};
-constexpr const char* kSwapClips[] = {"h16_change1.wav", "h16_change2.mp3", "h16_change3.mp3"};
 constexpr float kNamingStarts[] = {0.5f, 2.0f, 3.5f};
 constexpr float kAskAfter[] = {3.85f, 4.85f, 4.5f};  // by stage, from the lifting of the hats
 // Pictures of these words are large, and are shown smaller once three stand side by side.
 constexpr std::string_view kLargeWords[] = {"head", "nose", "hear", "taste", "smell", "see", "long"};
-
-std::string path(std::string_view name) {
-    return PersonalApi::modelGetSystemPath(fmt::format("Qel_HatGame/{}", name));
-}
-
-void play(std::string_view clip) {
-    audio::playEffect(path(fmt::format("audio/{}", clip)));
-}
-
-Vec2 grid(float x, float y) {
-    return stretched({x, y});
-}
 
 // Under this chance, a second swap follows the first.
 bool swapsAgain() {
@@ -51,50 +34,47 @@ float VXM_QelHatGame::getExchangeDuration(int round) {
 bool VXM_QelHatGame::init() {
     PersonalApi::resetDesignSize();
     if (!TempGameBaseLayer::init()) return false;
-    assets_.sound(path("audio/h16_bg.mp3"));
-    for (const char* clip : {"h16_up.wav", "h16_ok.mp3", "h16_wrong.mp3"})
-        assets_.sound(path(fmt::format("audio/{}", clip)));
+    kFiles.preload(assets_, {kMusic, kUp, kRight, kWrong});
     for (const auto* clips : {kDownClips, kSwapClips})
-        for (int stage = 0; stage < 3; ++stage) assets_.sound(path(fmt::format("audio/{}", clips[stage])));
+        for (int stage = 0; stage < 3; ++stage) kFiles.preload(assets_, {clips[stage]});
     rng::seedFromClock();
     level_ = level;
     smallPictures_ = (level == 4 && unit == 3) || (level == 5 && unit == 4) || (level == 6 && unit == 3);
     words_ = words();
 
-    assets_.sheet(path("images/h16_hatpics.plist"));
-    assets_.sheet(path("images/bg_List.plist"));
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     const Size window = windowSize();
-    add(Sprite::fromFrame("h16_bg1.png"), {.at = windowCentre(), .scale = 2});
-    const auto curtain = add(Sprite::fromFile(path("images/h16_bg2.png")), {.anchor = {0, 1}});
+    add(Sprite::fromFrame(kStage), {.at = windowCentre(), .scale = 2});
+    const auto curtain = add(Sprite::fromFile(kFiles.picture(kCurtain)), {.anchor = {0, 1}});
     curtain->setPosition({-0.35f * curtain->width(), window.height + 30});
-    const auto mirrored = add(Sprite::fromFile(path("images/h16_bg2.png")), {.anchor = {1, 1}});
+    const auto mirrored = add(Sprite::fromFile(kFiles.picture(kCurtain)), {.anchor = {1, 1}});
     mirrored->setFlippedX(true);
     mirrored->setPosition({window.width + 0.35f * mirrored->width(), window.height + 30});
-    add(Sprite::fromFile(path("images/h16_bg3.png")),
+    add(Sprite::fromFile(kFiles.picture(kPelmet)),
         {.at = {window.width / 2, window.height}, .anchor = {0.5f, 1}});
     addTivokLogo(*this, 6, 0, true);
 
-    addProgressBar(grid(680, 1460), userDefaults::integer("nanducishu", 1) != 0 ? 10 : 6);
+    addProgressBar(stretched({680, 1460}), userDefaults::integer("nanducishu", 1) != 0 ? 10 : 6);
     setTouchEnabled(false);
     startTimer("setBucketZOrder", 0, [this] { setBucketZOrder(); });
     return true;
 }
 
 void VXM_QelHatGame::onEnterFinished() {
-    audio::playMusic(path("audio/h16_bg.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
     if (hasWords(kLeastWords)) placeObjAndHats();
 }
 
 void VXM_QelHatGame::playUpAudio() const {
-    play("h16_up.wav");
+    kFiles.play(kUp);
 }
 
 void VXM_QelHatGame::playDownAudio() const {
-    play(kDownClips[stage()]);
+    kFiles.play(kDownClips[stage()]);
 }
 
 void VXM_QelHatGame::playExchangeAudio() const {
-    play(kSwapClips[stage()]);
+    kFiles.play(kSwapClips[stage()]);
 }
 
 // ---- A round ----
@@ -118,10 +98,11 @@ void VXM_QelHatGame::placeObjAndHats() {
     if (stage() == 0) {
         const bool answerLeft = rng::drawBelow(2) == 0;
         const float y = kPictureY[0];
-        const auto left = addPicture(answerLeft ? answer_ : first, grid(kTwoPlaces[0], y), usualScale);
-        const auto right = addPicture(answerLeft ? first : answer_, grid(kTwoPlaces[1], y), usualScale);
-        addHat(left, grid(kTwoHats[0], kHatY));
-        addHat(right, grid(kTwoHats[1], kHatY));
+        const auto left = addPicture(answerLeft ? answer_ : first, stretched({kTwoPlaces[0], y}), usualScale);
+        const auto right =
+            addPicture(answerLeft ? first : answer_, stretched({kTwoPlaces[1], y}), usualScale);
+        addHat(left, stretched({kTwoHats[0], kHatY}));
+        addHat(right, stretched({kTwoHats[1], kHatY}));
     } else {
         std::array<float, 3> places;
         std::ranges::copy(kThreePlaces, places.begin());
@@ -131,15 +112,15 @@ void VXM_QelHatGame::placeObjAndHats() {
         };
         const float y = kPictureY[stage()];
         std::map<float, Ref<MySprite>> byPlace;
-        byPlace[places[0]] = addPicture(answer_, grid(places[0], y), scaleOf(answer_));
-        byPlace[places[1]] = addPicture(first, grid(places[1], y), scaleOf(first));
+        byPlace[places[0]] = addPicture(answer_, stretched({places[0], y}), scaleOf(answer_));
+        byPlace[places[1]] = addPicture(first, stretched({places[1], y}), scaleOf(first));
         if (stage() == 1) {
             const bool twice = rng::drawBelow(2) == 0;
-            byPlace[places[2]] = addPicture(twice ? answer_ : first, grid(places[2], y), 1.0f);
+            byPlace[places[2]] = addPicture(twice ? answer_ : first, stretched({places[2], y}), 1.0f);
         } else {
-            byPlace[places[2]] = addPicture(second, grid(places[2], y), scaleOf(second));
+            byPlace[places[2]] = addPicture(second, stretched({places[2], y}), scaleOf(second));
         }
-        for (float x : kThreePlaces) addHat(byPlace[x], grid(x, kHatY));
+        for (float x : kThreePlaces) addHat(byPlace[x], stretched({x, kHatY}));
     }
     runAfter(0.5f, [this] { showObjs(); });
 }
@@ -291,7 +272,7 @@ bool VXM_QelHatGame::onTouchBegan(const Touch& touch) {
 }
 
 void VXM_QelHatGame::chooseRight(MySprite& picture) {
-    play("h16_ok.mp3");
+    kFiles.play(kRight);
     MySprite* shown = &picture;
     picture.run(sequence(wait(0.5f), call([this, shown] { showWordWhenRight(*shown); }), wait(1.5f),
                          call([this] { cleanScreen(); })));
@@ -309,7 +290,7 @@ void VXM_QelHatGame::showWordWhenRight(MySprite& picture) {
 }
 
 void VXM_QelHatGame::chooseWrong(Hat& hat) {
-    play("h16_wrong.mp3");
+    kFiles.play(kWrong);
     const Action rock =
         sequence(rotateBy(0.08f, -30), rotateBy(0.08f, 30), rotateBy(0.08f, 30), rotateBy(0.08f, -30));
     hat.picture->run(repeat(2, rock));

@@ -3,6 +3,7 @@
 // with two hats, four with three hats over two different pictures, four over three; the hats speed up.
 #pragma once
 
+#include "Game/templateGame/hatGame/HatGameFiles.h"
 #include "common/MySprite.h"
 #include "course/TempGameBaseLayer.h"
 
