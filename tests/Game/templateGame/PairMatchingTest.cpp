@@ -4,6 +4,8 @@
 namespace test {
 namespace {
 
+using namespace game::tivokMatch;
+
 using Plate = VXFruitPlateSprite;
 
 VXM_QDTivokMatchLayer* game(Device& device) {
@@ -61,13 +63,13 @@ TEST_P(PairMatching, ThreeRoundsWithOneWrongPairEndInOneReport) {
     Plate* first = plateToOpen(device);
     device.tap(first);
     device.tap(plateToOpen(device));
-    EXPECT_EQ(device.timesHeard("h1_tivokdakai.mp3"), 1) << "touch is off while a plate opens";
+    EXPECT_EQ(device.timesHeard(kOpen), 1) << "touch is off while a plate opens";
     device.waitUntil([&] { return isAsking(device); }, "the first plate");
     Plate* wrong = plateToOpen(device, false);
     device.tap(wrong);
     device.wait(0.6);
     device.shot("1-two-open");
-    device.waitToHear("h1_tivokguanbi.mp3");
+    device.waitToHear(kClose);
     device.wait(0.5);
     EXPECT_FALSE(first->opened);
     EXPECT_FALSE(wrong->opened);
@@ -93,8 +95,8 @@ TEST_P(PairMatching, ThreeRoundsWithOneWrongPairEndInOneReport) {
     kPlayer.playToEnd(device);
     device.wait(4);
     device.shot("4-reward");
-    EXPECT_EQ(device.timesHeard("h1_right.mp3"), 11);
-    EXPECT_EQ(device.timesHeard("h1_tivokguanbi.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kRight), 11);
+    EXPECT_EQ(device.timesHeard(kClose), 1);
     EXPECT_THAT(device.reports(), ElementsAre("1 2 5 0 0 0"));
 }
 
@@ -126,7 +128,7 @@ TEST(PairMatchingRules, TheRoundsAndTheSecondFaceFollowTheLevelAndTheSetting) {
             EXPECT_FLOAT_EQ(plate->pictureSprite()->scale(), level > 2 ? 0.8f : 1);
         }
         kPlayer.playToEnd(device);
-        EXPECT_EQ(device.timesHeard("h1_right.mp3"), pairs);
+        EXPECT_EQ(device.timesHeard(kRight), pairs);
         device.wait(3);
         EXPECT_EQ(device.reports().size(), 1u);
     }
@@ -145,7 +147,7 @@ TEST(PairMatchingRules, ABombTappedInTimeGoesOffAtOnceAndALateTapIsIgnored) {
     const double seen = device.now();
     device.tap(bomb());
     device.tap(bomb());
-    EXPECT_EQ(device.timesHeard("h1_bomb2.mp3"), 1) << "a bursting bomb is not set off again";
+    EXPECT_EQ(device.timesHeard(kBurst), 1) << "a bursting bomb is not set off again";
     device.waitUntil([&] { return !bomb(); }, "the blast", 1);
     EXPECT_LT(device.now() - seen, 0.5);
     int moved = 0;
@@ -157,7 +159,7 @@ TEST(PairMatchingRules, ABombTappedInTimeGoesOffAtOnceAndALateTapIsIgnored) {
     const double fell = device.now();
     device.wait(5.7);
     device.tap(bomb());
-    EXPECT_EQ(device.timesHeard("h1_bomb2.mp3"), 1) << "too late to tap";
+    EXPECT_EQ(device.timesHeard(kBurst), 1) << "too late to tap";
     device.waitUntil([&] { return !bomb(); }, "the fuse", 3);
     EXPECT_NEAR(device.now() - fell, 6.66, 0.2);
 
@@ -165,7 +167,7 @@ TEST(PairMatchingRules, ABombTappedInTimeGoesOffAtOnceAndALateTapIsIgnored) {
     kPlayer.playUntil(device, [&] { return game(device)->plates().size() == 2; });
     device.waitUntil([&] { return bomb() && Device::canSee(*bomb()); }, "a bomb at the end", 15);
     kPlayer.playUntil(device, [&] { return game(device)->round() == 2; });
-    EXPECT_EQ(device.timesHeard("h1_bomb2.mp3"), 2);
+    EXPECT_EQ(device.timesHeard(kBurst), 2);
     device.waitUntil([&] { return !bomb(); }, "the blast at the end", 0.5);
     device.wait(14);
     EXPECT_FALSE(bomb()) << "bombs fall in the first round only";
@@ -175,7 +177,7 @@ TEST(PairMatchingRules, TooFewPlacesOrWordsStartNothingAndBackLeaves) {
     for (bool places : {true, false}) {
         Device device;
         if (places) {
-            device.editPropertyList("h1pointsDic.plist", [](Value& points) { points.erase("level2"); });
+            device.editPropertyList(kPoints, [](Value& points) { points.erase("level2"); });
         } else {
             device.editPropertyList("l1_unit2Info.plist", [](Value& words) {
                 while (words.size() > 3) words.erase(std::string(words.keys().back()));

@@ -4,6 +4,9 @@
 #include "Game/publicClass/Stagecraft.h"
 
 namespace game {
+
+using namespace tivokMatch;
+
 namespace {
 
 const b2Vec2 kGravity{0, -40};
@@ -11,15 +14,6 @@ constexpr int kPlateZ = 20, kBombZ = 19;
 constexpr int kPictureFlyingZ = 500, kOtherFlyingZ = 499;
 constexpr int kPlacesOfLevel[] = {0, 6, 8};
 constexpr float kBlastRadius = 30, kBlastPower = 200;
-constexpr const char* kUnplayed[] = {"h1_bomb.mp3", "h1_pengzhuang1.mp3", "h1_pengzhuang2.mp3"};
-
-std::string path(std::string_view name) {
-    return PersonalApi::modelGetSystemPath(fmt::format("tivokMatch/{}", name));
-}
-
-Vec2 fitted(float x, float y) {
-    return oldGetFitPosition(x, y, Pin::Auto);
-}
 
 // 0.1 s and up to a tenth more, once for a whole deal.
 float dealInterval() {
@@ -39,7 +33,7 @@ VXM_QDTivokMatchLayer::~VXM_QDTivokMatchLayer() {
 }
 
 void VXM_QDTivokMatchLayer::playEffectAudio(std::string_view name) const {
-    audio::playEffect(path(fmt::format("audio/{}", name)));
+    kFiles.play(name);
 }
 
 void VXM_QDTivokMatchLayer::playMyAudio(const std::string& clip) const {
@@ -51,23 +45,21 @@ void VXM_QDTivokMatchLayer::playMyAudio(const std::string& clip) const {
 
 bool VXM_QDTivokMatchLayer::init() {
     if (!TempGameBaseLayer::init()) return false;
-    GB2ShapeCache::sharedGB2ShapeCache().addShapesWithFile(path("images/h1boxthings.plist"));
-    assets_.sheet(path("images/h1fruitsImage.plist"));
-    if (level <= 2) assets_.sheet(path(fmt::format("images/tivokMatch_L{}U{}.plist", level, unit)));
+    GB2ShapeCache::sharedGB2ShapeCache().addShapesWithFile(kFiles.picture(kShapes));
+    kFiles.sheet(assets_, kSheet);
+    if (level <= 2) kFiles.sheet(assets_, unitSheet(level, unit));
     listener_ = std::make_unique<MyContactListener>();
 
-    add(Sprite::fromFile(path("images/h1_box.png")), {.at = fitted(1024, 768), .z = 0, .scale = 2});
+    add(Sprite::fromFile(kFiles.picture(kBox)), {.at = fit(1024, 768), .z = 0, .scale = 2});
     addTivokLogo(*this, 4, 0, false);
     setTouchPriority(kFirstTouchPriority + 1);
 
     initPhysics();
-    assets_.sound(path("audio/h1_bg.mp3"));
-    for (const char* clip : kUnplayed) assets_.sound(path(fmt::format("audio/{}", clip)));
-    for (const char* clip :
-         {"h1_tivokdakai.mp3", "h1_tivokguanbi.mp3", "h1_right.mp3", "h1_ranshaobaozha.mp3", "h1_bomb2.mp3"})
-        assets_.sound(path(fmt::format("audio/{}", clip)));
+    kFiles.preload(assets_, {kMusic});
+    for (const char* clip : kUnplayed) kFiles.preload(assets_, {clip});
+    kFiles.preload(assets_, {kOpen, kClose, kRight, kFuse, kBurst});
 
-    const Value points = Value::load(path("images/h1pointsDic.plist"));
+    const Value points = Value::load(kFiles.picture(kPoints));
     const bool placesEnough =
         points["level1"].size() >= kPlacesOfLevel[1] && points["level2"].size() >= kPlacesOfLevel[2];
     if (!placesEnough) debugLog("the points file needs 6 places in level 1 and 8 in level 2");
@@ -80,7 +72,7 @@ bool VXM_QDTivokMatchLayer::init() {
 
 void VXM_QDTivokMatchLayer::onEnter() {
     if (!playable_) return;
-    PersonalApi::myPlayMusic(path("audio/h1_bg.mp3"), true);
+    PersonalApi::myPlayMusic(kFiles.clip(kMusic), true);
     const float interval = dealInterval();
     run(sequence(
         repeat(int(places_.size()), sequence(wait(interval), call([this] { addNewSpriteWithCoords(); }))),
@@ -112,7 +104,7 @@ void VXM_QDTivokMatchLayer::initFruits() {
 
 bool VXM_QDTivokMatchLayer::initPoints() {
     pointsLevel_ = round_ == 1 ? 1 : 2;
-    const Value points = Value::load(path("images/h1pointsDic.plist"))[fmt::format("level{}", pointsLevel_)];
+    const Value points = Value::load(kFiles.picture(kPoints))[fmt::format("level{}", pointsLevel_)];
     places_.assign(points.begin(), points.end());
     if (std::ssize(places_) > kPlacesOfLevel[pointsLevel_]) places_.resize(kPlacesOfLevel[pointsLevel_]);
     PersonalApi::randomlySort(places_);
@@ -136,7 +128,7 @@ void VXM_QDTivokMatchLayer::addNewSpriteWithCoords() {
     const auto plate = VXFruitPlateSprite::CreateSpriteWithFrameName(shape + ".png");
     if (!plate) return reportMissing(shape + ".png");
 
-    const Vec2 at = fitted(place["x"].toFloat(), place["y"].toFloat());
+    const Vec2 at = fit(place["x"].toFloat(), place["y"].toFloat());
     add(plate, {.at = at, .z = kPlateZ});
     plate->setFruitName(getObjImgBy(word));
     plate->setAudioName(clipOf(word, "audio2"));
@@ -179,9 +171,8 @@ bool VXM_QDTivokMatchLayer::onTouchBegan(const Touch& touch) {
 void VXM_QDTivokMatchLayer::open(VXFruitPlateSprite& plate) {
     setTouchEnabled(false);
     const float turn = float(40 + rng::drawBelow(50));
-    const Action opening =
-        spawn(call([&plate, this] { plate.setBackDisPlay(pointsLevel_); }), repeat(4, rotateBy(0.1f, turn)),
-              call([this] { playEffectAudio("h1_tivokdakai.mp3"); }));
+    const Action opening = spawn(call([&plate, this] { plate.setBackDisPlay(pointsLevel_); }),
+                                 repeat(4, rotateBy(0.1f, turn)), call([this] { playEffectAudio(kOpen); }));
     const Action say = call([this, clip = plate.firstClip()] { playMyAudio(clip); });
     const Action touchOn = call([this] { setTouchTrue(); });
     plate.opened = true;
@@ -207,7 +198,7 @@ void VXM_QDTivokMatchLayer::open(VXFruitPlateSprite& plate) {
                                          }));
             plate.run(sequence(opening, say, wait(0.8f), call([this, first, closing] {
                                    first->run(closing);
-                                   playEffectAudio("h1_tivokguanbi.mp3");
+                                   playEffectAudio(kClose);
                                }),
                                closing, touchOn));
         }
@@ -227,15 +218,15 @@ void VXM_QDTivokMatchLayer::flyAway(VXFruitPlateSprite& plate, bool second) {
     b2Body* body = stage_->bodyOf(plate);
     stage_->destroyBody(body);
     plate.setZ(plate.showsPicture() ? kPictureFlyingZ : kOtherFlyingZ);
-    const Action arrived = second ? call([this, &plate] { showWordAudio(plate); })
-                                  : call([this] { playEffectAudio("h1_right.mp3"); });
-    plate.run(sequence(rotateTo(0.2f, 0), moveTo(0.7f, fitted(1024, 1100)), arrived, wait(2),
+    const Action arrived =
+        second ? call([this, &plate] { showWordAudio(plate); }) : call([this] { playEffectAudio(kRight); });
+    plate.run(sequence(rotateTo(0.2f, 0), moveTo(0.7f, fit(1024, 1100)), arrived, wait(2),
                        call([this, &plate] { removeEnd(plate); })));
 }
 
 void VXM_QDTivokMatchLayer::showWordAudio(VXFruitPlateSprite& plate) {
-    showWord(plate.word(), fitted(1024, 768), 1, true);
-    add(Particles::once(path("images/puzzleStar.plist")), {.at = plate.position(), .z = 1000});
+    showWord(plate.word(), fit(1024, 768), 1, true);
+    add(Particles::once(kFiles.picture(kStars)), {.at = plate.position(), .z = 1000});
 }
 
 void VXM_QDTivokMatchLayer::removeEnd(VXFruitPlateSprite& plate) {
@@ -292,7 +283,7 @@ Action VXM_QDTivokMatchLayer::bombAction(const std::string& prefix, float delay)
     std::vector<int> burning{1};
     for (int i = 0; i < 9; ++i) burning.insert(burning.end(), {2, 3});
     const std::string format = prefix + "{}.png";
-    return sequence(wait(2.5f), call([this] { playEffectAudio("h1_ranshaobaozha.mp3"); }),
+    return sequence(wait(2.5f), call([this] { playEffectAudio(kFuse); }),
                     spawn(animate(framesNumbered(format, burning), 0.2f),
                           repeat(5, sequence(scaleTo(0.3f, 1.1f), scaleTo(0.4f, 1)))),
                     animate(framesNumbered(format, 4, 6), delay));
@@ -305,7 +296,7 @@ void VXM_QDTivokMatchLayer::bombCanNotClick(Bomb& bomb) {
 void VXM_QDTivokMatchLayer::clickBomb(const std::string& prefix, Bomb& bomb) {
     // Once it is bursting, another tap changes nothing.
     bomb.tappable = false;
-    playEffectAudio("h1_bomb2.mp3");
+    playEffectAudio(kBurst);
     Bomb* bursting = &bomb;
     bomb.run(sequence(animate(framesNumbered(prefix + "{}.png", 4, 6), 0.12f),
                       call([this, bursting] { bombEnd(*bursting); })));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Game/publicClass/PhysicsStage.h"
+#include "Game/templateGame/tivokMatch/TivokMatchFiles.h"
 #include "Game/templateGame/tivokMatch/VXFruitPlateSprite.h"
 #include "course/TempGameBaseLayer.h"
 
