@@ -140,7 +140,7 @@ Ref<Scene> speakingEntry(int kind) {
     return VXM_SpeechLoadScene::scene(0, 0, "0", 0, kind);
 }
 
-std::vector<GameRow> gameRows() {
+std::vector<GameRow> shellRows() {
     return {
         {{"loading", [] { return VXLoadingLayer::scene(false, false); }, 1, 1, StepKind::WordCards},
          [](Catalogue& games) { games.loadingScreen = VXLoadingLayer::scene; }},
@@ -148,8 +148,11 @@ std::vector<GameRow> gameRows() {
         {{"launcher", VXMainMenuLayer::scene}},
         daily("daily-speaking", Daily::Speaking, PortraitOnPhones),
         daily("daily-playing", Daily::Playing, Portrait),
+    };
+}
 
-        // Word and sentence games.
+std::vector<GameRow> wordAndSentenceRows() {
+    return {
         courseStep("word-cards", &Catalogue::wordCards, VXM_NuvSelectCard::scene, 1, 2, StepKind::WordCards),
         courseStep("potato-spelling", &Catalogue::spelling, VXM_QDPotatoSpellLayer::scene, 5, 4,
                    StepKind::Spelling),
@@ -167,7 +170,11 @@ std::vector<GameRow> gameRows() {
                    StepKind::SentenceGame),
         chosenGame("sentence-monsters", &Catalogue::sentenceGames, 2, VXM_QDSentence::scene, 5, 5,
                    StepKind::SentenceGame),
+    };
+}
 
+std::vector<GameRow> unitGameRows() {
+    return {
         // Level 1.
         unitGame("colour-lab", 1, 1, VXCIUI_NuvLab::scene),
         unitGame("ice-cream-shop", 1, 2, VXCIUII_QelIceCreamAndJuice::scene),
@@ -209,8 +216,11 @@ std::vector<GameRow> gameRows() {
         unitGame("forest-animals", 6, 3, QDForestAnimalsLayer::scene),
         unitGame("vegetable-faces", 6, 4, VXCVIUIV_JQSensory::scene),
         unitGame("furniture", 6, 5, VXCVIIUV_QelAtHome::scene),
+    };
+}
 
-        // Speaking games.
+std::vector<GameRow> speakingRows() {
+    return {
         {{"speak-words", [] { return speakingEntry(0); }, 1, 2, StepKind::SpeakWords},
          [](Catalogue& games) { games.speaking = VXM_SpeechLoadScene::scene; }},
         {{"speak-words-twice", [] { return VXM_SpeechLayer::scene(true); }, 1, 2, StepKind::SpeakWords},
@@ -234,7 +244,11 @@ std::vector<GameRow> gameRows() {
         // The unit test.
         courseStep("unit-test", &Catalogue::unitTest, TestScene::scene, 5, 3, StepKind::Test),
         {{"review-test", TestScene::scene, 1, kReviewUnit, StepKind::UnitGame}},
+    };
+}
 
+std::vector<GameRow> duelRows() {
+    return {
         // The word duel.
         {{.name = "word-duel", .open = [] { return zongLayer::scene(1); }, .orientation = Portrait},
          [](Catalogue& games) { games.wordDuel = zongLayer::scene; }},
@@ -252,7 +266,11 @@ std::vector<GameRow> gameRows() {
         {{.name = "spoken-duel-device",
           .open = [] { return SG_mainLayerPadForKestu::scene(1, "Issue 1", 0); },
           .devices = TabletOnly}},
+    };
+}
 
+std::vector<GameRow> parkAndStoryRows() {
+    return {
         // The game park: the wheel as the park start opens it, and its games.
         {{"park",
           [] {
@@ -280,6 +298,14 @@ std::vector<GameRow> gameRows() {
           .devices = PhoneOnly},
          [](Catalogue& games) { games.storyBook.phone = VX_BookRecordScene_Iphone::scene; }},
     };
+}
+
+// In the order of docs/games.md.
+std::vector<GameRow> gameRows() {
+    std::vector<GameRow> rows;
+    for (auto part : {shellRows, wordAndSentenceRows, unitGameRows, speakingRows, duelRows, parkAndStoryRows})
+        std::ranges::move(part(), std::back_inserter(rows));
+    return rows;
 }
 
 }  // namespace
