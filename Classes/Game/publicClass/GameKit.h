@@ -37,6 +37,9 @@ struct GameFiles {
     void sheet(SceneAssets& assets, std::string_view name) const;
 };
 
+// The current unit's words: their pictures and clips.
+inline constexpr GameFiles kUnitWords{.shelf = Shelf::Words};
+
 // ---- A point of the main design on the window ----
 
 // Keeps its distance to what the pin names: by default the nearest edge, or the centre.

@@ -4,11 +4,13 @@
 namespace test {
 namespace {
 
+using namespace game::qelClothes;
+
 using Clothes = VXCIUV_QelClothes;
 
 Sprite* offered(Device& device) {
     const auto* game = device.first<Clothes>();
-    return game && game->isTouchEnabled() ? device.find("c1u5_clothes_*") : nullptr;
+    return game && game->isTouchEnabled() ? device.find(kAnyGarment) : nullptr;
 }
 
 // Takes the garment in the hand to the customer.
@@ -28,7 +30,7 @@ TEST_P(ClothesShop, SixCustomersAreDressedAndTheStepIsReportedOnce) {
     device.startStep(1, 5, StepKind::UnitGame);
     device.wait(3);
     device.shot("0-welcome");
-    EXPECT_EQ(device.timesHeard("l1u5_tivok_welcome1.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kWelcomes[0]), 1);
 
     device.waitUntil([&] { return offered(device); }, "the first garment", 30);
     Sprite* garment = offered(device);
@@ -36,9 +38,9 @@ TEST_P(ClothesShop, SixCustomersAreDressedAndTheStepIsReportedOnce) {
     device.wait(0.6);
     const Vec2 inHand = garment->position();
     device.shot("1-offered");
-    EXPECT_TRUE(device.find("i1_u5_*_juzi.png")) << "the request is shown";
+    EXPECT_TRUE(device.find(requestFrame("*"))) << "the request is shown";
     device.wait(1.5);
-    EXPECT_FALSE(device.find("i1_u5_*_juzi.png")) << "the request stays 2 s";
+    EXPECT_FALSE(device.find(requestFrame("*"))) << "the request stays 2 s";
     device.wait(1.1);
     EXPECT_NE(garment->scale(), offeredScale) << "an untouched garment pulses every 3 s";
     device.wait(1);
@@ -50,23 +52,23 @@ TEST_P(ClothesShop, SixCustomersAreDressedAndTheStepIsReportedOnce) {
     EXPECT_EQ(garment->scale(), offeredScale);
     device.wait(4);
     EXPECT_EQ(garment->scale(), offeredScale) << "the pulse does not come back";
-    EXPECT_EQ(device.timesHeard("c1u5_putOn.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kPutOn), 0);
 
     for (int served = 1; served <= 6; ++served) {
-        kPlayer.playUntil(device, [&] { return device.timesHeard("c1u5_putOn.mp3") == served; });
+        kPlayer.playUntil(device, [&] { return device.timesHeard(kPutOn) == served; });
         device.wait(0.6);
         if (served == 3) device.shot("2-dressed");
         EXPECT_THAT(device.reports(), IsEmpty());
     }
-    device.waitToHear("l1u5_tivok_right.mp3");
+    device.waitToHear(kPraise);
     device.shot("3-cheering");
     device.waitForReward(5);
     device.wait(3);
     device.shot("4-reward");
     for (int garmentNumber = 0; garmentNumber < 6; ++garmentNumber)
-        EXPECT_EQ(device.timesHeard(fmt::format("c1u5_{}_juzi.mp3", garmentNumber)), 1);
+        EXPECT_EQ(device.timesHeard(requestClip(garmentNumber)), 1);
     for (const char* word : {"pants", "jackets", "shirt", "cap", "socks", "shoes"})
-        EXPECT_EQ(device.timesHeard(fmt::format("pub_l1u5_{}_audio1.mp3", word)), 1) << word;
+        EXPECT_EQ(device.timesHeard(wordClip(word)), 1) << word;
     EXPECT_EQ(device.timesHeard("role_Bye_*"), 6);
     EXPECT_THAT(device.reports(), ElementsAre("1 5 3 0 0 0"));
 }
@@ -74,7 +76,7 @@ TEST_P(ClothesShop, SixCustomersAreDressedAndTheStepIsReportedOnce) {
 TEST(ClothesShopRules, SocksAndShoesTakeTheCustomersPictureOnlyWhileDragged) {
     Device device;
     device.startStep(1, 5, StepKind::UnitGame);
-    kPlayer.playUntil(device, [&] { return offered(device) && device.find("c1u5_clothes_7_*"); });
+    kPlayer.playUntil(device, [&] { return offered(device) && device.find(garmentFrame(7, "*")); });
     Sprite* garment = offered(device);
     const std::string neutral = garment->frameName();
     device.wait(0.6);

@@ -3,10 +3,10 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace qelClothes;
 
 namespace {
 
-constexpr Files kFiles{"Qel_Clothes/image/", "Qel_Clothes/audio/"};
 constexpr int kSentenceTag = 2002000;
 constexpr int kWordTag = 3003003;
 constexpr const char* kPulseTimer = "addWarning";
@@ -54,21 +54,17 @@ struct MascotStep {
     float pause;
 };
 const MascotStep kMascotSteps[] = {
-    {"c1u5_tivok_0_{}.png", {1, 0, 2, 0}, 0.8f, 1, "l1u5_tivok_welcome1.mp3", 2.2f},
-    {"c1u5_tivok_4_{}.png", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0.2f, 3, "l1u5_tivok_welcome2.mp3", 2.2f},
-    {"c1u5_tivok_2_{}.png", {0, 1, 0}, 0.2f, 3, "l1u5_tivok_welcome3.mp3", 2.2f},
-    {"c1u5_tivok_8_{}.png", {0, 1, 0}, 0.2f, 3, "l1u5_tivok_welcome4.mp3", 2.2f},
-    {"c1u5_tivok_5_{}.png", {0, 1, 0}, 0.2f, 3, "l1u5_tivok_welcome5.mp3", 2.2f},
-    {"c1u5_tivok_3_{}.png", {0, 1, 2, 3, 4, 5}, 0.2f, 2, "l1u5_tivok_right.mp3", 1.2f},
+    {"c1u5_tivok_0_{}.png", {1, 0, 2, 0}, 0.8f, 1, kWelcomes[0], 2.2f},
+    {"c1u5_tivok_4_{}.png", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0.2f, 3, kWelcomes[1], 2.2f},
+    {"c1u5_tivok_2_{}.png", {0, 1, 0}, 0.2f, 3, kWelcomes[2], 2.2f},
+    {"c1u5_tivok_8_{}.png", {0, 1, 0}, 0.2f, 3, kWelcomes[3], 2.2f},
+    {"c1u5_tivok_5_{}.png", {0, 1, 0}, 0.2f, 3, kWelcomes[4], 2.2f},
+    {"c1u5_tivok_3_{}.png", {0, 1, 2, 3, 4, 5}, 0.2f, 2, kPraise, 1.2f},
     {"c1u5_tivok_7_{}.png", {0, 1, 2, 3}, 0.2f, 1, nullptr, 0.8f},
     {"c1u5_tivok_6_{}.png", {0, 1, 0}, 0.2f, 1, nullptr, 1.2f},
 };
 constexpr int kLastWelcome = 4;
 constexpr int kLastStep = 7;
-
-std::string garmentFrame(int type, int garment) {
-    return fmt::format("c1u5_clothes_{}_{}.png", type, garment);
-}
 
 // Erases a type from every row.
 void check(VXCIUV_QelClothes::Table& table, int type) {
@@ -112,15 +108,14 @@ bool VXCIUV_QelClothes::init() {
     PersonalApi::resetDesignSize();
     if (!TempGameBaseLayer::init()) return false;
     tools_ = &VXCIUV_QelClothes_Tools::getToolsInstence();
-    for (const char* sheet : {"c1u5_RoleTexture_otherThs.plist", "c1u5_Texture_11.plist", "bg_List.plist"})
-        assets_.sheet(kFiles.image(sheet));
-    assets_.sheet(PersonalApi::pubGetSystemPath("images/Sentence_L1U5.plist"));
-    kFiles.preload(assets_, {"h37bg.mp3"});
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    kUnitWords.sheet(assets_, kSentences);
+    kFiles.preload(assets_, {kMusic});
     draw_ = randomQuestion();
 
     addTivokLogo(*this, 4, 99, false);
     addTivokLogo(*this, 3, 0, false);
-    const auto white = add(Sprite::fromFile(kFiles.image("white.png")), {.at = windowCentre(), .z = -1});
+    const auto white = add(Sprite::fromFile(kFiles.picture(kWhite)), {.at = windowCentre(), .z = -1});
     if (white->width() > 0 && white->height() > 0)
         white->setScale(windowSize().width / white->width(), windowSize().height / white->height());
     add(Sprite::fromFrame("c1u5_BG.png"), {.at = windowCentre(), .scale = 2});
@@ -143,7 +138,7 @@ bool VXCIUV_QelClothes::init() {
 }
 
 void VXCIUV_QelClothes::onEnter() {
-    audio::playMusic(kFiles.clip("h37bg.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
     tivok_walk();
 }
 
@@ -161,7 +156,7 @@ void VXCIUV_QelClothes::walk(const std::string& framePrefix) {
     mascot_->run(moveBy(1, {(entering ? 2 : -2) * mascot_->width(), 0}));
     if (entering) runAfter(1, [this] { tivok_Actions(); });
     mascot_->run(repeat(5, animate(framesNumbered(framePrefix + "{}.png", 0, 3), 0.2f)));
-    kFiles.play("l1u5_yinxiao_walk.mp3");
+    kFiles.play(kWalk);
     ++walks_;
 }
 
@@ -203,7 +198,7 @@ void VXCIUV_QelClothes::puff(const std::vector<int>& frames) {
 void VXCIUV_QelClothes::roleAppears() {
     if (customer_) std::exchange(customer_, nullptr)->removeFromParent();
     const int type = customerType();
-    const std::string sheet = kFiles.image(fmt::format("c1u5_RoleTexture_{}.plist", type));
+    const std::string sheet = kFiles.picture(roleSheet(type));
     assets_.sheet(sheet);
     if (served_ > 0 && !roleSheet_.empty()) {
         assets_.dropSheet(roleSheet_);
@@ -230,7 +225,7 @@ void VXCIUV_QelClothes::clothAppears() {
     const Vec2 reach{0.6f * hand_->bounds().size().width, 0};
     palm_ = hand_->position() + reach;
     for (Sprite* arm : {hand_.get(), finger_.get()}) arm->run(moveBy(kReachSeconds, reach));
-    kFiles.play("l1u5_yinxiao_clothes.mp3");
+    kFiles.play(kClothesOut);
 
     garment_ =
         add(Sprite::fromFrame(garmentFrame(changesWhenDragged() ? kNeutral : customerType(), garment())),
@@ -261,12 +256,12 @@ void VXCIUV_QelClothes::showBriefly(Sprite& node) {
 }
 
 void VXCIUV_QelClothes::playJuZiSound() {
-    sentence_->setFrame(fmt::format("i1_u5_{}_juzi.png", kLooks[garment()].name));
+    sentence_->setFrame(requestFrame(kLooks[garment()].name));
     sentence_->setPosition(windowSize().at(0.08f, 0.15f));
     if (Node* bubble = sentence_->children().front())
         bubble->setPosition({sentence_->width() / 2 - 40, sentence_->height() / 2});
     showBriefly(*sentence_);
-    kFiles.play(fmt::format("c1u5_{}_juzi.mp3", int(garment())));
+    kFiles.play(requestClip(int(garment())));
 }
 
 void VXCIUV_QelClothes::addWarning() {
@@ -284,7 +279,7 @@ bool VXCIUV_QelClothes::onTouchBegan(const Touch& touch) {
     garment_->setScale(1);
     garment_->setRotation(0);
     garment_->setZ(100);
-    kFiles.play("c1u5_dragCloth.wav");
+    kFiles.play(kDrag);
     swap_ = changesWhenDragged();
     return true;
 }
@@ -319,8 +314,8 @@ void VXCIUV_QelClothes::rightDrop() {
                           Vec2{look.onCustomer.x * body.width, look.onCustomer.y * body.height});
     debugLog("sp_Cloth:X:{:f},Y:{:f}", garment_->x(), garment_->y());
     garment_->setScale(2);
-    kFiles.play("c1u5_putOn.mp3");
-    add(Particles::once(kFiles.image("h48_rightChoose.plist")), {.at = garment_->position(), .z = 1000});
+    kFiles.play(kPutOn);
+    add(Particles::once(kFiles.picture(kRightChoice)), {.at = garment_->position(), .z = 1000});
 
     VXCIUV_QelClothes_Roles* customer = customer_;
     run(sequence(wait(0.5f), call([this] { addWord(); }), wait(1.5f), call([this, customer] {
@@ -339,8 +334,7 @@ void VXCIUV_QelClothes::rightDrop() {
 }
 
 void VXCIUV_QelClothes::addWord() {
-    audio::playEffect(PersonalApi::pubGetSystemPath(
-        fmt::format("audio/pub_l1u5_{}_audio1.mp3", kLooks[garment()].clipName)));
+    kUnitWords.play(wordClip(kLooks[garment()].clipName));
     word_->setFrame(fmt::format("l1_u5_{}.png", kLooks[garment()].name));
     word_->setPosition(windowSize().at(0.5f, 0.1f));
     if (Node* board = word_->children().front()) board->setPosition(word_->middle());
@@ -348,19 +342,19 @@ void VXCIUV_QelClothes::addWord() {
 }
 
 void VXCIUV_QelClothes::playTivokHello() {
-    kFiles.play(fmt::format("l1u5_tivok_hello_{}.mp3", customerType()));
+    kFiles.play(mascotHello(customerType()));
 }
 
 void VXCIUV_QelClothes::playRolesHello() {
-    kFiles.play(fmt::format("role_Hello_{}.mp3", customerType()));
+    kFiles.play(customerHello(customerType()));
 }
 
 void VXCIUV_QelClothes::playRolesPretty() {
-    kFiles.play(fmt::format("role_pretty_{}_{}.mp3", customerType(), rng::drawBelow(3)));
+    kFiles.play(customerPleased(customerType(), rng::drawBelow(3)));
 }
 
 void VXCIUV_QelClothes::playRolesBye() {
-    kFiles.play(fmt::format("role_Bye_{}.mp3", customerType()));
+    kFiles.play(customerBye(customerType()));
 }
 
 void VXCIUV_QelClothes::afterRight() {

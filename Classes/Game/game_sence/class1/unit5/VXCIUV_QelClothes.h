@@ -3,6 +3,7 @@
 // it onto the customer, who is dressed, pleased, and goes. After the sixth the mascot comes back and cheers.
 #pragma once
 
+#include "Game/game_sence/class1/unit5/QelClothesFiles.h"
 #include "Game/game_sence/class1/unit5/VXCIUV_QelClothes_Roles.h"
 #include "Game/publicClass/Stagecraft.h"
 #include "course/TempGameBaseLayer.h"
