@@ -123,6 +123,29 @@ TEST(TelevisionRules, RemotesTakeNoTapWhileTheyRiseOrTheScreenCrackles) {
     EXPECT_EQ(device.timesHeard("h7_right.mp3") + device.timesHeard("h7_wrong.mp3"), 1);
 }
 
+// The remotes stay up until the last picture of the answer is shown, then wait 1.5 s and go down.
+TEST(TelevisionRules, RemotesGoDownOnlyAfterTheAnswerIsShown) {
+    Device device;
+    device.startStep(1, 3, StepKind::Listening);
+    const int n = Game::stageLength();
+    for (const auto& [answers, shown] : {std::pair{0, 0.75}, {n, 2.75}}) {
+        kPlayer.playUntil(device,
+                          [&] { return game(device)->rightAnswers() == answers && isAsking(device); });
+        const float raised = game(device)->remotes().front()->y();
+        const int drops = device.timesHeard("h7_yaokongqiluoxia.mp3");
+        Sprite* right = remote(device, true);
+        const bool left = right == game(device)->remotes().front().get();
+        device.tap(right);
+        const double wait = shown + (left && answers == 0 ? -0.25 : 0) + 1.5;
+        device.wait(wait - 0.1);
+        EXPECT_EQ(device.timesHeard("h7_yaokongqiluoxia.mp3"), drops) << answers << " answers";
+        EXPECT_FLOAT_EQ(game(device)->remotes().front()->y(), raised) << answers << " answers";
+        device.wait(0.3);
+        EXPECT_EQ(device.timesHeard("h7_yaokongqiluoxia.mp3"), drops + 1) << answers << " answers";
+        EXPECT_LT(game(device)->remotes().front()->y(), raised) << answers << " answers";
+    }
+}
+
 // On the later levels the last stage shows written words, the second picture has gone and the sound button
 // says one word; in the pair stage it says both.
 TEST(TelevisionRules, TheSoundButtonSaysWhatTheScreenAsks) {

@@ -287,14 +287,6 @@ void VXM_QelTelevision::rightTap(Side side) {
         firstPicture_->run(sequence(wait(0.5f), reveal(*firstPicture_)));
         secondPicture_->run(sequence(wait(2.5f), reveal(*secondPicture_), call([this] { readOneWord(); })));
     }
-
-    for (const auto& remote : remotes_) {
-        remote->stopActions();
-        remote->setRotation(0);
-        const float startY = centred(kRemoteStarts[remote == remotes_[kLeft] ? kLeft : kMiddle]).y;
-        remote->run(sequence(wait(1.5f), moveTo(0.5f, {remote->x(), startY})));
-    }
-    runAfter(1.5f, [this] { louxiaSound(); });
 }
 
 void VXM_QelTelevision::wrongTap(Sprite& remote) {
@@ -326,6 +318,7 @@ void VXM_QelTelevision::readOneWord() {
     firstTry_ = true;
     const int c = count_, n = stageLength();
     debugLog("-1-1-1-1--1-1-1--======{}", c);
+    lowerRemotes();
     if ((c == 2 * n && !lateLevel_) || c == 3 * n) {
         runAfter(1.5f, [this] { gameCompleted(); });
         return;
@@ -333,6 +326,17 @@ void VXM_QelTelevision::readOneWord() {
     const bool pairs = n <= c && c < 2 * n;
     cover_->run(sequence(wait(1.5f), call([this] { blackAction(); }),
                          call([this, pairs] { pairs ? onTvSptComeOut2() : onTvSptComeOut(); })));
+}
+
+// Once the answer is shown, the remotes wait and go back down with their falling sound.
+void VXM_QelTelevision::lowerRemotes() {
+    for (const auto& remote : remotes_) {
+        remote->stopActions();
+        remote->setRotation(0);
+        const float startY = centred(kRemoteStarts[remote == remotes_[kLeft] ? kLeft : kMiddle]).y;
+        remote->run(sequence(wait(1.5f), moveTo(0.5f, {remote->x(), startY})));
+    }
+    runAfter(1.5f, [this] { louxiaSound(); });
 }
 
 void VXM_QelTelevision::blackAction() {

@@ -55,6 +55,7 @@ private:
     void electricWaveAction();
     void stopElectricWave();
     void louxiaSound();
+    void lowerRemotes();
     void controllerchuxianSound();
 
     Ref<Sprite> writtenWordOf(int word) const;
