@@ -77,11 +77,11 @@ void playEffect(std::string_view name) {
     audio::playEffect(PersonalApi::modelGetSystemPath(name));
 }
 
-// The host's answer; one that makes no sense waits no longer than a take.
+// The host's answer, however long the model is; one that makes no sense waits for nothing.
 float modelSeconds(const std::string& clip) {
     const float seconds =
         JNItools::callJavaStaticFloatMathod_Record("sendMSG_getMediaDuring", files::fullPath(clip), 0);
-    return seconds >= 0 ? std::min(seconds, kTakeSeconds) : 0;
+    return std::isfinite(seconds) && seconds >= 0 ? seconds : 0;
 }
 
 }  // namespace

@@ -506,6 +506,18 @@ TEST(UnitTestReading, TheFirstWordIsIntroducedAndItsModelCanBeHeardAgain) {
     EXPECT_EQ(device.timesHeard("h37yes.mp3"), 1);
 }
 
+TEST(UnitTestReading, ALongModelIsHeardToItsEndBeforeTheTake) {
+    Device device;
+    planOnly(device, 1, "readWords", {1});
+    device.host().on("sendMSG_getMediaDuring",
+                     [](const FakeHost::Arguments&) { return java::Argument(9.0f); });
+    device.startStep(1, 1, StepKind::Test);
+    device.waitToHear("l1u1_*_1.mp3", 10);
+    const double model = device.now();
+    device.waitToHear("h6_wenhao2.mp3", 15);
+    EXPECT_NEAR(device.now() - model, 9, 0.05);
+}
+
 TEST(UnitTestReading, FiftyNineFailsSixtyPassesAndSilenceIsNotScored) {
     Device device;
     planOnly(device, 4, "readSentences", {1, 2});
