@@ -425,7 +425,7 @@ void SpeakWordsLayer::gotScoreAnynSpeak() {
         mascot_->run(thumbsUp(2));
     } else if (score_ >= Bands::kPassMark) {
         playPrompt(7);
-        mascot_->run(sequence(thumbsUp(1), frameLoop("speak100_anynSmile", 1, 8, 0.29f, -1)));
+        mascot_->run(frameLoop("speak100_anynSmile", 1, 8, 0.29f, -1));  // a smile over the thumbs up
     } else if (!passed) {
         ++tries_;
         playPrompt(Bands::prompt(score_, tries_, wordImageShowing()));

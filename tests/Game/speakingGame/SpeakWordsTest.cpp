@@ -1,4 +1,5 @@
 #include "Game/speakingGame/SpeakWordsLayer.h"
+#include "Game/speakingGame/SpeakingStage.h"
 #include "Game/speakingGame/SpeechGradeBands.h"
 #include "bridge/RecordType.h"
 #include "entry/Entries.h"
@@ -81,6 +82,17 @@ TEST(SpeechGradeBands, MapScoresToBarsFacesAndPrompts) {
 
 using SpeakWords = OnBothDisplays;
 ON_BOTH_DISPLAYS(SpeakWords);
+
+// 60-89: the mascot smiles through the feedback's second, then rests on its first frame.
+TEST(SpeakWordsFeedback, AFairTakeMakesTheMascotSmileForOneSecond) {
+    Device device;
+    device.recorder().script = {{70, true}};
+    device.startStep(1, 2, StepKind::SpeakWords);
+    device.waitToHear(prompt(7));
+    EXPECT_TRUE(device.waitFor("speak100_anynSmile3.png", 0.9)) << "the smile";
+    device.wait(0.5);
+    EXPECT_TRUE(device.find(game::speaking::kMascotFirstFrame));
+}
 
 TEST_P(SpeakWords, NineWordsWithPoorAndSilentTakesEndInOneReport) {
     Device device(GetParam());
