@@ -287,6 +287,31 @@ TEST(SpokenDuelGame, AnIssueWithoutPlayableSentencesPutsUpNothing) {
     EXPECT_EQ(device.host().leaveRequests(), 1);
 }
 
+// The idle side greys: on the phone its bar turns over half a second, its score bar at once.
+TEST(SpokenDuelGame, OnThePhoneOnlyTheBarOfTheIdleSideTurnsGreySlowly) {
+    constexpr Colour kGrey{192, 192, 192};
+    Device device(kPhone.upright());
+    entry::startAudioTest(1, "Issue 1");
+    startDuel(device);
+    std::vector<Progress*> scoreBars;
+    for (const auto& each : device.all<Progress>()) {
+        if (matches("*spokenGame_jifen2.png", each->sprite()->frameName())) scoreBars.push_back(each.get());
+    }
+    ASSERT_THAT(scoreBars, SizeIs(2));
+    Progress* greyed = nullptr;
+    device.waitUntil(
+        [&] {
+            for (Progress* each : scoreBars) greyed = each->tint() == kGrey ? each : greyed;
+            return greyed != nullptr;
+        },
+        "a grey score bar");
+    Node* bar = greyed->parent()->parent();
+    EXPECT_NE(bar->tint(), kGrey) << "the bar is still turning";
+    device.wait(0.6);
+    EXPECT_EQ(bar->tint(), kGrey);
+    EXPECT_EQ(greyed->tint(), kGrey);
+}
+
 TEST(SpokenDuelGame, TheScoreBarStepIsTheTakesShareOfTheDuel) {
     struct Case {
         int score, sentences, step;

@@ -420,13 +420,13 @@ void SG_gameLayerBase::setSide(bool child, bool grey) {
     const int side = child ? kChild : kParent;
     const Colour colour = grey ? kGreyBar : (child ? kOrange : kYellow);
     if (halves_[side]) halves_[side]->setTint(grey ? kGreyHalf : kCream);
-    for (Node* node : {static_cast<Node*>(bars_[side].get()), static_cast<Node*>(scoreBars_[side].get())}) {
-        if (phone()) {
-            node->run(tintTo(0.5f, colour));
-        } else {
-            node->setTint(colour);
-        }
+    // On the phone the bar turns over half a second; its score bar turns at once, as on the tablet.
+    if (phone()) {
+        bars_[side]->run(tintTo(0.5f, colour));
+    } else {
+        bars_[side]->setTint(colour);
     }
+    scoreBars_[side]->setTint(colour);
     scoreBacks_[side]->setGrey(grey);
     if (headFrames_[side]) headFrames_[side]->setGrey(grey);
     if (heads_[side]) {
