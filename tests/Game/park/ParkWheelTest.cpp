@@ -134,6 +134,10 @@ TEST_P(ParkWheel, OpensWithTheTitleAndFlagsAndTurnsByDrag) {
     EXPECT_FALSE(front.mask()->isVisible()) << "the sea chests come with the app";
     EXPECT_TRUE(Device::canSee(*front.titleLabel()));
     EXPECT_TRUE(wheel()->cards()[3]->mask()->isVisible()) << "the monster hunt is not on the device yet";
+    std::vector<std::string> numbers;
+    for (const auto& card : wheel()->cards()) numbers.push_back(std::to_string(card->gameNumber()));
+    EXPECT_THAT(device.host().calls("sendMSG_checkParkRes"), UnorderedElementsAreArray(numbers))
+        << "every card asks the host, the sea chests' too";
 
     // Half way through a drag towards the right card, the two cards share the front.
     const float length = dragLength();

@@ -80,7 +80,8 @@ bool tuLayerBase::init() {
     addLabels();
 
     downloading_ = false;
-    downloaded_ = data_.number == 2 || host().checkParkRes(data_.number);
+    // The host is asked for every card; the second game ships with the course and counts as present.
+    downloaded_ = host().checkParkRes(data_.number) || data_.number == 2;
     if (downloaded_) {
         mask_->setVisible(false);
     } else {
