@@ -1,3 +1,4 @@
+#include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 #include "Game/publicClass/Stagecraft.h"
 #include "support/Player.h"
 
@@ -106,6 +107,16 @@ TEST_P(BuildAClock, TheClockIsBuiltAndSetFourTimes) {
     EXPECT_EQ(device.timesHeard("h34_mouse_*"), 4);
     EXPECT_THAT(audio::loopingEffects(), IsEmpty());
     EXPECT_THAT(device.reports(), ElementsAre("2 5 3 0 0 0"));
+}
+
+// The call-back that other games borrow to end a node's life.
+TEST(BuildAClockRemoveF, TakesTheNodeOffItsParentAndStopsWhatItRuns) {
+    const auto parent = make<Node>();
+    const auto bubble = parent->add(make<Node>());
+    bubble->run(forever(rotateBy(1, 90)));
+    game::VXCIIUV_JQMakeClockLayer::RemoveF(*bubble);
+    EXPECT_TRUE(parent->children().empty());
+    EXPECT_TRUE(bubble->isIdle());
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ void VXCIIUV_JQMakeClockLayer::mountHands(const Item& hands) {
 
     for (const Item& other : std::exchange(draggables_, {})) {
         for (const auto& hand : {other.sprite, other.companion})
-            hand->run(sequence(wait(0.2f), eased(ease::backOut, sink()), removeSelf()));
+            hand->run(sequence(wait(0.2f), eased(ease::backOut, sink()), call(RemoveF)));
     }
     tray_->run(sequence(wait(0.2f), sink()));
 }

@@ -65,6 +65,10 @@ Vec2 onTray(Vec2 point) {
 
 }  // namespace
 
+void VXCIIUV_JQMakeClockLayer::RemoveF(Node& sprite) {
+    sprite.removeFromParent(CleanUp::Stop);
+}
+
 bool VXCIIUV_JQMakeClockLayer::init() {
     if (!TempGameBaseLayer::init()) return false;
     rng::seedFromClock();
@@ -272,9 +276,9 @@ void VXCIIUV_JQMakeClockLayer::dropFace(const Item& face, std::optional<Vec2> po
     kFiles.play("h34_biaopan.wav");
     machineSound_.stop();
     face.sprite->run(sequence(spawn(moveTo(0.2f, fitted({983.3, icon.mountedY})), scaleTo(0.2f, 2)),
-                              call([this] { waiweiQuanZhuanxia(); }), removeSelf()));
+                              call([this] { waiweiQuanZhuanxia(); }), call(RemoveF)));
     for (const Item& other : std::exchange(draggables_, {}))
-        other.sprite->run(sequence(sink(), removeSelf()));
+        other.sprite->run(sequence(sink(), call(RemoveF)));
     tray_->run(sink());
 }
 
