@@ -22,8 +22,13 @@ ON_BOTH_DISPLAYS(VehiclePuzzle);
 
 TEST_P(VehiclePuzzle, SixVehiclesEndInOneReport) {
     Device device(GetParam());
+    testing::internal::CaptureStdout();
     device.startStep(2, 4, StepKind::UnitGame);
     Sprite* piece = device.waitFor("*_small*");
+    device.wait(0.5);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                HasSubstr("~~~~~~~~~~~~~~~~~~" + std::to_string(piece->tag()) + "\n"))
+        << "each piece that flies in is traced";
     device.tap(piece);
     EXPECT_EQ(device.timesHeard("s12partusing.wav"), 0) << "it cannot be taken while it flies over its place";
     device.wait(0.6);

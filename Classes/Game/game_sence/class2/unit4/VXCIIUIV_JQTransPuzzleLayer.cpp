@@ -189,7 +189,7 @@ void VXCIIUIV_JQTransPuzzleLayer::addVehicleChildAtPosition(Vec2 slot) {
     Piece& piece = tray_.emplace_back(takeAtRandom(pool_));
     piece.slot = slot;
     piece.sprite->run(sequence(wait(0.2f), show(), spawn(moveTo(0.3f, slot), rotateBy(0.3f, 270))));
-    debugLog("~~~~~~~~~~~~~~~~~~{}", piece.sprite->tag());
+    fmt::print("~~~~~~~~~~~~~~~~~~{}\n", piece.sprite->tag());
     debugLog("position is x =={} y =={:f}", int(slot.x), slot.y);
 }
 
