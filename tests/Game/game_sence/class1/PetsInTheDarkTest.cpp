@@ -95,6 +95,28 @@ TEST_P(PetsInTheDark, ThreePetsAreFoundFedAndWiped) {
     EXPECT_THAT(device.reports(), ElementsAre("1 4 3 0 0 0"));
 }
 
+bool isDark(Colour colour) {
+    return colour.red + colour.green < 80;
+}
+
+// The light comes under the finger on a tablet and on phones of 16:9 and 20:9, and lights only there.
+TEST(PetsInTheDarkRules, TheLightIsUnderTheFingerOnEveryWindow) {
+    for (const Display& display : {kTablet, kPhone, Display{"LongPhone", 2400, 1080, false}}) {
+        SCOPED_TRACE(display.name);
+        Device device(display);
+        device.startStep(1, 4, StepKind::UnitGame);
+        device.waitToHear("h19_coming.mp3");
+        const Vec2 finger{windowSize().width * 0.3f, 1300};
+        device.press(finger);
+        device.step();
+        device.shot(std::string("torch-") + display.name);
+        EXPECT_FALSE(isDark(device.pixelAt(finger))) << "lit under the finger";
+        for (const float beside : {-340.0f, 340.0f})
+            EXPECT_TRUE(isDark(device.pixelAt(finger + Vec2{beside, 0}))) << beside << " points beside it";
+        device.release();
+    }
+}
+
 // The first seed whose three pets include this one.
 uint32_t seedWith(int pet) {
     for (uint32_t seed = 1;; ++seed) {

@@ -117,8 +117,10 @@ void VXCIUIV_JQfoundPetLayer::addBoard() {
 
 // ---- The dark ----
 
+// The darkness is centred on the window and drawn from its own lower left: a point of the layer lies this
+// much further right on it, so that the light comes under the finger on every window.
 float VXCIUIV_JQfoundPetLayer::getFixWithScreenWidth() {
-    return windowSize().width < 2727 ? 340 : 0;
+    return (kDarknessSize.width - windowSize().width) / 2;
 }
 
 void VXCIUIV_JQfoundPetLayer::drawDarkness(Vec2 light) {
