@@ -1,6 +1,6 @@
 // The host answers from threads of its own while the engine runs its frames: every entry is carried out on
-// the engine's thread, in order. Built with ThreadSanitizer (the "threads" preset), this is also the check
-// that nothing is shared without a lock.
+// the engine's thread, in order, but a search path, which is there as soon as the host's call returns. Built
+// with ThreadSanitizer (the "threads" preset), this is also the check that nothing is shared without a lock.
 #include <thread>
 
 #include "app/GameApplication.h"
@@ -85,6 +85,16 @@ TEST(HostThreads, AnswersFromOtherThreadsAreCarriedOutInOrder) {
     EXPECT_FALSE(director().isPaused()) << "a resume was the recorder's last word";
     EXPECT_EQ(game::app().stepKind, StepKind::SpeakWords) << "the last start came last";
     EXPECT_TRUE(director().runningScene());
+}
+
+// So a folder that the host adds before a start entry, or while it answers the park, is searched by what
+// comes next, with no frame between.
+TEST(HostThreads, ASearchPathIsSearchedAsSoonAsTheCallReturns) {
+    Device device(kTablet);
+    const std::string name = "res/parkGame/park_game_1/beatMonster/images/h12_cz.png";
+    ASSERT_FALSE(files::exists(name));
+    std::thread([] { entry::addSearchPath(Device::packFolder() + "/downloads/park_game_1/"); }).join();
+    EXPECT_TRUE(files::exists(name));
 }
 
 }  // namespace
