@@ -66,19 +66,76 @@ TEST(WordCardsRules, TheSizeOfTheDictionaryDecidesTheRounds) {
     }
 }
 
-// The first round is dealt before the size of the unit is known: in a unit of eight its second card is still
-// one of the first six words. Later rounds follow the rules of eight.
-TEST(WordCardsRules, TheFirstRoundOfEightWordsFollowsTheRulesOfSix) {
-    std::set<int> seconds, laterCards;
-    for (int deal = 0; deal < 300; ++deal) {
-        const Round first = CreatAnswer(8, 1);
-        ASSERT_EQ(first.target, 0);
-        ASSERT_EQ(first.cards.size(), 2u);
-        seconds.insert(first.cards[0] + first.cards[1]);
-        for (int card : CreatAnswer(8, 7).cards) laterCards.insert(card);
+// A deal as the cards' words, sorted, and the hand's word.
+using Deal = std::pair<std::vector<int>, int>;
+
+// The deals of `cards` with one more card of each word in `extras`, all asking for `target`.
+std::set<Deal> withOneOf(std::vector<int> cards, std::vector<int> extras, int target) {
+    std::set<Deal> deals;
+    for (int extra : extras) {
+        std::vector<int> dealt = cards;
+        dealt.push_back(extra);
+        std::ranges::sort(dealt);
+        deals.insert({dealt, target});
     }
-    EXPECT_EQ(seconds, (std::set<int>{1, 2, 3, 4, 5}));
-    EXPECT_TRUE(laterCards.contains(6) || laterCards.contains(7));
+    return deals;
+}
+
+std::set<Deal> both(std::set<Deal> one, const std::set<Deal>& other) {
+    one.insert(other.begin(), other.end());
+    return one;
+}
+
+struct RoundCase {
+    int words;
+    int round;
+    std::set<Deal> deals;  // every one that may come, and no other
+};
+
+void PrintTo(const RoundCase& c, std::ostream* stream) {
+    *stream << c.words << " words, round " << c.round;
+}
+
+// The first round is dealt before the size of the unit is known, so a unit of eight deals it by the rules of
+// six: its second card is one of the first six words.
+const std::vector<int> kFirstOtherFive{1, 2, 3, 4, 5}, kFirstFour{0, 1, 2, 3}, kFirstSix{0, 1, 2, 3, 4, 5};
+const std::vector<int> kOthersOfEight{0, 1, 2, 3, 6, 7};
+const std::set<Deal> kRound3 = both(both(withOneOf({0, 0}, {2}, 0), withOneOf({0, 2}, {2}, 0)),
+                                    both(withOneOf({1, 1}, {2}, 1), withOneOf({1, 2}, {2}, 1)));
+const std::set<Deal> kRound4{{{3, 4, 4}, 3}, {{3, 3, 4}, 3}};
+const std::set<Deal> kRound6{{{1, 3, 4}, 1}, {{1, 3, 4}, 3}};
+
+class WordCardsRounds : public TestWithParam<RoundCase> {};
+INSTANTIATE_TEST_SUITE_P(
+    , WordCardsRounds,
+    Values(RoundCase{6, 1, withOneOf({0}, kFirstOtherFive, 0)},
+           RoundCase{8, 1, withOneOf({0}, kFirstOtherFive, 0)}, RoundCase{6, 2, {{{0, 1}, 1}}},
+           RoundCase{8, 2, {{{0, 1}, 1}}}, RoundCase{6, 3, kRound3}, RoundCase{8, 3, kRound3},
+           RoundCase{6, 4, kRound4}, RoundCase{8, 4, kRound4}, RoundCase{6, 5, {{{4, 4, 5}, 4}}},
+           RoundCase{8, 5, {{{4, 4, 5}, 4}}}, RoundCase{6, 6, kRound6}, RoundCase{8, 6, kRound6},
+           RoundCase{6, 7, withOneOf({4, 5}, kFirstFour, 4)},
+           RoundCase{8, 7, withOneOf({4, 5}, kOthersOfEight, 4)},
+           RoundCase{6, 8, withOneOf({4, 5}, kFirstFour, 5)},
+           RoundCase{8, 8, withOneOf({4, 5}, kOthersOfEight, 5)},
+           RoundCase{6, 9, both(withOneOf({4, 4}, kFirstFour, 4), withOneOf({5, 5}, kFirstFour, 5))},
+           RoundCase{8, 9, both(withOneOf({4, 4}, {6, 7}, 4), withOneOf({5, 5}, {6, 7}, 5))},
+           RoundCase{8, 10, withOneOf({6, 7}, kFirstSix, 6)},
+           RoundCase{8, 11, withOneOf({6, 7}, kFirstSix, 7)}),
+    [](const auto& info) { return fmt::format("Words{}Round{}", info.param.words, info.param.round); });
+
+TEST_P(WordCardsRounds, DealEveryCardTheRulesAllowAndNoOther) {
+    const RoundCase& c = GetParam();
+    std::set<Deal> seen;
+    std::set<std::vector<int>> orders;
+    for (int deal = 0; deal < 1000; ++deal) {
+        const Round round = CreatAnswer(c.words, c.round);
+        orders.insert(round.cards);
+        std::vector<int> cards = round.cards;
+        std::ranges::sort(cards);
+        seen.insert({cards, round.target});
+    }
+    EXPECT_EQ(seen, c.deals);
+    EXPECT_GT(orders.size(), seen.size()) << "the cards are shuffled";
 }
 
 TEST(WordCardsRules, AnIdleRoundIsDealtAgainAndTakesNoTapMeanwhile) {
