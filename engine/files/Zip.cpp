@@ -15,7 +15,8 @@ using Archive = std::unique_ptr<void, decltype(&unzClose)>;
 
 Archive openAt(const std::string& path, const std::string& entry) {
     constexpr int kCaseSensitive = 1;
-    Archive archive(unzOpen(path.c_str()), unzClose);
+    // The 64-bit calls read both forms of archive, the small and the one with 64-bit sizes and offsets.
+    Archive archive(unzOpen64(path.c_str()), unzClose);
     if (archive && unzLocateFile(archive.get(), entry.c_str(), kCaseSensitive) != UNZ_OK) archive.reset();
     return archive;
 }
@@ -26,21 +27,31 @@ bool contains(const std::string& archive, const std::string& entry) {
     return openAt(archive, entry) != nullptr;
 }
 
+// The entry is read to its end rather than to the size its record gives: a record in the 64-bit form may
+// give the 32-bit mark in place of its size. The checksum then tells whether all of it came.
 std::optional<Bytes> read(const std::string& path, const std::string& entry) {
+    constexpr uint64_t kSizeInExtraField = 0xFFFFFFFF;
     const Archive archive = openAt(path, entry);
-    unz_file_info info;
+    unz_file_info64 info;
     if (!archive ||
-        unzGetCurrentFileInfo(archive.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-        info.uncompressed_size > files::kLargestFile || unzOpenCurrentFile(archive.get()) != UNZ_OK) {
+        unzGetCurrentFileInfo64(archive.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        (info.uncompressed_size != kSizeInExtraField && info.uncompressed_size > files::kLargestFile) ||
+        unzOpenCurrentFile(archive.get()) != UNZ_OK) {
         return {};
     }
     Bytes content;
-    while (content.size() < info.uncompressed_size) {
-        const size_t done = content.size(), wanted = std::min<size_t>(kBlock, info.uncompressed_size - done);
-        content.resize(done + wanted);
-        if (unzReadCurrentFile(archive.get(), &content[done], wanted) != int(wanted)) return {};
+    for (int got = 1; got > 0;) {
+        const size_t done = content.size();
+        if (done > files::kLargestFile) return {};
+        content.resize(done + kBlock);
+        got = unzReadCurrentFile(archive.get(), &content[done], kBlock);
+        content.resize(done + std::max(got, 0));
+        if (got < 0) return {};
     }
-    if (unzCloseCurrentFile(archive.get()) != UNZ_OK) return {};
+    const bool whole =
+        crc32_z(0, content.data(), content.size()) == info.crc &&
+        (info.uncompressed_size == kSizeInExtraField || content.size() == info.uncompressed_size);
+    if (unzCloseCurrentFile(archive.get()) != UNZ_OK || !whole) return {};
     return content;
 }
 

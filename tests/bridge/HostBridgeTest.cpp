@@ -107,5 +107,14 @@ TEST(HostUtilities, AZipEntryIsExtractedOnceAndOnlyWhole) {
         EXPECT_EQ(JNItools::getZipFilePath(plain, folder), plain);
 }
 
+TEST(HostUtilities, AnEntryOfAZip64ArchiveIsExtracted) {
+    Device device;
+    const std::string folder = device.host().folder();
+    std::filesystem::create_directories(folder + "img");
+    files::writeWhole(folder + "img/x.png", Bytes{'p', 'n', 'g'});
+    ASSERT_EQ(std::system(fmt::format("cd '{}' && zip -q -fz big.zip img/x.png", folder).c_str()), 0);
+    EXPECT_EQ(files::readText(JNItools::getZipFilePath(folder + "big.zip#/img/x.png", folder)), "png");
+}
+
 }  // namespace
 }  // namespace test

@@ -63,6 +63,15 @@ TEST_F(EngineFiles, SearchPathsAreTriedInOrderAndMayLieInAZip) {
     EXPECT_THAT(missing, ElementsAre("late.txt", "b.txt"));
 }
 
+// An archive in the 64-bit form, as large archives are made, and as zip makes any with -fz.
+TEST_F(EngineFiles, AZip64ArchiveIsSearchedToo) {
+    write("loose/assets/a.txt", "from a zip64 archive");
+    const std::string zip = fmt::format("cd '{}loose' && zip -q -fz ../app64.zip assets/a.txt", folder);
+    ASSERT_EQ(std::system(zip.c_str()), 0);
+    files::addSearchPath(folder + "app64.zip#/assets");
+    EXPECT_EQ(files::readText("a.txt"), "from a zip64 archive");
+}
+
 TEST_F(EngineFiles, PicturesAreToldByContentAndPremultiplied) {
     Image image = plainImage(16, 24, {200, 100, 0, 128});
     for (int x = 0; x < 16; ++x) image.setPixel(x, 0, kWhite);
