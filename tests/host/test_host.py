@@ -141,6 +141,16 @@ class Play(OnJava):
         self.assertEqual(run.returncode, 0, run.stdout)
         self.assertRegex(run.stdout, r"(?m)^missing: \S+$")
 
+    def test_a_park_game_opened_as_a_screen_is_installed_first_or_said_to_be_missing(self):
+        for name in ["monster-hunt", "sea-chests", "bus-sequence", "pyramid", "amusement-park"]:
+            with self.subTest(name):
+                self.play("screen", name, script="wait 2\nshot game.png")
+                self.assertNotEqual(corner_colour(self.folder / "game.png"), b"\0\0\0")
+        (self.folder / "empty/res").mkdir(parents=True)
+        run = self.java("Main", "screen", "monster-hunt", "--resources", "empty", script="wait 1")
+        self.assertEqual(run.returncode, 0, run.stdout)
+        self.assertRegex(run.stdout, r"(?m)^park game 1 is not here")
+
     def test_a_mistake_gets_one_line(self):
         for arguments, script, complaint in [
                 ("course 1 9 2", None, "UNIT"), ("course 1 1", None, "KIND is missing"), ("--fast", None, "--fast"),

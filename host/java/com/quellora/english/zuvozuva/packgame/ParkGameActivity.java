@@ -29,6 +29,10 @@ public final class ParkGameActivity {
 
     public static boolean sendMSG_checkParkRes(int game) {
         received(game);
+        return isHere(game);
+    }
+
+    private static boolean isHere(int game) {
         return sendMSG_getParkDownloadPercent(game) == FINISHED
             || Files.isDirectory(Host.options().resources.resolve("res/parkGame/park_game_" + game));
     }
@@ -51,9 +55,22 @@ public final class ParkGameActivity {
         return Files.isDirectory(Host.options().resources.resolve("res/pub_element/L" + level + "U" + unit));
     }
 
+    /** A game opened by itself, as a screen, has had no download from the wheel: it is installed first. */
     public static void sendMSG_addMySearChpath(int game) {
         received(game);
+        if (!isHere(game)) {
+            try {
+                copy(game);
+                percents.put(game, FINISHED);
+            } catch (IOException failure) {
+                System.err.println("park game " + game + " is not here, and cannot be installed: " + failure);
+            }
+        }
         BaseGameActivity.addSearchPath(folderOf(game).toString());
+    }
+
+    private static void copy(int game) throws IOException {
+        Folders.copy(Host.options().resources.resolveSibling("downloads/park_game_" + game), folderOf(game));
     }
 
     private static Path folderOf(int game) {
@@ -73,8 +90,7 @@ public final class ParkGameActivity {
 
     private static void install(int game) {
         try {
-            Folders.copy(
-                Host.options().resources.resolveSibling("downloads/park_game_" + game), folderOf(game));
+            copy(game);
             // The phone's wheel never asks for this.
             if (Host.options().phone) BaseGameActivity.addSearchPath(folderOf(game).toString());
             percents.put(game, FINISHED);
