@@ -109,7 +109,7 @@ TEST_P(BuildAClock, TheClockIsBuiltAndSetFourTimes) {
     EXPECT_THAT(device.reports(), ElementsAre("2 5 3 0 0 0"));
 }
 
-// The call-back that other games borrow to end a node's life.
+// The call-back that ends the life of the game's bubbles and tray objects.
 TEST(BuildAClockRemoveF, TakesTheNodeOffItsParentAndStopsWhatItRuns) {
     const auto parent = make<Node>();
     const auto bubble = parent->add(make<Node>());

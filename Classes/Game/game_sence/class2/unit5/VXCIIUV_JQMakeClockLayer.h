@@ -12,8 +12,7 @@ namespace game {
 class VXCIIUV_JQMakeClockLayer : public TempGameBaseLayer {
 public:
     static Ref<Scene> scene() { return sceneOf<VXCIIUV_JQMakeClockLayer>(); }
-    // Takes a node off its parent and stops what it runs: the end of a call-back action, here and in the
-    // games that borrow it.
+    // Takes a node off its parent and stops what it runs: the end of a call-back action.
     static void RemoveF(Node& sprite);
 
 private:

@@ -1,5 +1,4 @@
 #include "Game/game_sence/class4/unit5/VXCIVUV_JQHomeLightLayer.h"
-#include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 
 namespace game {
 
@@ -264,8 +263,7 @@ void VXCIVUV_JQHomeLightLayer::showWordJuzi(Vec2 at, const std::string& picture)
     bubble->setFlippedX(true);
     const auto sentence =
         add(Sprite::fromFrame(picture), {.at = centred(at.x + 360, at.y + 300), .z = 10001});
-    for (Sprite* each : {bubble.get(), sentence.get()})
-        each->run(sequence(wait(2), hide(), call(VXCIIUV_JQMakeClockLayer::RemoveF)));
+    for (Sprite* each : {bubble.get(), sentence.get()}) each->run(sequence(wait(2), hide(), removeSelf()));
 }
 
 // ---- The torch ----

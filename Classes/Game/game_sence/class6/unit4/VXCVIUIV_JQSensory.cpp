@@ -1,5 +1,4 @@
 #include "Game/game_sence/class6/unit4/VXCVIUIV_JQSensory.h"
-#include "Game/game_sence/class2/unit5/VXCIIUV_JQMakeClockLayer.h"
 
 namespace game {
 
@@ -641,8 +640,7 @@ void VXCVIUIV_JQSensory::showWordJuzi(float x, float y, const std::string& frame
     bubble->setFlippedX(true);
     const auto sentence =
         add(Sprite::fromFrame(frame), {.at = oldGetFitPosition(x + 20, y + 300, Pin::TopRight), .z = 10001});
-    for (Sprite* each : {bubble.get(), sentence.get()})
-        each->run(sequence(wait(2), hide(), call(VXCIIUV_JQMakeClockLayer::RemoveF)));
+    for (Sprite* each : {bubble.get(), sentence.get()}) each->run(sequence(wait(2), hide(), removeSelf()));
 }
 
 }  // namespace game
