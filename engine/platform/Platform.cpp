@@ -132,6 +132,10 @@ void frame() {
     const double now = currentClock().steadySeconds();
     double& until = life().simulatedUntil;
     until = std::clamp(until, now - kMostStepsInFrame * kFrameSeconds, now + kFrameSeconds);
+    if (director().skipsNextFrameTime()) {
+        director().skipNextFrameTime(false);
+        until = now;
+    }
     life().runPosted();
     // Rounded, so that a 60 Hz display with some jitter gets one step in every frame.
     for (; until + kFrameSeconds / 2 < now; until += kFrameSeconds) step(kFrameSeconds);

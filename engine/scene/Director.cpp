@@ -114,6 +114,7 @@ void Director::shutDown() {
     }
     fadePicture_ = nullptr;
     paused_ = false;
+    skipsNextFrameTime_ = false;
     dispatcher().cancelAllTouches();
     textureCache().abandonBackgroundLoads();
     scheduler().stopAllActions();

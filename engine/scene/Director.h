@@ -30,6 +30,10 @@ public:
     bool isPaused() const { return paused_; }
     // Drops unused textures and path look-ups.
     void purge();
+    // The next frame runs no step: the time since the frame before is dropped, so that a long piece of work
+    // (a snapshot, say) is not made up for with a jump.
+    void skipNextFrameTime(bool skip = true) { skipsNextFrameTime_ = skip; }
+    bool skipsNextFrameTime() const { return skipsNextFrameTime_; }
 
     void setDesignSize(Size size, Fit fit = Fit::FixedHeight);
     void setSurface(Size pixels) { surface_ = pixels; }
@@ -66,6 +70,7 @@ private:
     Fit fit_ = Fit::FixedHeight;
     float dpi_ = 160;
     bool paused_ = false;
+    bool skipsNextFrameTime_ = false;
     DrawList list_;
 };
 

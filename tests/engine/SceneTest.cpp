@@ -135,7 +135,7 @@ TEST_F(EngineScene, BoundsFollowAnchorScaleAndRotation) {
     EXPECT_EQ(windowSize(), Size(1024, 512));
 }
 
-TEST_F(EngineScene, AFrameCatchesUpInWholeStepsButNotAfterAStall) {
+TEST_F(EngineScene, AFrameCatchesUpInWholeStepsButNotAfterAStallNorWhenToldToSkip) {
     int steps = 0;
     scene().startTimer("count", 0, [&] { ++steps; });
     scene().setVisible(false);
@@ -146,10 +146,16 @@ TEST_F(EngineScene, AFrameCatchesUpInWholeStepsButNotAfterAStall) {
         for (int i = 0; i < displayRate; ++i) clock->advance(1.0 / displayRate), platform::frame();
         EXPECT_EQ(steps, 60) << displayRate;
     }
-    steps = 0;
-    clock->advance(100);
-    platform::frame();
-    EXPECT_LT(steps, 10);
+    const auto frameAfter = [&](double seconds) {
+        steps = 0;
+        clock->advance(seconds);
+        platform::frame();
+        return steps;
+    };
+    EXPECT_LT(frameAfter(100), 10);
+    director().skipNextFrameTime();
+    EXPECT_EQ(frameAfter(4 * kFrameSeconds), 0) << "the time of the long work is dropped";
+    EXPECT_EQ(frameAfter(2 * kFrameSeconds), 2) << "once";
 }
 
 TEST_F(EngineScene, PostsFromOtherThreadsWaitInOrderEvenWhilePaused) {

@@ -27,6 +27,8 @@ Ref<Sprite> framed(Ref<Sprite> picture, const std::string& frameFile, const std:
 QNCamera::QNCamera(const std::string& framePicture) : frameFile_(PersonalApi::getSystemPath(framePicture)) {}
 
 Ref<Sprite> QNCamera::_cutoutScen(Node& scene, const Rect& area) {
+    // Drawing the scene again takes long; the next frame does not make up for it.
+    director().skipNextFrameTime();
     const auto picture = make<RenderTexture>(Size{std::max(area.width, 1.0f), std::max(area.height, 1.0f)});
     picture->draw(scene, Transform::shift(-area.origin()));
     return picture;

@@ -127,8 +127,10 @@ void StoryBookLayer::sendMadeEvent() const {
 
 void StoryBookLayer::upload() {
     uploading_ = host().isLoginStyle();
-    showOverlay(uploading_ ? Overlay::Saving : Overlay::Login);
+    VX_StoryLoadingLayer& shown = showOverlay(uploading_ ? Overlay::Saving : Overlay::Login);
     if (!uploading_) return;
+    // A failed upload is no sharing: a stray answer after it must not finish the reading.
+    shown.whenClosedUnsaved([this] { uploading_ = false; });
     debugLog("录音上传字符=={}", book_.shareList());
     host().storyShareUpLoadResource(book_.id(), book_.shareList());
 }
@@ -157,8 +159,8 @@ VX_StoryLoadingLayer* StoryBookLayer::overlay() const {
     return parent()->child<VX_StoryLoadingLayer>(kOverlayTag);
 }
 
-void StoryBookLayer::showOverlay(Overlay type) {
-    parent()->add(VX_StoryLoadingLayer::create(type), {.z = 1, .tag = kOverlayTag});
+VX_StoryLoadingLayer& StoryBookLayer::showOverlay(Overlay type) {
+    return *parent()->add(VX_StoryLoadingLayer::create(type), {.z = 1, .tag = kOverlayTag});
 }
 
 }  // namespace game

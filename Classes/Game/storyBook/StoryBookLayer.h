@@ -80,7 +80,7 @@ protected:
 private:
     void takeAnswered(bool stored);
     VX_StoryLoadingLayer* overlay() const;
-    void showOverlay(VX_StoryLoadingLayer::Type type);
+    VX_StoryLoadingLayer& showOverlay(VX_StoryLoadingLayer::Type type);
 
     const char* deviceName_;  // as the analytics events have it
     SceneAssets assets_;

@@ -117,6 +117,7 @@ void VX_StoryLoadingLayer::closeAfterSaying(const std::string& text, float secon
 void VX_StoryLoadingLayer::removeSelf() {
     if (type_ == Type::Making) host().storyMakeFinishedCallBack();
     if (uploaded_ == true) host().storyShareFinishedCallBack();
+    if (type_ == Type::Saving && uploaded_ != true && unsaved_) unsaved_();
     removeFromParent();
 }
 

@@ -156,6 +156,7 @@ TEST(FamilyToolkit, SnapshotsReadTheSceneBack) {
     scene->add(make<ColourLayer>(kRedish, Size{200, 200}), {.at = {100, 100}});
     scene->add(make<ColourLayer>(kBluish, Size{200, 200}), {.at = {300, 100}});
     const auto picture = QNCamera::_cutoutScen(*scene, Rect{{200, 150}, Size{200, 100}});
+    EXPECT_TRUE(director().skipsNextFrameTime()) << "the work of the snapshot is not made up for";
     auto* texture = picture->as<RenderTexture>();
     ASSERT_TRUE(texture);
     EXPECT_EQ(picture->size(), Size(200, 100));

@@ -184,7 +184,9 @@ TEST_P(Story, IsReadRecordedMadeAndSharedDespiteEverySetback) {
         device.tap(device.find("s_share.png"));
         EXPECT_TRUE(device.find(message));
         device.wait(4.2);
-        EXPECT_FALSE(isShared(device));
+        entry::storyShareFinishedCallBack();  // a stray answer after the failure
+        device.wait(0.1);
+        EXPECT_FALSE(isShared(device)) << message;
     }
     service(device).online = true;
     device.tap(device.find("s_share.png"));

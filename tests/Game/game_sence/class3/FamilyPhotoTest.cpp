@@ -85,6 +85,9 @@ TEST_P(FamilyPhoto, FourGradesOfMissingMembersEndInOneReport) {
     device.waitToHear("h45_bubu_juzi_let.mp3");
     device.waitFor("tip.png", 10);
     device.shot("1-rope-guide");
+    Sprite* narrator = figureOf(device, h45_QNGame::kMe);
+    ASSERT_TRUE(narrator);
+    EXPECT_TRUE(narrator->isIdle()) << "the narrator stands still while the rope waits";
     EXPECT_EQ(device.timesHeard("h4jinzitabeijing.mp3"), 0);
     pullRope(device);
     EXPECT_EQ(device.timesHeard("h45lahuan.mp3"), 1);

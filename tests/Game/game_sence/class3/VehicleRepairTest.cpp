@@ -150,5 +150,24 @@ TEST(VehicleRepairData, VehiclesWithShortRepairListsGoBackUnrepaired) {
     EXPECT_THAT(device.reports(), ElementsAre("3 3 3 0 0 0"));
 }
 
+// A step beyond a vehicle's own would name a part it lacks: each is left out, and every vehicle is mended.
+TEST(VehicleRepairData, VehiclesWithLongRepairListsTakeTheirOwnSteps) {
+    Device device;
+    device.editPropertyList("veihclePlist.plist", [](Value& table) {
+        Value kinds = Value::array();
+        for (int v = 0; v < 6; ++v) {
+            Value steps = table["kinds"].at(v);
+            steps.append(steps.at(0));
+            kinds.append(steps);
+        }
+        table.set("kinds", kinds);
+    });
+    device.startStep(3, 3, StepKind::UnitGame);
+    kPlayer.playToEnd(device);
+    EXPECT_EQ(device.timesHeard("h35fixin.mp3"), 6 + 7 + 6 + 5 + 5 + 5);
+    EXPECT_EQ(device.timesLogged("*1 more than*"), 6);
+    EXPECT_THAT(device.reports(), ElementsAre("3 3 3 0 0 0"));
+}
+
 }  // namespace
 }  // namespace test

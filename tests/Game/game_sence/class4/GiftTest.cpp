@@ -112,8 +112,21 @@ TEST_P(Gift, ToysRibbonAndPhotoFriendAfterACancelledCamera) {
     device.drag(doll, intoBox());
     device.drag(toys[4], intoBox());
     EXPECT_EQ(device.timesHeard("h23_?_luyin.mp3"), 3);
+
+    // The box is full: a fifth toy cannot be lifted, and the lid comes down in front of the board.
     device.wait(1);
-    EXPECT_TRUE(onBoard(device, "h23_toy?.png").empty() || device.find("white1.png")->z() >= 0);
+    const std::vector<Sprite*> left = onBoard(device, "h23_toy?.png");
+    ASSERT_THAT(left, SizeIs(4));
+    const int lifts = device.timesHeard("clickbox.wav");
+    device.drag(left.front(), intoBox());
+    EXPECT_EQ(device.timesHeard("clickbox.wav"), lifts);
+    EXPECT_TRUE(Device::canSee(*left.front()));
+    device.waitToHear("boxcoverdown.mp3", 5);
+    Sprite* board = device.find("white1.png");
+    Sprite* box = device.find("*box0?03.png");
+    ASSERT_TRUE(board && box);
+    EXPECT_EQ(board->parent(), box->parent());
+    EXPECT_LT(board->z(), box->z()) << "the board stands behind the box";
 
     // A ribbon dropped away from the lid goes back.
     kPlayer.playUntil(device, [&] { return onBoard(device, "cravat?.png").size() == 4; });

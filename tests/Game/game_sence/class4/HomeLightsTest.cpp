@@ -68,6 +68,9 @@ TEST_P(HomeLights, EveryRoomIsLitAndNamed) {
     device.wait(0.6);
     device.tap(buttonFor(device, true));
     EXPECT_EQ(device.timesHeard("s49room.wav"), 1);
+    const auto bursts = device.all<Particles>();
+    ASSERT_THAT(bursts, SizeIs(1));
+    EXPECT_EQ(bursts.front()->position(), Vec2(1024, 960)) << "at a point of the window, on every window";
     device.wait(3);
     device.shot("3-lit");
 

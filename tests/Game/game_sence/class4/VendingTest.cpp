@@ -1,3 +1,4 @@
+#include "common/PagingScrollView.h"
 #include "support/Player.h"
 
 namespace test {
@@ -43,10 +44,10 @@ Vec2 pricingPoint(const Sprite& light) {
     return light.position() + Vec2{150 - 0.75f * light.width(), 150 - 0.5f * light.height()};
 }
 
-// A goods or price tag resting in the open part of the strip.
+// A goods or price tag resting where the strip takes touches (its lowest place is at 262).
 Sprite* onStrip(Device& device, int low, int high) {
     for (Sprite* item : tagged(device, low, high))
-        if (item->isIdle() && item->y() > 300 && item->y() < 1100) return item;
+        if (item->isIdle() && item->y() > 200 && item->y() < 1150) return item;
     return nullptr;
 }
 
@@ -103,6 +104,8 @@ TEST_P(Vending, SixGoodsAreStockedPricedAndThreeBought) {
     EXPECT_EQ(device.timesHeard("h9_shiwu.wav"), 0);
     EXPECT_EQ(goods->tag(), tag);
     EXPECT_TRUE(Device::canSee(*goods));
+    for (Sprite* each : tagged(device, 10, 21, false))
+        EXPECT_EQ(each->z(), 1) << "a pick puts every goods on the strip in its drawing order";
 
     kPlayer.playUntil(device, [&] { return device.timesHeard("h9_shiwu.wav") == 3; });
     device.wait(3.5);
@@ -132,6 +135,26 @@ TEST_P(Vending, SixGoodsAreStockedPricedAndThreeBought) {
                   device.timesHeard("h9_oneyuan_luyin.mp3"),
               device.timesHeard("h9_tou*.mp3"));
     EXPECT_THAT(device.reports(), ElementsAre("4 3 3 0 0 0"));
+}
+
+// The goods roll in over their white frames, which come with them rather than at the end.
+TEST(VendingRules, TheStripRollsInWithItsFrames) {
+    Device device;
+    device.open("vending-machine");
+    const auto* strip = device.first<game::PagingScrollView>();
+    ASSERT_TRUE(strip);
+    const auto goods = tagged(device, 10, 10, false);
+    ASSERT_FALSE(goods.empty());
+    const auto apart = [&] { return goods.front()->y() - strip->contentOffset().y; };
+    const float resting = apart();
+    device.wait(0.75);
+    device.shot("rolling-in");
+    EXPECT_GT(strip->contentOffset().y, -3000);
+    EXPECT_LT(strip->contentOffset().y, -600) << "half way";
+    EXPECT_NEAR(apart(), resting, 1);
+    device.wait(0.8);
+    EXPECT_EQ(strip->contentOffset(), Vec2(0, 0));
+    EXPECT_NEAR(apart(), resting, 1);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Game/publicClass/Stagecraft.h"
 #include "common/MySprite.h"
 #include "support/Player.h"
@@ -43,9 +45,19 @@ TEST_P(ForestAnimals, FourThenFourThenEightAnimalsAreFound) {
 
     kPlayer.playUntil(device, [&] { return device.timesHeard("h29_d_*") == 1; });
     device.wait(0.6);
-    device.shot("2-card");
     EXPECT_TRUE(device.find("unit15_*_juzi.png")) << "the lion says what it is";
-    EXPECT_TRUE(device.find("h29_*bg.png")) << "its card";
+    // Then its card grows out of the middle, with the animal's picture on it.
+    Sprite* card = nullptr;
+    device.waitUntil(
+        [&] {
+            card = device.find("h29_greenbg.png") ? device.find("h29_greenbg.png")
+                                                  : device.find("h29_pinkbg.png");
+            return card && card->scale() == 2;
+        },
+        "its card grown", 2);
+    ASSERT_THAT(card->children(), SizeIs(1));
+    EXPECT_THAT(card->children().front()->as<Sprite>()->frameName(), StartsWith("h29_"));
+    device.shot("2-card");
 
     kPlayer.playUntil(device, [&] { return device.timesHeard("h29_win.wav") == 1; });
     EXPECT_EQ(device.timesHeard("h29_d_*"), 4) << "each of four named";
@@ -92,20 +104,36 @@ TEST(ForestAnimalsRules, AHiddenAnimalCanBeFoundBeforeItShows) {
     EXPECT_EQ((*first)->opacity(), 0);
     device.tap(*first);
     EXPECT_EQ(device.timesHeard("s129pointanimal.wav"), 1);
-    EXPECT_EQ((*first)->opacity(), 255);
+    EXPECT_EQ((*first)->opacity(), 0) << "it comes out in its own time";
     device.wait(0.2);
     device.tap(kEmptyGround);
     device.tap(*first);
     EXPECT_EQ(device.timesHeard("s129pointanimal.wav"), 1) << "touch is off while it is named";
+    device.waitUntil([&] { return (*first)->opacity() == 255; }, "the animal to come out", 2.5);
 }
 
 TEST(ForestAnimalsRules, AfterAFindTheFlashesComeEveryHiddenCountAndAHalfSeconds) {
     Device device;
     device.open("forest-animals");
     kPlayer.playUntil(device, [&] { return device.timesLogged("showL2Animals") == 1; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard("s129pointanimal.wav") == 4; });
+    device.wait(0.1);
+    const auto shown = [&] {
+        std::set<game::MySprite*> found;
+        for (const auto& animal : device.all<game::MySprite>())
+            if (animal->frameName().find("show") != std::string::npos) found.insert(animal.get());
+        return found;
+    };
+    const std::set<game::MySprite*> before = shown();
     kPlayer.playUntil(device, [&] { return device.timesHeard("s129pointanimal.wav") == 5; });
     const int rounds = device.timesLogged("showL2Animals");
-    device.wait(4.55 + 0.1);
+    device.wait(0.1);
+    std::vector<game::MySprite*> named;
+    std::ranges::set_difference(shown(), before, std::back_inserter(named));
+    ASSERT_THAT(named, SizeIs(1));
+    device.wait(1.1);
+    EXPECT_EQ(named.front()->opacity(), 255) << "a find in level 2 ends its flash";
+    device.wait(4.55 + 0.1 - 1.2);
     EXPECT_EQ(device.timesLogged("showL2Animals"), rounds + 1) << "a new round as the next find begins";
     device.wait(5.5);
     EXPECT_EQ(device.timesLogged("showL2Animals"), rounds + 2) << "five hidden: every 5.5 s";

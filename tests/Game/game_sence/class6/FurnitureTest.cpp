@@ -56,6 +56,7 @@ TEST_P(Furniture, EightPiecesGoToTheirRooms) {
     device.wait(1.5);
     auto [piece, room] = pieceAndRoom(device);
     ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->scale(), 1) << "out of the box, it pulses to its full size";
     EXPECT_FALSE(device.find("hezi_*"));
 
     // Into a wrong room: back where it was taken, with the buzz and the room it should go to.

@@ -60,6 +60,14 @@ TEST_P(VegetableFaces, FiveVegetablesShowTheirSenses) {
     device.waitFor("i9_guangquan*");
     device.shot("3-eggplant");
     EXPECT_EQ(device.findAll("i9_guangquan*").size(), 2);
+    // The eggplant blinks, and rests before it says what it sees: the rest ends the blink.
+    kPlayer.playUntil(device, [&] { return device.timesHeard("qiezi/l6u4_ep_see.mp3") == 1; });
+    device.wait(0.2);
+    for (const auto& part : device.all<Sprite>()) {
+        if ((part->tag() == 53 || part->tag() == 58) && part->parent()->as<Layer>()) {
+            EXPECT_TRUE(part->isIdle()) << "eye " << part->tag();
+        }
+    }
     kPlayer.playUntil(device, [&] { return device.timesHeard("piano.mp3") == 1; });
     device.wait(1);
     device.shot("4-carrot");

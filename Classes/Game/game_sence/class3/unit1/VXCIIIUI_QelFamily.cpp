@@ -330,8 +330,6 @@ void VXCIIIUI_QelFamily::meSpeak() {
 
 void VXCIIIUI_QelFamily::pullDown2() {
     narrator_->stopActions();
-    if (const h45_QNRole* me = h45_QNGame::role(h45_QNGame::kMe))
-        playForever(*narrator_, me->m_AnimationWait);
     removeBubble();
     ropeReady_ = true;
     clearGuide();

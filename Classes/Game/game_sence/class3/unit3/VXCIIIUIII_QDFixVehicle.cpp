@@ -607,11 +607,16 @@ void VXCIIIUIII_QDFixVehicle::resetPosition() {
         body->add(Sprite::fromFrame("h35_tanhao.png"),
                   {.at = each.at, .z = 999, .tag = each.tag + 200, .hidden = true});
     }
-    n_ = steps_.at(v_ - 1).size();
-    if (n_ < kStepCounts[v_ - 1]) {
-        debugLog("vehicle {} has {} of its {} repair steps; it goes back unrepaired", v_, n_,
-                 kStepCounts[v_ - 1]);
+    const int listed = steps_.at(v_ - 1).size(), count = kStepCounts[v_ - 1];
+    n_ = listed;
+    if (listed < count) {
+        debugLog("vehicle {} has {} of its {} repair steps; it goes back unrepaired", v_, listed, count);
         n_ = 0;
+    } else if (listed > count) {
+        // A step beyond the vehicle's own would name a part it lacks, and the shop would never end.
+        debugLog("vehicle {} has {} repair steps, {} more than its {}; they are left out", v_, listed,
+                 listed - count, count);
+        n_ = count;
     }
     r_ = n_;
     beltFlag_ = true;

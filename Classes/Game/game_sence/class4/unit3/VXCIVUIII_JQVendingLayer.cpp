@@ -101,6 +101,8 @@ void VXCIVUIII_JQVendingLayer::addMachine() {
         item->run(moveBy(1.5f, {0, kStripTop}));
         stripItems_.push_back(item);
     }
+    // The white frames roll in with the goods.
+    strip_->setContentOffsetInDuration({0, 0}, 1.5f);
     runAfter(1.5f, [this] {
         strip_->setTouchEnabled(true);
         strip_->setContentOffset({0, 0});
@@ -157,29 +159,32 @@ bool VXCIVUIII_JQVendingLayer::onTouchBegan(const Touch& touch) {
     return false;
 }
 
+// The first item under the finger is taken; every other goes back to its own drawing order.
 bool VXCIVUIII_JQVendingLayer::pickFromStrip(Vec2 p) {
-    for (const auto& item : stripItems_) {
-        const int tag = item->tag();
+    Sprite* item = nullptr;
+    for (const auto& each : stripItems_) {
+        const int tag = each->tag();
         const bool isGoods = tag < 100;
-        if (!item->bounds().contains(p) || (isGoods ? tag > 49 : tag >= 150)) {
-            item->setZ(isGoods ? 1 : 9);
-            continue;
-        }
-        if (isGoods) {
-            item->setVisible(false);
-            play("h9_tuodongshiwu.wav");
-            dragged_ = add(Sprite::fromFrame(fmt::format("h9_dan{:04}.png", tag - 9)),
-                           {.at = item->position(), .z = 10, .tag = tag + 50});
-        } else {
-            if (Node* number = item->child(1)) number->setVisible(false);
-            dragged_ = add(Sprite::fromFrame(fmt::format("h9_jiaqian{:04}.png", tag - 99)),
-                           {.at = item->position(), .z = 10, .tag = tag + 50});
-        }
-        draggedTag_ = dragged_->tag();
-        item->setTag(tag + 70);
-        return true;
+        if (item || !each->bounds().contains(p) || (isGoods ? tag > 49 : tag >= 150))
+            each->setZ(isGoods ? 1 : 9);
+        else
+            item = each.get();
     }
-    return false;
+    if (!item) return false;
+    const int tag = item->tag();
+    if (tag < 100) {
+        item->setVisible(false);
+        play("h9_tuodongshiwu.wav");
+        dragged_ = add(Sprite::fromFrame(fmt::format("h9_dan{:04}.png", tag - 9)),
+                       {.at = item->position(), .z = 10, .tag = tag + 50});
+    } else {
+        if (Node* number = item->child(1)) number->setVisible(false);
+        dragged_ = add(Sprite::fromFrame(fmt::format("h9_jiaqian{:04}.png", tag - 99)),
+                       {.at = item->position(), .z = 10, .tag = tag + 50});
+    }
+    draggedTag_ = dragged_->tag();
+    item->setTag(tag + 70);
+    return true;
 }
 
 void VXCIVUIII_JQVendingLayer::onTouchMoved(const Touch& touch) {

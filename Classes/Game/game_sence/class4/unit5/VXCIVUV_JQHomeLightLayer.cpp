@@ -181,7 +181,7 @@ void VXCIVUV_JQHomeLightLayer::LeftBtnClick(int tag) {
         return;
     }
     for (const auto& menu : buttons_) menu->setEnabled(false);
-    add(Particles::once(path("images/s49clickRight.plist")), {.at = centred(1024, 960), .z = 100});
+    add(Particles::once(path("images/s49clickRight.plist")), {.at = {1024, 960}, .z = 100});
     play("s49room.wav");
     AddLionSprite(true, kRightTag);
     patchNode_->setVisible(false);

@@ -195,6 +195,7 @@ bool QDForestAnimalsLayer::onTouchBegan(const Touch& touch) {
 
 void QDForestAnimalsLayer::find(Ref<MySprite> animal) {
     kFiles.play("s129pointanimal.wav");
+    // In level 1 the animal comes out in its own time; in the others the flashes stop and it stays out.
     if (level_ != 1) {
         stopTimer(kShowing);
         for (const auto& other : hidden_) {
@@ -202,9 +203,9 @@ void QDForestAnimalsLayer::find(Ref<MySprite> animal) {
             while (other->hasAction(kFlashTag)) other->stopAction(kFlashTag);
             other->setOpacity(0);
         }
+        animal->stopActions();
+        animal->setOpacity(255);
     }
-    animal->stopActions();
-    animal->setOpacity(255);
     if (level_ == 3 && animal->tag() == kBearTag) animal->setRotation(-50);
     std::erase(hidden_, animal);
     found_.push_back(animal);

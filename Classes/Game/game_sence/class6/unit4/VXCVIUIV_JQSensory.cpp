@@ -573,11 +573,11 @@ void VXCVIUIV_JQSensory::handAction(int code) {
             cake_->run(sequence(wait(2), hide(), moveTo(0.5f, {-3000, 0})));
             break;
         case 86:
-            eachEye([&](Sprite& eye, int) {
+            eachEye([&](Sprite& eye, int tag) {
                 if (big)
-                    anim("i9_zuoxia_zhayan_", 3, &eye, 3, 0.25f);
+                    anim("i9_zuoxia_zhayan_", 3, &eye, 3, 0.25f, tag);
                 else
-                    anim("i9_qiezi_zhayan_", 7, &eye, 3, 0.25f);
+                    anim("i9_qiezi_zhayan_", 7, &eye, 3, 0.25f, tag);
             });
             break;
         case 87:
@@ -594,7 +594,7 @@ void VXCVIUIV_JQSensory::handAction(int code) {
             anim(talk, 2, part(kMouth), 3, 0.25f, kMouth);
             break;
         case 90:
-            eachEye([](Sprite& eye, int) { anim("i9_zuoxiakan_", 3, &eye, 1, 0.25f); });
+            eachEye([](Sprite& eye, int tag) { anim("i9_zuoxiakan_", 3, &eye, 1, 0.25f, tag); });
             break;
         default:
             break;

@@ -352,8 +352,7 @@ void VXCVIIUV_QelAtHome::boxAction() {
             sentence->add(Sprite::fromFile(piece().sentenceFrame),
                           {.at = Vec2{-100, sentence->height() / 2}, .z = -1, .anchor = Vec2{0, 0.5f}});
             sentence->run(sequence(wait(1), removeSelf()));
-            current_->run(sequence(scaleTo(0.2f, 1.1f * current_->scale()),
-                                   scaleTo(0.2f, 0.9f * current_->scale()), scaleTo(0.2f, current_->scale()),
+            current_->run(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1),
                                    call([this] { setTouchEnabled(true); })));
         }
     }
