@@ -134,5 +134,22 @@ TEST(AquariumRules, TappedDecorationsSpeakOneAtATime) {
     EXPECT_EQ(device.timesHeard("h32_narrator_*"), before + 2);
 }
 
+TEST(AquariumRules, ABottleGrabbedOnItsWayBackReturnsToTheHand) {
+    Device device;
+    device.open("aquarium");
+    kPlayer.playUntil(device, [&] { return device.find("h32_yushi.png"); });
+    device.wait(1);
+    Sprite* bottle = device.find("h32_yushi.png");
+    const Vec2 home = bottle->position();
+    device.press(bottle);
+    device.moveTo(Vec2{1000, 900}, 0.2);
+    device.wait(0.6);
+    device.release();
+    device.tap(bottle);
+    device.wait(1);
+    EXPECT_LT(distance(bottle->position(), home), 1) << "a second grab stops the first way back";
+    EXPECT_EQ(bottle->rotation(), 0);
+}
+
 }  // namespace
 }  // namespace test

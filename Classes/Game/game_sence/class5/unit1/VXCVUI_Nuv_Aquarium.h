@@ -46,6 +46,8 @@ private:
     // Of the fish's wander, so that the chase can stop it alone.
     static constexpr int kFishWanderTag = 1000;
     static constexpr int kPulseTag = 2000;  // a starfish's
+    // Of the way back to the hand, which a second grab stops.
+    static constexpr int kReturnTag = 3000;
 
     bool init() override;
     void onEnterFinished() override;
