@@ -151,5 +151,28 @@ TEST(AquariumRules, ABottleGrabbedOnItsWayBackReturnsToTheHand) {
     EXPECT_EQ(bottle->rotation(), 0);
 }
 
+// Picked while its bag still slides in, a creature leaves the slide behind and keeps moving its legs.
+TEST(AquariumRules, ACreaturePickedFromItsBagGlidesAnimatedToItsPlace) {
+    Device device;
+    device.open("aquarium");
+    kPlayer.playUntil(device, [&] { return device.find("h32_wugui*"); });
+    device.wait(3);  // the player has picked the crab
+    Sprite* turtle = device.find("h32_wugui*");
+    device.tap(turtle);
+    ASSERT_EQ(turtle->scale(), 1) << "picked";
+    std::set<std::string> frames;
+    for (int i = 0; i < 60; ++i, device.step()) frames.insert(turtle->frameName());
+    EXPECT_GT(frames.size(), 1) << "its frames run while it glides into the tank";
+    EXPECT_GT(turtle->y(), 768) << "still on its way";
+
+    kPlayer.playUntil(device, [&] { return device.find("h32_wuzei*"); });
+    Sprite* octopus = device.find("h32_wuzei*");
+    device.tap(octopus);
+    float nearest = std::numeric_limits<float>::max();
+    for (int i = 0; i < 45; ++i, device.step())
+        nearest = std::min(nearest, distance(octopus->position(), windowSize().centre()));
+    EXPECT_LT(nearest, 5) << "the octopus swims to the middle of the tank";
+}
+
 }  // namespace
 }  // namespace test

@@ -155,6 +155,7 @@ bool VXCVUI_Nuv_Aquarium::tapOctopus(Vec2 point) {
     const Ref<MySprite> octopus = *found;
     offered_.erase(found);
     stage_ = 9;
+    octopus->stopAction(kSlideTag);
     octopus->setScale(1);
     octopus->setZ(16);
     octopus->run(

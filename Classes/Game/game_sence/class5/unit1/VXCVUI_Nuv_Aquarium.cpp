@@ -396,7 +396,7 @@ void VXCVUI_Nuv_Aquarium::bringBag(int z, bool announce) {
         const auto creature = addToBag(*bag, fmt::format(fmt::runtime(frames), 1), offset, scale);
         creature->setTag(tag);
         creature->run(forever(animate(framesNumbered(frames, 1, count), delay)));
-        creature->run(moveBy(0.5f, reach));
+        creature->run(moveBy(0.5f, reach), kSlideTag);
         return creature;
     };
     if (stage_ == 4) {
@@ -434,7 +434,7 @@ bool VXCVUI_Nuv_Aquarium::pickCreature(Vec2 point) {
     const Ref<MySprite> picked = *found;
     offered_.erase(found);
     mayPick_ = false;
-    picked->stopActions();
+    picked->stopAction(kSlideTag);
     picked->setPosition(point);
     picked->setScale(1);
     picked->setZ(16);
