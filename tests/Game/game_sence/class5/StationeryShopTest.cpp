@@ -139,6 +139,23 @@ TEST(StationeryShopRules, AListButtonPressedAsTheLastGoodsLandDoesNotStrandTheLi
     device.waitFor("js_ui0.png", 10);
 }
 
+TEST(StationeryShopRules, GoodsGrabbedAgainOnTheirWayBackEndOnTheShelf) {
+    Device device;
+    device.startStep(5, 3, StepKind::UnitGame);
+    device.waitUntil([&] { return !stillWanted(device).empty(); }, "the list");
+    const std::string wanted = stillWanted(device).front();
+    Sprite* unwanted = nullptr;
+    for (const auto& item : shelf(device))
+        if (!unwanted && !item->shows(wanted) && Device::canSee(*item)) unwanted = item.get();
+    ASSERT_TRUE(unwanted);
+    const Vec2 home = unwanted->position();
+    drop(device, *unwanted);
+    device.drag(unwanted, Vec2(Spot(unwanted)) - Vec2{0, 100}, 0.05);
+    device.wait(1);
+    EXPECT_EQ(device.timesHeard("good_is_wrong.mp3"), 2);
+    EXPECT_LT(distance(unwanted->position(), home), 1) << "a second grab stops the first way back";
+}
+
 TEST(StationeryShopRules, LeftAtTheSecondLevelItStartsAgainAtTheFirst) {
     {
         Device device;
