@@ -156,6 +156,23 @@ TEST(StationeryShopRules, GoodsGrabbedAgainOnTheirWayBackEndOnTheShelf) {
     EXPECT_LT(distance(unwanted->position(), home), 1) << "a second grab stops the first way back";
 }
 
+// A scrolled shelf bounces back from its ends, so only a shelf placed there shows what the next list does.
+TEST(StationeryShopRules, TheNextListAtTheLeftEndShowsBothArrows) {
+    Device device;
+    device.startStep(5, 3, StepKind::UnitGame);
+    const h43_App& app = h43_App::share();
+    kPlayer.playUntil(device, [&] { return app.gk_index == 1 && app.buy_good_num == 2; });
+    ASSERT_EQ(app.list_index, 0);
+    device.find("game_bg.png")->setX(-10);
+    device.waitUntil([&] { return app.list_index == 1 && app.can_touch; }, "the next list");
+    int shown = 0;
+    for (const auto& arrow : device.all<BSP>())
+        shown += (arrow->tag() == 10 || arrow->tag() == 11) && arrow->isVisible();
+    EXPECT_EQ(shown, 2) << "both arrows, the left one too";
+    device.wait(0.5);
+    device.shot("next-list");
+}
+
 TEST(StationeryShopRules, LeftAtTheSecondLevelItStartsAgainAtTheFirst) {
     {
         Device device;

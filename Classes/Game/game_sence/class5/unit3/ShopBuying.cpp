@@ -143,10 +143,11 @@ void VXCVUIII_JQstationery::make_act3() {
     const bool atLeftEnd = background_->x() >= -20;
     const bool atRightEnd = background_->x() <= -(background_->width() - width() - 20);
     for (BSP* arrow : {leftArrow_.get(), rightArrow_.get()}) arrow->stopActions();
-    leftArrow_->setVisible(!atLeftEnd);
     if (atLeftEnd) leftArrow_->setTint(kWhite);
-    rightArrow_->setVisible(!atRightEnd);
     if (atRightEnd) rightArrow_->setTint(kWhite);
+    // Away from the right end both show, at the left end too.
+    leftArrow_->setVisible(!atLeftEnd || !atRightEnd);
+    rightArrow_->setVisible(!atRightEnd);
 }
 
 void VXCVUIII_JQstationery::make_act_x4() {
