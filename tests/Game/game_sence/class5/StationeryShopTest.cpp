@@ -173,6 +173,30 @@ TEST(StationeryShopRules, TheNextListAtTheLeftEndShowsBothArrows) {
     device.shot("next-list");
 }
 
+// The ticked list's star lies at the picture's place in the panel, and the customer's thanks at the size of
+// the customer, both on the layer; the checkout logs its clips by name.
+TEST(StationeryShopRules, TheStarAndTheThanksShowWhereTheyArePut) {
+    Device device;
+    device.startStep(5, 3, StepKind::UnitGame);
+    const auto particles = [&](std::string_view file) {
+        for (const auto& each : device.all<Particles>())
+            if (matches(file, each->file())) return each.get();
+        return static_cast<Particles*>(nullptr);
+    };
+    kPlayer.playUntil(device, [&] { return particles("star.plist"); });
+    const Sprite* panel = device.find("buy_ui0.png");
+    EXPECT_EQ(particles("star.plist")->position(), panel->child(100)->position());
+    EXPECT_EQ(particles("star.plist")->parent(), panel->parent());
+
+    kPlayer.playUntil(device, [&] { return particles("rw_back.plist"); });
+    const Sprite* customer = device.find("r?_my_*");
+    EXPECT_EQ(particles("rw_back.plist")->position(), Vec2(customer->width() / 2, customer->height()));
+    EXPECT_EQ(particles("rw_back.plist")->parent(), customer->parent());
+    EXPECT_EQ(device.timesLogged("palySound w/h43_*_juzi_ty*.mp3"), 1);
+    device.wait(0.5);
+    device.shot("thanks");
+}
+
 TEST(StationeryShopRules, LeftAtTheSecondLevelItStartsAgainAtTheFirst) {
     {
         Device device;

@@ -94,7 +94,7 @@ void VXCVUIII_JQstationery::make_act20() {
     if (Node* picture = panel_->child(slot + 100)) {
         picture->run(
             sequence(scaleTo(0.2f, 0.8f), scaleTo(0.2f, 1.2f), scaleTo(0.2f, 0.8f), scaleTo(0.2f, 1)));
-        addPar(*this, 10, panel_->toWorld(picture->position()), 1, 8000);
+        addPar(*this, 10, picture->position(), 1, 8000);
     }
     app().playAudio("good_is_buy.mp3");
     const Vec2 bob{0, 10 * height() / 1536};
