@@ -156,6 +156,10 @@ TEST_P(AccessoryShow, FourModelsAreDressedAfterALostTry) {
         EXPECT_EQ(device.timesHeard("h48_gameover.mp3"), 1);
         EXPECT_EQ(device.timesHeard("h48_show_wrong.wav"), 2);
         EXPECT_THAT(device.reports(), ElementsAre("5 5 3 0 0 0"));
+        // Under the reward, the show has let go of its animations and of the frames it no longer shows.
+        EXPECT_FALSE(animationCache().contains("h48_shizizhanli"));
+        EXPECT_FALSE(frameCache().contains("h48_Shewearingcap.png"));
+        EXPECT_TRUE(frameCache().contains("h48_changjing.png"));
     });
 }
 
