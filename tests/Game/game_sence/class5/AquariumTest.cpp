@@ -1,3 +1,4 @@
+#include "Game/publicClass/Stagecraft.h"
 #include "support/Player.h"
 
 namespace test {
@@ -149,6 +150,19 @@ TEST(AquariumRules, ABottleGrabbedOnItsWayBackReturnsToTheHand) {
     device.wait(1);
     EXPECT_LT(distance(bottle->position(), home), 1) << "a second grab stops the first way back";
     EXPECT_EQ(bottle->rotation(), 0);
+}
+
+TEST(AquariumRules, APieceTakenAsTheShelfRisesFliesToItsSpot) {
+    Device device;
+    device.open("aquarium");
+    kPlayer.playUntil(device, [&] { return device.timesHeard("h32_narrator_small.mp3") == 1; });
+    device.waitUntil([&] { return pieceOnShelf(device) && pieceOnShelf(device)->y() > 0; }, "the next shelf");
+    Sprite* piece = pieceOnShelf(device);
+    device.drag(piece, Vec2{1024, 900}, 0.05);
+    device.wait(1);
+    const bool big = piece->x() < windowSize().centre().x;
+    EXPECT_LT(distance(piece->position(), game::stagecraft::fitted(big ? Vec2{600, 768} : Vec2{1448, 768})),
+              1);
 }
 
 // Picked while its bag still slides in, a creature leaves the slide behind and keeps moving its legs.

@@ -204,7 +204,7 @@ void VXCVUI_Nuv_Aquarium::boardOut() {
                                                                   .scale = each.shelfScale,
                                                                   .rotation = each.shelfRotation});
         offered_.push_back(piece);
-        piece->run(moveBy(0.5f, {0, 340}));
+        piece->run(moveBy(0.5f, {0, 340}), kSlideTag);
     }
     kFiles.play(kind == "shanhu"    ? "l5u1_man_coral.mp3"
                 : kind == "haixing" ? "l5u1_man_star.mp3"
@@ -227,6 +227,7 @@ bool VXCVUI_Nuv_Aquarium::pickPiece(Vec2 point) {
     if (found == offered_.end()) return false;
     MySprite& piece = **found;
     mayPick_ = false;
+    piece.stopAction(kSlideTag);
     piece.setPosition(point);
     piece.setZ(99);
     held_ = &piece;
