@@ -1,4 +1,5 @@
 #include "Game/game_sence/class5/unit5/AccessoryParts.h"
+#include "support/FreshProcess.h"
 #include "support/Player.h"
 
 namespace test {
@@ -89,67 +90,77 @@ std::set<std::string> worn(const H48GameRole& model) {
 }
 
 TEST_P(AccessoryShow, FourModelsAreDressedAfterALostTry) {
-    Device device(GetParam());
-    device.startStep(5, 5, StepKind::UnitGame);
-    device.waitUntil([&] { return presentations(device) == 1; }, "the presentation");
-    device.wait(0.5);
-    device.shot("1-presentation");
-    ASSERT_TRUE(targetModel(device));
-    const std::set<std::string> mouse = worn(*targetModel(device));
-    EXPECT_EQ(mouse.size(), 1) << "the mouse wears one accessory";
+    // The first closing line and the pointer at once come only in the first game of a process.
+    inFreshProcess([&] {
+        Device device(GetParam());
+        device.startStep(5, 5, StepKind::UnitGame);
+        device.waitUntil([&] { return presentations(device) == 1; }, "the presentation");
+        device.wait(0.5);
+        device.shot("1-presentation");
+        ASSERT_TRUE(targetModel(device));
+        const std::set<std::string> mouse = worn(*targetModel(device));
+        EXPECT_EQ(mouse.size(), 1) << "the mouse wears one accessory";
 
-    device.waitUntil([&] { return shelf(device).size() == 2 && !device.find("h48_shiyijianlianclose.png"); },
-                     "the shelf");
-    device.wait(1);
-    device.shot("2-shelf");
-    EXPECT_EQ(device.timesHeard("h48_d_juzi_hwg.mp3"), 1) << "the first closing line of the process";
-    H48ItemSprite* right = nullptr;
-    H48ItemSprite* wrong = nullptr;
-    for (const auto& item : shelf(device))
-        (mouse.contains(stemOf(item->frameName())) ? right : wrong) = item.get();
-    ASSERT_TRUE(right && wrong);
+        device.waitUntil(
+            [&] { return shelf(device).size() == 2 && !device.find("h48_shiyijianlianclose.png"); },
+            "the shelf");
+        device.wait(1);
+        device.shot("2-shelf");
+        EXPECT_EQ(device.timesHeard("h48_d_juzi_hwg.mp3"), 1) << "the first closing line of the process";
+        H48ItemSprite* right = nullptr;
+        H48ItemSprite* wrong = nullptr;
+        for (const auto& item : shelf(device))
+            (mouse.contains(stemOf(item->frameName())) ? right : wrong) = item.get();
+        ASSERT_TRUE(right && wrong);
 
-    // While the pointer shows the right item, the other one cannot be taken; and dropped beside the model, an
-    // item goes home.
-    const Vec2 wrongHome = wrong->position(), home = right->position();
-    device.drag(wrong, dressedModel(device));
-    EXPECT_EQ(wrong->position(), wrongHome);
-    device.drag(right, {1024, 1450});
-    EXPECT_EQ(right->position(), home);
-    device.wait(0.7);
-    putOn(device, *right);
-    device.tap(device.waitFor("h48_ok.png"));
-    device.waitToHear("h48_lightrolehead.mp3");
-
-    // The rabbit is dressed in the two that it did not wear: that scores nothing, and it is dressed again.
-    device.waitUntil([&] { return presentations(device) == 3; }, "the rabbit");
-    const std::set<std::string> rabbit = worn(*targetModel(device));
-    device.waitUntil([&] { return shelf(device).size() == 4 && !device.find("h48_shiyijianlianclose.png"); },
-                     "the shelf");
-    for (const auto& item : shelf(device)) {
-        if (rabbit.contains(stemOf(item->frameName()))) continue;
+        // While the pointer shows the right item, the other one cannot be taken; and dropped beside the
+        // model, an item goes home.
+        const Vec2 wrongHome = wrong->position(), home = right->position();
+        device.drag(wrong, dressedModel(device));
+        EXPECT_EQ(wrong->position(), wrongHome);
+        device.drag(right, {1024, 1450});
+        EXPECT_EQ(right->position(), home);
         device.wait(0.7);
-        putOn(device, *item);
-    }
-    device.tap(device.waitFor("h48_ok.png"));
-    device.waitToHear("h48_d_juzi_no.mp3");
-    device.shot("3-lost");
-    device.waitUntil([&] { return shelf(device).size() == 4; }, "the shelf again");
-    EXPECT_EQ(presentations(device), 3) << "the rabbit is not presented again";
-    for (const auto& item : shelf(device)) {
-        if (!rabbit.contains(stemOf(item->frameName()))) continue;
-        device.wait(0.7);
-        putOn(device, *item);
-    }
-    device.tap(device.waitFor("h48_ok.png"));
+        putOn(device, *right);
+        device.tap(device.waitFor("h48_ok.png"));
+        device.waitToHear("h48_lightrolehead.mp3");
 
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h48_lightrolehead.mp3") == 3; });
-    device.shot("4-girl-done");
-    kPlayer.playToEnd(device);
-    EXPECT_EQ(device.timesHeard("h48_lightrolehead.mp3"), 4);
-    EXPECT_EQ(device.timesHeard("h48_gameover.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("h48_show_wrong.wav"), 2);
-    EXPECT_THAT(device.reports(), ElementsAre("5 5 3 0 0 0"));
+        // The rabbit is dressed in the two that it did not wear: that scores nothing, and it is dressed
+        // again.
+        device.waitUntil([&] { return presentations(device) == 3; }, "the rabbit");
+        const std::set<std::string> rabbit = worn(*targetModel(device));
+        device.waitUntil(
+            [&] { return shelf(device).size() == 4 && !device.find("h48_shiyijianlianclose.png"); },
+            "the shelf");
+        for (const auto& item : shelf(device)) {
+            if (rabbit.contains(stemOf(item->frameName()))) continue;
+            device.wait(0.7);
+            putOn(device, *item);
+        }
+        device.tap(device.waitFor("h48_ok.png"));
+        device.waitToHear("h48_d_juzi_no.mp3");
+        device.shot("3-lost");
+        device.waitUntil([&] { return shelf(device).size() == 4; }, "the shelf again");
+        EXPECT_EQ(presentations(device), 3) << "the rabbit is not presented again";
+        for (const auto& item : shelf(device)) {
+            if (!rabbit.contains(stemOf(item->frameName()))) continue;
+            device.wait(0.7);
+            putOn(device, *item);
+        }
+        device.tap(device.waitFor("h48_ok.png"));
+
+        kPlayer.playUntil(device, [&] { return device.timesHeard("h48_lightrolehead.mp3") == 3; });
+        device.shot("4-girl-done");
+        kPlayer.playToEnd(device);
+        EXPECT_EQ(device.timesHeard("h48_lightrolehead.mp3"), 4);
+        EXPECT_EQ(device.timesHeard("h48_gameover.mp3"), 1);
+        EXPECT_EQ(device.timesHeard("h48_show_wrong.wav"), 2);
+        EXPECT_THAT(device.reports(), ElementsAre("5 5 3 0 0 0"));
+        // Under the reward, the show has let go of its animations and of the frames it no longer shows.
+        EXPECT_FALSE(animationCache().contains("h48_shizizhanli"));
+        EXPECT_FALSE(frameCache().contains("h48_Shewearingcap.png"));
+        EXPECT_TRUE(frameCache().contains("h48_changjing.png"));
+    });
 }
 
 TEST(AccessoryRules, LeavingWhileAnItemIsHeldLocksNothingNextTime) {

@@ -1,3 +1,4 @@
+#include "Game/publicClass/Stagecraft.h"
 #include "support/Player.h"
 
 namespace test {
@@ -132,6 +133,59 @@ TEST(AquariumRules, TappedDecorationsSpeakOneAtATime) {
     device.tap(decoration);
     device.wait(0.5);
     EXPECT_EQ(device.timesHeard("h32_narrator_*"), before + 2);
+}
+
+TEST(AquariumRules, ABottleGrabbedOnItsWayBackReturnsToTheHand) {
+    Device device;
+    device.open("aquarium");
+    kPlayer.playUntil(device, [&] { return device.find("h32_yushi.png"); });
+    device.wait(1);
+    Sprite* bottle = device.find("h32_yushi.png");
+    const Vec2 home = bottle->position();
+    device.press(bottle);
+    device.moveTo(Vec2{1000, 900}, 0.2);
+    device.wait(0.6);
+    device.release();
+    device.tap(bottle);
+    device.wait(1);
+    EXPECT_LT(distance(bottle->position(), home), 1) << "a second grab stops the first way back";
+    EXPECT_EQ(bottle->rotation(), 0);
+}
+
+TEST(AquariumRules, APieceTakenAsTheShelfRisesFliesToItsSpot) {
+    Device device;
+    device.open("aquarium");
+    kPlayer.playUntil(device, [&] { return device.timesHeard("h32_narrator_small.mp3") == 1; });
+    device.waitUntil([&] { return pieceOnShelf(device) && pieceOnShelf(device)->y() > 0; }, "the next shelf");
+    Sprite* piece = pieceOnShelf(device);
+    device.drag(piece, Vec2{1024, 900}, 0.05);
+    device.wait(1);
+    const bool big = piece->x() < windowSize().centre().x;
+    EXPECT_LT(distance(piece->position(), game::stagecraft::fitted(big ? Vec2{600, 768} : Vec2{1448, 768})),
+              1);
+}
+
+// Picked while its bag still slides in, a creature leaves the slide behind and keeps moving its legs.
+TEST(AquariumRules, ACreaturePickedFromItsBagGlidesAnimatedToItsPlace) {
+    Device device;
+    device.open("aquarium");
+    kPlayer.playUntil(device, [&] { return device.find("h32_wugui*"); });
+    device.wait(3);  // the player has picked the crab
+    Sprite* turtle = device.find("h32_wugui*");
+    device.tap(turtle);
+    ASSERT_EQ(turtle->scale(), 1) << "picked";
+    std::set<std::string> frames;
+    for (int i = 0; i < 60; ++i, device.step()) frames.insert(turtle->frameName());
+    EXPECT_GT(frames.size(), 1) << "its frames run while it glides into the tank";
+    EXPECT_GT(turtle->y(), 768) << "still on its way";
+
+    kPlayer.playUntil(device, [&] { return device.find("h32_wuzei*"); });
+    Sprite* octopus = device.find("h32_wuzei*");
+    device.tap(octopus);
+    float nearest = std::numeric_limits<float>::max();
+    for (int i = 0; i < 45; ++i, device.step())
+        nearest = std::min(nearest, distance(octopus->position(), windowSize().centre()));
+    EXPECT_LT(nearest, 5) << "the octopus swims to the middle of the tank";
 }
 
 }  // namespace

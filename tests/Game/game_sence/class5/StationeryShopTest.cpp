@@ -139,6 +139,64 @@ TEST(StationeryShopRules, AListButtonPressedAsTheLastGoodsLandDoesNotStrandTheLi
     device.waitFor("js_ui0.png", 10);
 }
 
+TEST(StationeryShopRules, GoodsGrabbedAgainOnTheirWayBackEndOnTheShelf) {
+    Device device;
+    device.startStep(5, 3, StepKind::UnitGame);
+    device.waitUntil([&] { return !stillWanted(device).empty(); }, "the list");
+    const std::string wanted = stillWanted(device).front();
+    Sprite* unwanted = nullptr;
+    for (const auto& item : shelf(device))
+        if (!unwanted && !item->shows(wanted) && Device::canSee(*item)) unwanted = item.get();
+    ASSERT_TRUE(unwanted);
+    const Vec2 home = unwanted->position();
+    drop(device, *unwanted);
+    device.drag(unwanted, Vec2(Spot(unwanted)) - Vec2{0, 100}, 0.05);
+    device.wait(1);
+    EXPECT_EQ(device.timesHeard("good_is_wrong.mp3"), 2);
+    EXPECT_LT(distance(unwanted->position(), home), 1) << "a second grab stops the first way back";
+}
+
+// A scrolled shelf bounces back from its ends, so only a shelf placed there shows what the next list does.
+TEST(StationeryShopRules, TheNextListAtTheLeftEndShowsBothArrows) {
+    Device device;
+    device.startStep(5, 3, StepKind::UnitGame);
+    const h43_App& app = h43_App::share();
+    kPlayer.playUntil(device, [&] { return app.gk_index == 1 && app.buy_good_num == 2; });
+    ASSERT_EQ(app.list_index, 0);
+    device.find("game_bg.png")->setX(-10);
+    device.waitUntil([&] { return app.list_index == 1 && app.can_touch; }, "the next list");
+    int shown = 0;
+    for (const auto& arrow : device.all<BSP>())
+        shown += (arrow->tag() == 10 || arrow->tag() == 11) && arrow->isVisible();
+    EXPECT_EQ(shown, 2) << "both arrows, the left one too";
+    device.wait(0.5);
+    device.shot("next-list");
+}
+
+// The ticked list's star lies at the picture's place in the panel, and the customer's thanks at the size of
+// the customer, both on the layer; the checkout logs its clips by name.
+TEST(StationeryShopRules, TheStarAndTheThanksShowWhereTheyArePut) {
+    Device device;
+    device.startStep(5, 3, StepKind::UnitGame);
+    const auto particles = [&](std::string_view file) {
+        for (const auto& each : device.all<Particles>())
+            if (matches(file, each->file())) return each.get();
+        return static_cast<Particles*>(nullptr);
+    };
+    kPlayer.playUntil(device, [&] { return particles("star.plist"); });
+    const Sprite* panel = device.find("buy_ui0.png");
+    EXPECT_EQ(particles("star.plist")->position(), panel->child(100)->position());
+    EXPECT_EQ(particles("star.plist")->parent(), panel->parent());
+
+    kPlayer.playUntil(device, [&] { return particles("rw_back.plist"); });
+    const Sprite* customer = device.find("r?_my_*");
+    EXPECT_EQ(particles("rw_back.plist")->position(), Vec2(customer->width() / 2, customer->height()));
+    EXPECT_EQ(particles("rw_back.plist")->parent(), customer->parent());
+    EXPECT_EQ(device.timesLogged("palySound w/h43_*_juzi_ty*.mp3"), 1);
+    device.wait(0.5);
+    device.shot("thanks");
+}
+
 TEST(StationeryShopRules, LeftAtTheSecondLevelItStartsAgainAtTheFirst) {
     {
         Device device;

@@ -137,5 +137,32 @@ TEST(ZooRules, TheFeedPromptRepeatsUntilAFoodIsTaken) {
     device.release();
 }
 
+// Of two boxes on one place, the one for the animal drawn first is picked, though it lies in front.
+TEST(ZooRules, OverlappingBoxesArePickedInTheOrderTheAnimalsWereDrawn) {
+    Device device;
+    device.editPropertyList("qd_zoo/images/h8_zooScene.plist", [](Value& scene) {
+        Value boxes = Value::array();
+        for (int i = 0; const Value& box : scene["mxsprites"]) {
+            Value moved = box;
+            if (i++ == 1) {
+                moved.set("x", scene["mxsprites"].at(0)["x"]);
+                moved.set("y", scene["mxsprites"].at(0)["y"]);
+                moved.set("z", Value("1"));
+            }
+            boxes.append(moved);
+        }
+        scene.set("mxsprites", boxes);
+    });
+    device.open("zoo");
+    device.waitUntil([&] { return device.findAll("h8_mx.png").size() == 6; }, "the boxes");
+    device.wait(0.5);
+    const auto boxes = device.findAll("h8_mx.png");
+    const auto front = std::ranges::find(boxes, 2, &Sprite::z);
+    ASSERT_NE(front, boxes.end());
+    device.tap(*front);
+    device.wait(0.5);
+    EXPECT_EQ((*front)->rotation(), 15) << "the first drawn is picked";
+}
+
 }  // namespace
 }  // namespace test

@@ -24,6 +24,7 @@ Vec2 VXCVUI_Nuv_Aquarium::onCanvas(Vec2 point) const {
 bool VXCVUI_Nuv_Aquarium::takeBottle(Vec2 point) {
     Node* bottle = child(kBottleTag);
     if (!bottle || pellets_ >= 10 || !bottle->bounds().contains(point)) return false;
+    bottle->stopAction(kReturnTag);
     bottle->setRotation(-70);
     held_ = bottle;
     startTimer(kPouring, 0.5f, [this] { fishFoodDown(); });
@@ -32,7 +33,7 @@ bool VXCVUI_Nuv_Aquarium::takeBottle(Vec2 point) {
 
 void VXCVUI_Nuv_Aquarium::releaseBottle() {
     stopTimer(kPouring);
-    std::exchange(held_, nullptr)->run(spawn(moveTo(0.25f, besideHand()), rotateTo(0.25f, 0)));
+    std::exchange(held_, nullptr)->run(spawn(moveTo(0.25f, besideHand()), rotateTo(0.25f, 0)), kReturnTag);
 }
 
 void VXCVUI_Nuv_Aquarium::beforeBottleBack() {
@@ -154,6 +155,7 @@ bool VXCVUI_Nuv_Aquarium::tapOctopus(Vec2 point) {
     const Ref<MySprite> octopus = *found;
     offered_.erase(found);
     stage_ = 9;
+    octopus->stopAction(kSlideTag);
     octopus->setScale(1);
     octopus->setZ(16);
     octopus->run(

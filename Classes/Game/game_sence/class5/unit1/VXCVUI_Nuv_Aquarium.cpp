@@ -204,7 +204,7 @@ void VXCVUI_Nuv_Aquarium::boardOut() {
                                                                   .scale = each.shelfScale,
                                                                   .rotation = each.shelfRotation});
         offered_.push_back(piece);
-        piece->run(moveBy(0.5f, {0, 340}));
+        piece->run(moveBy(0.5f, {0, 340}), kSlideTag);
     }
     kFiles.play(kind == "shanhu"    ? "l5u1_man_coral.mp3"
                 : kind == "haixing" ? "l5u1_man_star.mp3"
@@ -227,6 +227,7 @@ bool VXCVUI_Nuv_Aquarium::pickPiece(Vec2 point) {
     if (found == offered_.end()) return false;
     MySprite& piece = **found;
     mayPick_ = false;
+    piece.stopAction(kSlideTag);
     piece.setPosition(point);
     piece.setZ(99);
     held_ = &piece;
@@ -396,7 +397,7 @@ void VXCVUI_Nuv_Aquarium::bringBag(int z, bool announce) {
         const auto creature = addToBag(*bag, fmt::format(fmt::runtime(frames), 1), offset, scale);
         creature->setTag(tag);
         creature->run(forever(animate(framesNumbered(frames, 1, count), delay)));
-        creature->run(moveBy(0.5f, reach));
+        creature->run(moveBy(0.5f, reach), kSlideTag);
         return creature;
     };
     if (stage_ == 4) {
@@ -434,7 +435,7 @@ bool VXCVUI_Nuv_Aquarium::pickCreature(Vec2 point) {
     const Ref<MySprite> picked = *found;
     offered_.erase(found);
     mayPick_ = false;
-    picked->stopActions();
+    picked->stopAction(kSlideTag);
     picked->setPosition(point);
     picked->setScale(1);
     picked->setZ(16);

@@ -79,7 +79,6 @@ void VXCVUII_QDZoo::createAnimalHead() {
         box->add(Sprite::fromFrame("h8_wh.png"), {.at = {123, 120}, .z = 2});
         boxesLeft_.push_back(box);
     }
-    std::ranges::stable_sort(boxesLeft_, {}, [](const auto& box) { return box->z(); });
 }
 
 void VXCVUII_QDZoo::onEnter() {

@@ -84,7 +84,7 @@ private:
     audio::EffectId grumble_ = 0;
 
     Value scene_;
-    std::vector<Ref<Sprite>> boxesLeft_;
+    std::vector<Ref<Sprite>> boxesLeft_;  // in the order the animals were drawn, whatever their z
     std::vector<Ref<Sprite>> droppings_;
     std::vector<Ref<Sprite>> foodSlots_;
     Ref<Sprite> headBoard_, foodBoard_, crate_, hand_, foodInHand_, bucket_, brush_, animal_, bar_, fill_,

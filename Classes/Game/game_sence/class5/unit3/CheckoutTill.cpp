@@ -165,14 +165,14 @@ void h43_JieSuan::takeReceipt() {
 
 void h43_JieSuan::make_act18() {
     const char* thanks = rng::draw() % 2 ? "tyvm" : "ty";
-    app().playSound(fmt::format("w/h43_{}_juzi_{}.mp3", kVoices[app().role_type], thanks), 6);
-    addPar(customer_->toWorld({customer_->width() / 2, customer_->height()}), 10);
+    playSound(fmt::format("w/h43_{}_juzi_{}.mp3", kVoices[app().role_type], thanks), 6);
+    addPar({customer_->width() / 2, customer_->height()}, 10);
     receipt_->setVisible(false);
     customer_->setAction(3);
 }
 
 void h43_JieSuan::answerThanks() {
-    app().playSound(rng::draw() % 2 ? "w/h43_d_juzi_mp.mp3" : "w/h43_d_juzi_you.mp3", 9);
+    playSound(rng::draw() % 2 ? "w/h43_d_juzi_mp.mp3" : "w/h43_d_juzi_you.mp3", 9);
     mascot_->setAction(2);
 }
 

@@ -94,7 +94,7 @@ void VXCVUIII_JQstationery::make_act20() {
     if (Node* picture = panel_->child(slot + 100)) {
         picture->run(
             sequence(scaleTo(0.2f, 0.8f), scaleTo(0.2f, 1.2f), scaleTo(0.2f, 0.8f), scaleTo(0.2f, 1)));
-        addPar(*this, 10, panel_->toWorld(picture->position()), 1, 8000);
+        addPar(*this, 10, picture->position(), 1, 8000);
     }
     app().playAudio("good_is_buy.mp3");
     const Vec2 bob{0, 10 * height() / 1536};
@@ -143,10 +143,11 @@ void VXCVUIII_JQstationery::make_act3() {
     const bool atLeftEnd = background_->x() >= -20;
     const bool atRightEnd = background_->x() <= -(background_->width() - width() - 20);
     for (BSP* arrow : {leftArrow_.get(), rightArrow_.get()}) arrow->stopActions();
-    leftArrow_->setVisible(!atLeftEnd);
     if (atLeftEnd) leftArrow_->setTint(kWhite);
-    rightArrow_->setVisible(!atRightEnd);
     if (atRightEnd) rightArrow_->setTint(kWhite);
+    // Away from the right end both show, at the left end too.
+    leftArrow_->setVisible(!atLeftEnd || !atRightEnd);
+    rightArrow_->setVisible(!atRightEnd);
 }
 
 void VXCVUIII_JQstationery::make_act_x4() {

@@ -314,7 +314,7 @@ void VXCVUIII_JQstationery::moveShelf(float dx, float seconds) {
     for (const auto& item : shelfItems_) moving.push_back(item.get());
     for (Node* node : moving) {
         if (seconds > 0)
-            node->run(moveBy(seconds, {dx, 0}));
+            node->run(moveBy(seconds, {dx, 0}), kBounceTag);
         else
             node->setX(node->x() + dx);
     }
@@ -376,6 +376,9 @@ bool VXCVUIII_JQstationery::onTouchBegan(const Touch& touch) {
     for (const auto& item : goods_) {
         if (!item->isVisible() || item->item_id >= 100 || !item->bounds().contains(point)) continue;
         item->setPressed(true);
+        // Taken out of the bounce or the way home, or the finger and the move would carry it together.
+        item->stopAction(kBounceTag);
+        item->stopAction(kHomeTag);
         item->setZ(1000);
         if (Node* board = item->child(100)) board->setVisible(true);
         app().playSound(wordClip(item->item_id), 4);
@@ -413,7 +416,7 @@ void VXCVUIII_JQstationery::release(bool counts) {
             continue;
         }
         item->setPressed(false);
-        item->run(moveTo(0.15f, item->home));
+        item->run(moveTo(0.15f, item->home), kHomeTag);
         app().playAudio("good_is_wrong.mp3");
     }
 }

@@ -19,6 +19,9 @@ public:
 private:
     using BSP = StepGameKit::BSP;
     static h43_App& app() { return h43_App::share(); }
+    // Of the shelf's bounce at its ends, and of goods going back to their places.
+    static constexpr int kBounceTag = 1;
+    static constexpr int kHomeTag = 2;
 
     bool init() override { return initRes(); }
     virtual bool initRes();

@@ -207,7 +207,7 @@ void h43_JieSuan::make_act2() {
 void h43_JieSuan::make_act3() {
     mascot_->setAction(2);
     mascotBubble_->setVisible(true);
-    app().playSound(fmt::format("w/h43_d_juzi_{}.mp3", kKindNames[kind()]), 0);
+    playSound(fmt::format("w/h43_d_juzi_{}.mp3", kKindNames[kind()]), 0);
 }
 
 void h43_JieSuan::make_act_x0() {
@@ -224,8 +224,8 @@ void h43_JieSuan::make_act_x0() {
 
 void h43_JieSuan::make_act10() {
     if (Node* counted = item(count_index)) counted->run(blink(1, 2));
-    app().playSound(fmt::format("w/pub_unit3_{}_audio.mp3", kCounts[std::min(count_index, 3)]),
-                    std::min(count_index + 1, 3));
+    playSound(fmt::format("w/pub_unit3_{}_audio.mp3", kCounts[std::min(count_index, 3)]),
+              std::min(count_index + 1, 3));
     ++count_index;
 }
 
@@ -235,8 +235,7 @@ void h43_JieSuan::make_act11() {
         if (Node* each = item(i)) each->run(blink(2, 4));
     customer_->setAction(1);
     customerBubble_->setVisible(true);
-    app().playSound(fmt::format("w/h43_{}_juzi_{}{}.mp3", kVoices[app().role_type], n, kKindNames[kind()]),
-                    4);
+    playSound(fmt::format("w/h43_{}_juzi_{}{}.mp3", kVoices[app().role_type], n, kKindNames[kind()]), 4);
 }
 
 void h43_JieSuan::make_act_x1() {
@@ -277,6 +276,12 @@ void h43_JieSuan::addWord(int kind, int count) {
                {.at = {74, till_->height() - 163}, .z = 20, .tag = 800, .anchor = {0, 1}});
     till_->add(Sprite::fromFrame(fmt::format("w_num{}.png", count)),
                {.at = {652, till_->height() - 186}, .z = 20, .tag = 801, .anchor = {1, 1}});
+}
+
+void h43_JieSuan::playSound(const std::string& file, int id) {
+    audio::playEffect(app().clipPath(file));
+    app().arm(id);
+    debugLog("palySound {}", file);
 }
 
 void h43_JieSuan::addPar(Vec2 at, int type) {

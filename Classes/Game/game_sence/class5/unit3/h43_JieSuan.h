@@ -46,6 +46,8 @@ private:
     void make_act13();
     void make_act4();
     void addWord(int kind, int count);
+    // Plays the clip and arms the lock; it logs the clip's name, where the shop logs its path.
+    void playSound(const std::string& file, int id);
     void addPar(Vec2 at, int type);
     Node* item(int i) const { return child(5000 + 1000 * app().list_index + i); }
 

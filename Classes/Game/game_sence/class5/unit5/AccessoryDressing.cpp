@@ -348,10 +348,12 @@ void VXCVUV_qelAccessory::addEndParticle() {
     runAfter(4, [this] { callBase(); });
 }
 
-// Everything stops before the reward comes over the show.
+// Everything stops, and the caches let go of the show, before the reward comes over it.
 void VXCVUV_qelAccessory::callBase() {
-    for (const auto& node : children()) node->stopActions();
-    stopActions();
+    animationCache().removeAll();
+    scheduler().stopAllActions();
+    frameCache().removeUnused();
+    textureCache().removeUnused();
     gameCompleted();
 }
 
