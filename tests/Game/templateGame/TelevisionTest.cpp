@@ -4,6 +4,8 @@
 namespace test {
 namespace {
 
+using namespace game::television;
+
 using Game = VXM_QelTelevision;
 
 Game* game(Device& device) {
@@ -65,13 +67,13 @@ TEST_P(Television, EveryStageWithOneWrongTapEndsInOneReport) {
 
     Sprite* wrong = remote(device, false);
     device.tap(wrong);
-    EXPECT_EQ(device.timesHeard("h7_wrong.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kWrongClip), 1);
     device.wait(1.2);
-    EXPECT_TRUE(device.find("hua_000*")) << "the screen crackles";
+    EXPECT_TRUE(device.find(fmt::format("{}*", kCrackle))) << "the screen crackles";
     device.shot("crackling");
     device.wait(0.6);
     EXPECT_FALSE(Device::canSee(*wrong)) << "the wrong remote has dropped";
-    EXPECT_EQ(device.timesHeard("h7_right.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kRightClip), 0);
 
     const int n = Game::stageLength();
     kPlayer.playUntil(device, [&] { return game(device)->rightAnswers() == n + 1; });
@@ -82,8 +84,8 @@ TEST_P(Television, EveryStageWithOneWrongTapEndsInOneReport) {
     device.shot("reward");
 
     const int questions = course.stages * n;
-    EXPECT_EQ(device.timesHeard("h7_right.mp3"), questions);
-    EXPECT_EQ(device.timesHeard("h7_wrong.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kRightClip), questions);
+    EXPECT_EQ(device.timesHeard(kWrongClip), 1);
     EXPECT_EQ(game(device)->score, questions - 1) << "the question that had a wrong tap scores nothing";
     EXPECT_EQ(game(device)->progressCount, questions);
     EXPECT_THAT(device.reports(), ElementsAre(fmt::format("{} {} 5 0 0 0", course.level, course.unit)));
@@ -95,8 +97,7 @@ TEST(TelevisionRules, TheDifficultyDecidesTheLengthOfEachStage) {
         userDefaults::setInteger("nanducishu", setting);
         device.startStep(level, unit, StepKind::Listening);
         kPlayer.playToEnd(device);
-        EXPECT_EQ(device.timesHeard("h7_right.mp3"), questions)
-            << "level " << level << ", setting " << setting;
+        EXPECT_EQ(device.timesHeard(kRightClip), questions) << "level " << level << ", setting " << setting;
         EXPECT_EQ(device.reports().size(), 1);
     }
 }
@@ -114,13 +115,13 @@ TEST(TelevisionRules, RemotesTakeNoTapWhileTheyRiseOrTheScreenCrackles) {
         }
     }
     EXPECT_GT(taps, 10);
-    EXPECT_EQ(device.timesHeard("h7_right.mp3") + device.timesHeard("h7_wrong.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kRightClip) + device.timesHeard(kWrongClip), 0);
 
     waitForQuestion(device);
     device.tap(remote(device, false));
-    device.waitFor("hua_000*");
-    while (device.find("hua_000*")) device.tap(remote(device, true));
-    EXPECT_EQ(device.timesHeard("h7_right.mp3") + device.timesHeard("h7_wrong.mp3"), 1);
+    device.waitFor(fmt::format("{}*", kCrackle));
+    while (device.find(fmt::format("{}*", kCrackle))) device.tap(remote(device, true));
+    EXPECT_EQ(device.timesHeard(kRightClip) + device.timesHeard(kWrongClip), 1);
 }
 
 // The remotes stay up until the last picture of the answer is shown, then wait 1.5 s and go down.
@@ -132,16 +133,16 @@ TEST(TelevisionRules, RemotesGoDownOnlyAfterTheAnswerIsShown) {
         kPlayer.playUntil(device,
                           [&] { return game(device)->rightAnswers() == answers && isAsking(device); });
         const float raised = game(device)->remotes().front()->y();
-        const int drops = device.timesHeard("h7_yaokongqiluoxia.mp3");
+        const int drops = device.timesHeard(kRemotesDown);
         Sprite* right = remote(device, true);
         const bool left = right == game(device)->remotes().front().get();
         device.tap(right);
         const double wait = shown + (left && answers == 0 ? -0.25 : 0) + 1.5;
         device.wait(wait - 0.1);
-        EXPECT_EQ(device.timesHeard("h7_yaokongqiluoxia.mp3"), drops) << answers << " answers";
+        EXPECT_EQ(device.timesHeard(kRemotesDown), drops) << answers << " answers";
         EXPECT_FLOAT_EQ(game(device)->remotes().front()->y(), raised) << answers << " answers";
         device.wait(0.3);
-        EXPECT_EQ(device.timesHeard("h7_yaokongqiluoxia.mp3"), drops + 1) << answers << " answers";
+        EXPECT_EQ(device.timesHeard(kRemotesDown), drops + 1) << answers << " answers";
         EXPECT_LT(game(device)->remotes().front()->y(), raised) << answers << " answers";
     }
 }
@@ -155,7 +156,7 @@ TEST(TelevisionRules, TheSoundButtonSaysWhatTheScreenAsks) {
     const auto words = game(device)->words();
     const auto saidOnce = [&] {
         const int before = int(device.sounds().size());
-        device.tap(device.find("*h7_buttonSound.png"));
+        device.tap(device.find(fmt::format("*{}", kSoundButton)));
         device.wait(1.5);
         int said = 0;
         for (int i = before; i < int(device.sounds().size()); ++i)

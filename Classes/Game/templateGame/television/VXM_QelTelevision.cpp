@@ -1,6 +1,9 @@
 #include "Game/templateGame/television/VXM_QelTelevision.h"
 
 namespace game {
+
+using namespace television;
+
 namespace {
 
 constexpr int kLeastWords = 6;  // only the first six are asked
@@ -49,20 +52,6 @@ constexpr Vec2 kPairAt[] = {{832, 1096}, {1222, 1096}};
 constexpr Vec2 kRise{0, 1000};
 constexpr float kShownScale = 0.8f;
 
-std::string path(std::string_view name) {
-    return PersonalApi::modelGetSystemPath("Television/").append(name);
-}
-const std::string kRightClip = path("audio/h7_right.mp3");
-const std::string kWrongClip = path("audio/h7_wrong.mp3");
-const std::string kRiseClip = path("audio/h7_yaokongqichuxian.mp3");
-const std::string kDropClip = path("audio/h7_yaokongqiluoxia.mp3");
-const std::string kOffClip = path("audio/h7_guanbi.wav");
-const std::string kMusic = path("audio/h7_bg.mp3");
-
-Vec2 centred(Vec2 point) {
-    return oldGetFitPosition(point, Pin::Centre);
-}
-
 Action growing() {
     return eased(ease::bounceOut, scaleTo(0.25f, kShownScale));
 }
@@ -77,10 +66,9 @@ bool VXM_QelTelevision::init() {
     if (!TempGameBaseLayer::init()) return false;
     lateLevel_ = level >= 3 ? 1 : 0;
     debugLog("in_LevelNumber:{}", lateLevel_);
-    for (const char* sheet : {"tvImage", "electricWave", "bg_List"})
-        assets_.sheet(path(fmt::format("image/{}.plist", sheet)));
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
 
-    add(Sprite::fromFrame("h7_k_0001.png"), {.at = windowCentre(), .scale = 2});
+    add(Sprite::fromFrame(kRoom), {.at = windowCentre(), .scale = 2});
     addTivokLogo(*this, 4, 0, false);
     if (!hasWords(kLeastWords)) return true;
 
@@ -94,24 +82,23 @@ bool VXM_QelTelevision::init() {
                                 call([this] { playonTvSound1(*firstPicture_); })));
 
     soundButton_.emplace(*this,
-                         SoundButton::Look{.button = path("image/h7_buttonSound.png"),
-                                           .icon = path("image/h7_buttonSound2.png"),
+                         SoundButton::Look{.button = kFiles.picture(kSoundButton),
+                                           .icon = kFiles.picture(kSoundIcon),
                                            .slide = ease::bounceInOut},
                          [this] { menuSoundCallback(); });
 
     for (int side = kLeft; side <= kRight; ++side) {
-        remotes_[side] = add(Sprite::fromFile(path("image/h7_y_0001.png")),
+        remotes_[side] = add(Sprite::fromFile(kFiles.picture(kRemote)),
                              {.at = centred(kRemoteStarts[side]), .tag = kOtherTag});
         remotes_[side]->setFlippedX(side != kLeft);
     }
-    cover_ = add(Sprite::fromFrame("h7_b_0001.png"), {.at = centred(kScreen), .z = 9});
-    noise_ = add(Sprite::fromFrame("hua_0001.png"), {.at = centred(kScreen), .z = 9, .hidden = true});
+    cover_ = add(Sprite::fromFrame(kClosedCover), {.at = centred(kScreen), .z = 9});
+    noise_ = add(Sprite::fromFrame(fmt::format("{}1.png", kCrackle)),
+                 {.at = centred(kScreen), .z = 9, .hidden = true});
     addProgressBar({windowSize().width * 680 / 2048, windowSize().height * 1460 / 1536}, 2 * stageLength());
 
-    assets_.sound(kMusic);
-    for (const std::string& clip : {kOffClip, kRiseClip, kDropClip, kRightClip, kWrongClip})
-        assets_.sound(clip);
-    audio::playMusic(kMusic, true);
+    kFiles.preload(assets_, {kMusic, kOff, kRemotesUp, kRemotesDown, kRightClip, kWrongClip});
+    audio::playMusic(kFiles.clip(kMusic), true);
     setTouchEnabled(true);
     return true;
 }
@@ -275,7 +262,7 @@ void VXM_QelTelevision::rightTap(Side side) {
     progressPlus();
     cover_->setVisible(false);
     const int c = ++count_, n = stageLength();
-    audio::playEffect(kRightClip);
+    kFiles.play(kRightClip);
 
     const auto reveal = [this](Sprite& picture) {
         return sequence(call([this, &picture] { wordOut(picture); }), growing());
@@ -291,7 +278,7 @@ void VXM_QelTelevision::rightTap(Side side) {
 
 void VXM_QelTelevision::wrongTap(Sprite& remote) {
     firstTry_ = false;
-    audio::playEffect(kWrongClip);
+    kFiles.play(kWrongClip);
     remote.run(sequence(rotateTo(0.2f, 20), rotateTo(0.2f, 0), rotateTo(0.2f, -20), rotateTo(0.2f, 0),
                         call([this] { louxiaSound(); }), moveBy(0.5f, -kRise)));
     cover_->run(sequence(wait(0.8f), call([this] { electricWaveAction(); }), wait(1.5f),
@@ -308,7 +295,7 @@ void VXM_QelTelevision::wrongTap(Sprite& remote) {
 }
 
 void VXM_QelTelevision::wordOut(Sprite& picture) {
-    add(Particles::once(path("image/star.plist")), {.at = picture.position(), .z = 1000});
+    add(Particles::once(kFiles.picture(kStars)), {.at = picture.position(), .z = 1000});
     soundButton_->pulse();
     if (picture.tag() < 0 || picture.tag() >= std::ssize(words())) return;
     showWord(words()[picture.tag()], picture.position() - Vec2{0, 200}, 0.7f, true);
@@ -340,15 +327,15 @@ void VXM_QelTelevision::lowerRemotes() {
 }
 
 void VXM_QelTelevision::blackAction() {
-    audio::playEffect(kOffClip);
+    kFiles.play(kOff);
     cover_->setVisible(true);
-    cover_->setFrame("h7_b_0004.png");
-    cover_->run(animate(framesNumbered("h7_b_000{}.png", {4, 3, 2, 1}), 0.1f));
+    cover_->setFrame(kOpenCover);
+    cover_->run(animate(framesNumbered(kCoverFrames, {4, 3, 2, 1}), 0.1f));
 }
 
 void VXM_QelTelevision::electricWaveAction() {
     noise_->setVisible(true);
-    noise_->run(forever(animate(PersonalApi::getArrayOfFrames(2, "hua_000", 0), 0.1f)));
+    noise_->run(forever(animate(PersonalApi::getArrayOfFrames(2, kCrackle, 0), 0.1f)));
 }
 
 void VXM_QelTelevision::stopElectricWave() {
@@ -357,11 +344,11 @@ void VXM_QelTelevision::stopElectricWave() {
 }
 
 void VXM_QelTelevision::louxiaSound() {
-    audio::playEffect(kDropClip);
+    kFiles.play(kRemotesDown);
 }
 
 void VXM_QelTelevision::controllerchuxianSound() {
-    audio::playEffect(kRiseClip);
+    kFiles.play(kRemotesUp);
 }
 
 // ---- Pictures ----
