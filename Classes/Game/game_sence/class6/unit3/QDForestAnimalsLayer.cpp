@@ -3,22 +3,23 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace forest;
 
 namespace forest {
 
 namespace {
 
 constexpr Animal kAnimals[] = {
-    {21, "bat", "h29_greenbg.png", "h29_bat_1.png", {113, 115}, 1},
-    {22, "panda", "h29_greenbg.png", "h29_panda_1.png", {125, 118}, 1, 0, true},
-    {23, "fox", "h29_greenbg.png", "h29_fox_show1.png", {113, 115}, 1},
-    {24, "tiger", "h29_greenbg.png", "h29_tiger_show1.png", {113, 115}, 0.6f},
-    {25, "lion", "h29_pinkbg.png", "h29_lion_show1.png", {113, 115}, 0.6f},
-    {26, "snake", "h29_pinkbg.png", "h29_snake_show1.png", {113, 115}, 1},
-    {27, "bear", "h29_pinkbg.png", "h29_bear_show1.png", {124, 127}, 0.9f, -60, true},
-    {28, "wolf", "h29_greenbg.png", "h29_wolf_show1.png", {113, 115}, 0.9f},
-    {29, "woodpecker", "h29_greenbg.png", "h29_woodpecker_show1.png", {113, 115}, 0.9f},
-    {30, "owl", "h29_greenbg.png", "h29_owl_show1.png", {113, 115}, 0.9f},
+    {21, "bat", kGreenCard, "h29_bat_1.png", {113, 115}, 1},
+    {22, "panda", kGreenCard, "h29_panda_1.png", {125, 118}, 1, 0, true},
+    {23, "fox", kGreenCard, "h29_fox_show1.png", {113, 115}, 1},
+    {24, "tiger", kGreenCard, "h29_tiger_show1.png", {113, 115}, 0.6f},
+    {25, "lion", kPinkCard, "h29_lion_show1.png", {113, 115}, 0.6f},
+    {26, "snake", kPinkCard, "h29_snake_show1.png", {113, 115}, 1},
+    {27, "bear", kPinkCard, "h29_bear_show1.png", {124, 127}, 0.9f, -60, true},
+    {28, "wolf", kGreenCard, "h29_wolf_show1.png", {113, 115}, 0.9f},
+    {29, "woodpecker", kGreenCard, "h29_woodpecker_show1.png", {113, 115}, 0.9f},
+    {30, "owl", kGreenCard, "h29_owl_show1.png", {113, 115}, 0.9f},
 };
 
 }  // namespace
@@ -42,19 +43,16 @@ const std::string kShowing = "showL2Animals";
 
 bool QDForestAnimalsLayer::init() {
     if (!TempGameBaseLayer::init()) return false;
-    kFiles.preload(
-        assets_, {"s129backgroundmusic.mp3", "s129flyin.mp3", "s129addanimal.wav", "s129flyout.mp3",
-                  "s129lionout.WAV", "s129animalout.wav", "s129birdvoice.mp3", "s129pointanimal.wav",
-                  "h29_rabbit_what.mp3", "h29_d_bat.mp3", "h29_d_bear.mp3", "h29_d_fox.mp3", "h29_d_lion.mp3",
-                  "h29_d_panda.mp3", "h29_d_snake.mp3", "h29_d_tiger.mp3", "h29_d_wolf.mp3",
-                  "pub_unit14_panda_audio1.mp3", "pub_unit14_bear_audio1.mp3"});
+    kFiles.preload(assets_, {kMusic, kUnplayed[0], kAnimalAdded, kUnplayed[1], kUnplayed[2], kUnplayed[3],
+                             kBirds, kAnimalPointed, kWhatsThat});
+    for (const char* animal : kNamed) kFiles.preload(assets_, {namingClip(animal)});
+    for (const char* animal : kWordsLoaded) kFiles.preload(assets_, {wordClip(animal)});
     rng::seedFromClock();
-    for (const char* sheet : {"h29animal_pics1.plist", "h29animal_pics2.plist", "h29animal_pics3.plist"})
-        assets_.sheet(kFiles.image(sheet));
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
 
-    info_ = Value::load(kFiles.image("s129InfoList.plist"));
+    info_ = Value::load(kFiles.picture(kInfo));
     placeScenery(info_["infoAry"]);
-    girl_ = add(Sprite::fromFrame("h41_girl_0001.png"),
+    girl_ = add(Sprite::fromFrame(fmt::format(kGirlFrames, 1)),
                 {.at = fitted({-160, 600}), .z = 20, .tag = kGirlTag, .scale = 2});
     addAllHideAnimal();
     setTouchPriority(kFirstTouchPriority + 1);
@@ -70,10 +68,10 @@ void QDForestAnimalsLayer::placeScenery(const Value& entries) {
                                   .scale = entry.contains("scale") ? float(entry["scale"].toInt()) : 2.f};
         const auto sprite = add(Sprite::fromFrame(entry["img"].text()), placement);
         debugLog("({:g},{:g})", sprite->x(), sprite->y());
-        if (entry["img"].text() == "h29_grasscluster_3.png") {
+        if (entry["img"].text() == kFrontGrass) {
             Placement second = placement;
             second.at = centred({2 * (entry["img_x"].toInt() + 135.f), at.y});
-            add(Sprite::fromFrame("h29_grasscluster_3.png"), second);
+            add(Sprite::fromFrame(kFrontGrass), second);
         }
         if (sprite->tag() == kLionTag) lion_ = sprite;
     }
@@ -116,8 +114,8 @@ void QDForestAnimalsLayer::addAllHideAnimal() {
 }
 
 void QDForestAnimalsLayer::onEnter() {
-    audio::playMusic(kFiles.clip("s129backgroundmusic.mp3"), true);
-    audio::playEffect(kFiles.clip("s129birdvoice.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
+    kFiles.play(kBirds, true);
 }
 
 void QDForestAnimalsLayer::onEnterFinished() {
@@ -173,7 +171,7 @@ void QDForestAnimalsLayer::showL2Animals() {
 
 void QDForestAnimalsLayer::selectHideAnmial() {
     debugLog("selectHideAnmial");
-    kFiles.play("s129addanimal.wav");
+    kFiles.play(kAnimalAdded);
     if (!hidden_.empty()) hidden_.front()->setOpacity(255);
     setTouchEnabled(true);
 }
@@ -194,7 +192,7 @@ bool QDForestAnimalsLayer::onTouchBegan(const Touch& touch) {
 }
 
 void QDForestAnimalsLayer::find(Ref<MySprite> animal) {
-    kFiles.play("s129pointanimal.wav");
+    kFiles.play(kAnimalPointed);
     // In level 1 the animal comes out in its own time; in the others the flashes stop and it stays out.
     if (level_ != 1) {
         stopTimer(kShowing);
@@ -234,12 +232,12 @@ void QDForestAnimalsLayer::nextAnimal() {
 
 // The animals of the level come out together, each in a flash of light.
 void QDForestAnimalsLayer::allSelectShow() {
-    kFiles.play("h29_win.wav");
+    kFiles.play(kWin);
     for (int i = 0; i < std::ssize(found_); ++i) {
         MySprite& animal = *found_[i];
         animal.run(sequence(fadeIn(0.01f), wait(3), fadeOut(0.1f)));
         removeChild(110 + i);
-        add(Particles::once(kFiles.image("s129flashOne.plist")),
+        add(Particles::once(kFiles.picture(kFlash)),
             {.at = animal.position(), .z = animal.z(), .tag = 110 + i});
     }
     lionHappy();
@@ -267,10 +265,10 @@ void QDForestAnimalsLayer::lionsay(const MySprite& animal) {
 }
 
 void QDForestAnimalsLayer::sayThatis(const std::string& name) {
-    kFiles.play(fmt::format("h29_d_{}.mp3", name));
+    kFiles.play(namingClip(name));
     const auto bubble = Sprite::fromFile(name == "woodpecker" ? "res/PublicImage/h24_kuang03a.png"
                                                               : "res/PublicImage/h24_kuang01a.png");
-    bubble->add(Sprite::fromFrame(fmt::format("unit15_{}_juzi.png", name)),
+    bubble->add(Sprite::fromFrame(sentenceFrame(name)),
                 {.at = {(name == "owl" ? 90 : 20) + bubble->width() / 2, bubble->height() / 2}});
     add(bubble, {.at = oldGetFitPosition({760, 156}, Pin::BottomLeft), .z = 100});
     bubble->run(sequence(wait(1.5f), removeSelf()));
@@ -293,25 +291,25 @@ void QDForestAnimalsLayer::wildAnimalShowWord(const MySprite& animal) {
     if (!kind) return;
     const Vec2 at = fitted({1020, 460});
     if (!kind->ownBoard) return showWord(kind->name, at, 1, true);
-    showOnBoard(*this, Sprite::fromFrame("pub_Word_board1.png"),
-                Sprite::fromFrame(fmt::format("pub_unit14_{}_word.png", kind->name)), {.at = at, .z = 900});
-    kFiles.play(fmt::format("pub_unit14_{}_audio1.mp3", kind->name));
+    showOnBoard(*this, Sprite::fromFrame("pub_Word_board1.png"), Sprite::fromFrame(wordFrame(kind->name)),
+                {.at = at, .z = 900});
+    kFiles.play(wordClip(kind->name));
 }
 
 // ---- The girl and the lion ----
 
 void QDForestAnimalsLayer::littleGirlAniamtion() {
-    girl_->run(sequence(
-        moveTo(0.25f, fitted({170, 1000})),
-        animate(framesNumbered("h41_girl_{:04}.png", {3, 4, 5, 6, 7, 4, 5, 6, 6, 6, 4, 5, 6, 6, 6, 1}), 0.2f),
-        moveTo(0.25f, fitted({-160, 600}))));
+    girl_->run(
+        sequence(moveTo(0.25f, fitted({170, 1000})),
+                 animate(framesNumbered(kGirlFrames, {3, 4, 5, 6, 7, 4, 5, 6, 6, 6, 4, 5, 6, 6, 6, 1}), 0.2f),
+                 moveTo(0.25f, fitted({-160, 600}))));
 }
 
 void QDForestAnimalsLayer::sayWhatsthat() {
-    kFiles.play("h29_rabbit_what.mp3");
+    kFiles.play(kWhatsThat);
     const auto bubble =
         add(Sprite::fromFile("res/PublicImage/h24_kuang01a.png"), {.at = fitted({412, 1264}), .z = 100});
-    bubble->add(Sprite::fromFrame("unit15_whatsthat_juzi.png"), {.at = {301, 72}});
+    bubble->add(Sprite::fromFrame(kQuestion), {.at = {301, 72}});
     bubble->run(sequence(wait(2), removeSelf()));
 }
 
@@ -327,7 +325,7 @@ void QDForestAnimalsLayer::lionActs(Frames frames, float delay) {
 }
 
 void QDForestAnimalsLayer::lionDoubt() {
-    lionActs(framesNumbered("h29_lion_wen_{}.png", 1, 10), 0.12f);
+    lionActs(framesNumbered(kLionWondering, 1, 10), 0.12f);
 }
 
 void QDForestAnimalsLayer::lionHappy() {

@@ -4,6 +4,7 @@
 // and eight must be caught. After each level the animals found show once more together.
 #pragma once
 
+#include "Game/game_sence/class6/unit3/ForestAnimalsFiles.h"
 #include "Game/publicClass/Stagecraft.h"
 #include "common/MySprite.h"
 #include "course/TempGameBaseLayer.h"
@@ -34,7 +35,6 @@ public:
     static Ref<Scene> scene() { return sceneOf<QDForestAnimalsLayer>(); }
 
 private:
-    static constexpr stagecraft::Files kFiles{"QD_ForestAnimals/images/", "QD_ForestAnimals/audio/"};
     static constexpr int kLionTag = 10;
     static constexpr int kGirlTag = 1001;
     // Of a hidden animal's flash.
