@@ -1,3 +1,4 @@
+#include "Game/game_sence/class3/unit1/QelFamilyFiles.h"
 #include "Game/game_sence/class3/unit1/h45_QNGame.h"
 #include "common/PersonalApi.h"
 #include "support/Player.h"
@@ -7,6 +8,7 @@ namespace {
 
 using game::h45_QNGame;
 using game::h45_QNRole;
+using namespace game::qelFamily;
 
 // The figure of a member, by the frames of its waiting animation.
 Sprite* figureOf(Device& device, const std::string& id) {
@@ -30,28 +32,28 @@ Sprite* boxFigure(Device& device, bool rightOne) {
 
 // Hidden while another member sits there: dropped on that place, the member sends the other back to the box.
 Sprite* markOf(Device& device, const std::string& id) {
-    const Vec2 place = game::oldGetFitPosition(h45_QNGame::role(id)->m_PhotoPos, game::Pin::Centre);
+    const Vec2 place = game::centred(h45_QNGame::role(id)->m_PhotoPos);
     for (const auto& mark : device.all<Sprite>())
-        if (mark->frameName().ends_with("quanjiafu_tubiao4.png") && distance(mark->position(), place) < 1)
+        if (mark->frameName().ends_with(kEmptyPlace) && distance(mark->position(), place) < 1)
             return mark.get();
     return nullptr;
 }
 
 void pullRope(Device& device) {
-    Sprite* rope = device.find("quanjiafu_shengzi.png");
+    Sprite* rope = device.find(kRope);
     if (rope) device.drag(rope, Spot(rope) - Vec2{0, 120});
 }
 
 // The guide's pointer runs down the rope.
 bool ropeGuided(Device& device) {
-    Sprite* rope = device.find("quanjiafu_shengzi.png");
-    Sprite* tip = device.find("tip.png");
+    Sprite* rope = device.find(kRope);
+    Sprite* tip = device.find(kPointer);
     return rope && tip && std::abs(Spot(tip).x - Spot(rope).x) < 200;
 }
 
 // Presses OK when it is up, takes a missing member to its place, or pulls the rope.
 void play(Device& device) {
-    if (Sprite* ok = device.find("anniuUp.png")) return device.tap(ok);
+    if (Sprite* ok = device.find(kOkUp)) return device.tap(ok);
     for (const std::string& id : h45_QNGame::m_CurGradeScreenLackRolesID) {
         const h45_QNRole* role = h45_QNGame::role(id);
         Sprite* mark = markOf(device, id);
@@ -59,8 +61,7 @@ void play(Device& device) {
         if (!mark || !figure || role->m_State != h45_QNRole::kInBox || role->m_IsMoving) continue;
         return device.drag(figure, mark);
     }
-    if (device.timesHeard("h45lahuan.mp3") < device.timesHeard("h45_bubu_juzi_let.mp3") || ropeGuided(device))
-        pullRope(device);
+    if (device.timesHeard(kRopePull) < device.timesHeard(kAnother) || ropeGuided(device)) pullRope(device);
 }
 
 const Player kPlayer("family-photo", play);
@@ -71,10 +72,10 @@ ON_BOTH_DISPLAYS(FamilyPhoto);
 TEST_P(FamilyPhoto, FourGradesOfMissingMembersEndInOneReport) {
     Device device(GetParam());
     device.startStep(3, 1, StepKind::UnitGame);
-    device.waitToHear("h45_bubu_juzi_look.mp3");
+    device.waitToHear(kLook);
     device.wait(5);
     device.shot("0-introduction");
-    device.waitToHear("h45paizhaoxiaoguo.mp3", 90);
+    device.waitToHear(kFlashSound, 90);
     for (const char* member : {"father", "mother", "grandpa", "grandma", "brother", "sister"}) {
         EXPECT_EQ(device.timesHeard(fmt::format("{}.mp3", member)), 1) << member;
         EXPECT_EQ(device.timesHeard(fmt::format("{}3.mp3", member)), 1) << member;
@@ -82,28 +83,28 @@ TEST_P(FamilyPhoto, FourGradesOfMissingMembersEndInOneReport) {
     EXPECT_EQ(device.timesHeard("me.mp3"), 0) << "the narrator does not name himself";
 
     // Grade 1: the rope is guided at once; a pull changes the wall and brings the family in.
-    device.waitToHear("h45_bubu_juzi_let.mp3");
-    device.waitFor("tip.png", 10);
+    device.waitToHear(kAnother);
+    device.waitFor(kPointer, 10);
     device.shot("1-rope-guide");
     Sprite* narrator = figureOf(device, h45_QNGame::kMe);
     ASSERT_TRUE(narrator);
     EXPECT_TRUE(narrator->isIdle()) << "the narrator stands still while the rope waits";
-    EXPECT_EQ(device.timesHeard("h4jinzitabeijing.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kPyramid), 0);
     pullRope(device);
-    EXPECT_EQ(device.timesHeard("h45lahuan.mp3"), 1);
-    device.waitToHear("h4jinzitabeijing.mp3", 2);
-    device.waitToHear("h45_bubu_juzi_who.mp3", 60);
+    EXPECT_EQ(device.timesHeard(kRopePull), 1);
+    device.waitToHear(kPyramid, 2);
+    device.waitToHear(kWho, 60);
     device.wait(4);
     ASSERT_EQ(h45_QNGame::m_CurGrade, 1);
     const std::string missing = h45_QNGame::m_CurGradeScreenLackRolesID.at(0);
     Sprite* mark = markOf(device, missing);
     ASSERT_TRUE(mark);
     device.shot("1-who-is-missing");
-    EXPECT_FALSE(device.find("tip.png")) << "the drag guide waits";
-    EXPECT_TRUE(device.find("boxSmall.png"));
+    EXPECT_FALSE(device.find(kPointer)) << "the drag guide waits";
+    EXPECT_TRUE(device.find(kSmallBox));
 
     // Left alone, the child is shown the drag; the lock keeps every other member in the box.
-    device.waitFor("tip.png", 10);
+    device.waitFor(kPointer, 10);
     device.shot("2-drag-guide");
     Sprite* stranger = boxFigure(device, false);
     Sprite* member = boxFigure(device, true);
@@ -111,39 +112,39 @@ TEST_P(FamilyPhoto, FourGradesOfMissingMembersEndInOneReport) {
     const Vec2 strangerHome = Spot(stranger), memberHome = Spot(member);
     device.drag(stranger, mark);
     EXPECT_LT(distance(Spot(stranger), strangerHome), 1) << "swallowed by the guide";
-    EXPECT_EQ(device.timesHeard("h45xizhu.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kSnap), 0);
 
     // The guided member goes in; a stranger dropped on it sends it back and is crossed at the check.
     device.drag(member, mark);
-    EXPECT_FALSE(device.find("tip.png"));
-    EXPECT_EQ(device.timesHeard("h45xizhu.mp3"), 1);
-    device.waitFor("anniuUp.png", 2);
+    EXPECT_FALSE(device.find(kPointer));
+    EXPECT_EQ(device.timesHeard(kSnap), 1);
+    device.waitFor(kOkUp, 2);
     device.wait(1.1);
-    EXPECT_EQ(device.timesHeard("l3u1_bubu_button.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kButtonHint), 1);
     device.drag(stranger, member);
-    EXPECT_EQ(device.timesHeard("h45xizhu.mp3"), 2);
+    EXPECT_EQ(device.timesHeard(kSnap), 2);
     device.wait(1);
     EXPECT_LT(distance(Spot(member), memberHome), 2) << "the one who stood there went back";
-    device.tap(device.waitFor("anniuUp.png", 2));
-    device.waitToHear("h45wrong.mp3", 5);
+    device.tap(device.waitFor(kOkUp, 2));
+    device.waitToHear(kWrong, 5);
     device.shot("3-wrong");
-    device.waitFor("quanjiafu_tubiao4.png", 10);
+    device.waitFor(kEmptyPlace, 10);
     device.wait(1);
     EXPECT_LT(distance(Spot(stranger), strangerHome), 2) << "back in the box";
-    EXPECT_EQ(device.timesHeard("h45right.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kRight), 0);
 
     // The right one gets a tick, and the family leaves.
     device.drag(member, markOf(device, missing));
-    device.tap(device.waitFor("anniuUp.png", 2));
-    device.waitFor("quanjiafu_tubiao2.png", 10);
+    device.tap(device.waitFor(kOkUp, 2));
+    device.waitFor(kTick, 10);
     device.shot("4-right");
     EXPECT_THAT(device.reports(), IsEmpty());
 
     kPlayer.playToEnd(device);
     device.shot("5-end");
     EXPECT_EQ(h45_QNGame::m_CurGrade, 4);
-    EXPECT_EQ(device.timesHeard("h45_bubu_juzi_let.mp3"), 4);
-    EXPECT_EQ(device.timesHeard("h45_bubu_juzi_who.mp3"), 4);
+    EXPECT_EQ(device.timesHeard(kAnother), 4);
+    EXPECT_EQ(device.timesHeard(kWho), 4);
     EXPECT_THAT(device.reports(), ElementsAre("3 1 3 0 0 0"));
     const int gameSounds = device.timesHeard("*class3/unit1/*");
     EXPECT_GT(gameSounds, 0);
@@ -155,15 +156,13 @@ TEST_P(FamilyPhoto, FourGradesOfMissingMembersEndInOneReport) {
 TEST(FamilyPhotoChecks, OnlyThePlacesStillWrongAreCheckedAgain) {
     Device device(kPhone);
     device.startStep(3, 1, StepKind::UnitGame);
-    kPlayer.playUntil(device, [&] {
-        return h45_QNGame::m_CurGrade == 2 && device.timesHeard("h45_bubu_juzi_who.mp3") == 2;
-    });
+    kPlayer.playUntil(device, [&] { return h45_QNGame::m_CurGrade == 2 && device.timesHeard(kWho) == 2; });
     device.wait(4);
     const auto lacking = h45_QNGame::m_CurGradeScreenLackRolesID;
     ASSERT_EQ(lacking.size(), 2u);
     const Vec2 firstAt = Spot(markOf(device, lacking[0])), secondAt = Spot(markOf(device, lacking[1]));
     const auto lenses = std::ranges::count_if(device.all<Sprite>(), [](const Ref<Sprite>& sprite) {
-        return sprite->parent() && sprite->frameName().ends_with("quanjiafu_jingtou2.png");
+        return sprite->parent() && sprite->frameName().ends_with(kLens);
     });
     EXPECT_EQ(lenses, 1) << "the lens is made again for every grade";
 
@@ -175,7 +174,7 @@ TEST(FamilyPhotoChecks, OnlyThePlacesStillWrongAreCheckedAgain) {
     device.cancel();
     device.wait(1);
     EXPECT_LT(distance(Spot(lost), lostHome), 2);
-    EXPECT_EQ(device.timesHeard("h45xizhu.mp3"), 1) << "only grade 1's drop";
+    EXPECT_EQ(device.timesHeard(kSnap), 1) << "only grade 1's drop";
 
     // A second finger on the screen does not take the dragged member along, nor does its loss drop him.
     const Vec2 lifted = lostHome + Vec2{0, 150};
@@ -192,21 +191,21 @@ TEST(FamilyPhotoChecks, OnlyThePlacesStillWrongAreCheckedAgain) {
     device.drag(member, firstAt);
     device.drag(member, secondAt);
     EXPECT_LT(distance(Spot(member), firstAt), 150) << "a placed member stays where it is";
-    EXPECT_FALSE(device.find("anniuUp.png"));
+    EXPECT_FALSE(device.find(kOkUp));
     Sprite* stranger = boxFigure(device, false);
     device.drag(stranger, secondAt);
-    device.tap(device.waitFor("anniuUp.png", 2));
-    device.waitToHear("h45wrong.mp3", 20);
-    device.waitToHear("h45photoout.mp3", 20);
+    device.tap(device.waitFor(kOkUp, 2));
+    device.waitToHear(kWrong, 20);
+    device.waitToHear(kPhotoOut, 20);
     device.wait(1.5);
-    EXPECT_EQ(device.timesHeard("h45right.mp3"), 2) << "one in grade 1 and one now";
-    EXPECT_EQ(device.findAll("quanjiafu_tubiao2.png").size(), 1u);
+    EXPECT_EQ(device.timesHeard(kRight), 2) << "one in grade 1 and one now";
+    EXPECT_EQ(device.findAll(kTick).size(), 1u);
 
     device.drag(figureOf(device, lacking[1]), secondAt);
-    device.tap(device.waitFor("anniuUp.png", 2));
-    device.waitToHear("h45photoout.mp3", 20);
-    EXPECT_EQ(device.timesHeard("h45right.mp3"), 3) << "only the place still wrong";
-    EXPECT_EQ(device.timesHeard("h45wrong.mp3"), 1);
+    device.tap(device.waitFor(kOkUp, 2));
+    device.waitToHear(kPhotoOut, 20);
+    EXPECT_EQ(device.timesHeard(kRight), 3) << "only the place still wrong";
+    EXPECT_EQ(device.timesHeard(kWrong), 1);
     kPlayer.playToEnd(device);
     EXPECT_THAT(device.reports(), ElementsAre("3 1 3 0 0 0"));
 }
@@ -215,33 +214,33 @@ TEST(FamilyPhotoChecks, OnlyThePlacesStillWrongAreCheckedAgain) {
 TEST(FamilyPhotoRope, APullCutShortLeavesTheRopeWaiting) {
     Device device(kPhone);
     device.startStep(3, 1, StepKind::UnitGame);
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h45_bubu_juzi_let.mp3") == 2; });
-    device.waitFor("tip.png", 10);
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kAnother) == 2; });
+    device.waitFor(kPointer, 10);
     EXPECT_TRUE(ropeGuided(device));
-    Sprite* rope = device.find("quanjiafu_shengzi.png");
+    Sprite* rope = device.find(kRope);
     ASSERT_TRUE(rope);
     device.press(rope);
     device.moveTo(Spot(rope) - Vec2{0, 120}, 0.3);
-    EXPECT_EQ(device.timesHeard("h45lahuan.mp3"), 2);
-    EXPECT_FALSE(device.find("tip.png"));
+    EXPECT_EQ(device.timesHeard(kRopePull), 2);
+    EXPECT_FALSE(device.find(kPointer));
     device.cancel();
     device.wait(4);
-    EXPECT_FALSE(device.find("quanjiafu_dengzi1.png")) << "the family did not come in";
-    device.waitFor("tip.png", 5);
+    EXPECT_FALSE(device.find(kStool)) << "the family did not come in";
+    device.waitFor(kPointer, 5);
     EXPECT_TRUE(ropeGuided(device));
     device.shot("guide-again");
 
     pullRope(device);
     device.wait(4);
-    EXPECT_TRUE(device.find("quanjiafu_dengzi1.png"));
+    EXPECT_TRUE(device.find(kStool));
 }
 
 TEST(FamilyPhotoExit, LeavingDuringAGuideOrADragFreesEverything) {
     Device device;
     device.startStep(3, 1, StepKind::UnitGame);
-    device.waitToHear("h45_bubu_juzi_let.mp3", 90);
-    device.waitFor("tip.png", 10);
-    device.press(device.find("quanjiafu_shengzi.png"));
+    device.waitToHear(kAnother, 90);
+    device.waitFor(kPointer, 10);
+    device.press(device.find(kRope));
     device.back();
     device.wait(1);
     EXPECT_EQ(device.host().leaveRequests(), 1);
@@ -250,7 +249,7 @@ TEST(FamilyPhotoExit, LeavingDuringAGuideOrADragFreesEverything) {
 // The item data: what a record reads from a field that is missing, empty or repeated.
 TEST(FamilyPhotoData, ItemDataKeepsFirstRecordsAndReadsOddFields) {
     Device device;
-    device.editFiles("*qel_famliy/itemData.xml", [](std::string& xml) {
+    device.editFiles(fmt::format("*{}", h45_QNGame::kItemData), [](std::string& xml) {
         const std::string extra = R"(
   <Note><m_ID>ignored</m_ID></Note>
   <QNRole><m_ID>father</m_ID><m_Img>second-father.png</m_Img></QNRole>
@@ -262,7 +261,7 @@ TEST(FamilyPhotoData, ItemDataKeepsFirstRecordsAndReadsOddFields) {
         xml.replace(xml.rfind("</itemData>"), std::string("</itemData>").size(), extra);
     });
     device.startStep(3, 1, StepKind::UnitGame);
-    device.waitToHear("h45_bubu_juzi_look.mp3");
+    device.waitToHear(kLook);
 
     const h45_QNRole* cousin = h45_QNGame::role("cousin ");
     ASSERT_TRUE(cousin) << "spaces are kept";
@@ -282,7 +281,7 @@ TEST(FamilyPhotoData, ItemDataKeepsFirstRecordsAndReadsOddFields) {
 TEST(FamilyPhotoData, GradesChooseTheirMembersAndPlaces) {
     Device device;
     device.startStep(3, 1, StepKind::UnitGame);
-    device.waitToHear("h45_bubu_juzi_look.mp3");
+    device.waitToHear(kLook);
     ASSERT_EQ(h45_QNGame::m_CurGrade, 0);
     const auto& photo = h45_QNGame::m_CurGradeAllPhotoRolesID;
     ASSERT_EQ(photo.size(), 7u);
@@ -337,7 +336,7 @@ TEST(FamilyPhotoData, WithoutItemDataTheSceneWaitsAndBackWorks) {
     device.wait(3);
     EXPECT_GE(device.timesLogged("can not read xml file"), 1);
     EXPECT_EQ(device.timesLogged("the family game has no grade 0"), 1);
-    EXPECT_EQ(device.timesHeard("h45_bubu_juzi_look.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kLook), 0);
     device.back();
     EXPECT_EQ(device.host().leaveRequests(), 1);
 }

@@ -5,8 +5,6 @@
 // tick and a wrong one goes back to the box. When all are right the family cheers and leaves.
 #pragma once
 
-#include <mutex>
-
 #include "Game/game_sence/class3/unit1/h45_QNGame.h"
 #include "Game/publicClass/Snapshot.h"
 #include "Game/publicClass/h45_QNDownMenu.h"
@@ -28,8 +26,13 @@ public:
     void onTouchCancelled(const Touch& touch) override;
 
 private:
-    enum Story { kNewGrade = 0xEEEE, kIntroduced = 0xEEEF, kMissing = 0xEEF0 };
-    enum Drag { kReady = 0xEEFF, kDragging = 0xEF00, kDropped = 0xEEF2 };
+    // Where the grade is: setting up, the rope, the members coming in and named, the photo, the box, the
+    // check, the celebration and the leaving.
+    enum class Step { SetUp, Rope, Entering, Photo, Dragging, Checking, Celebrating, Leaving };
+    // What the narrator says next: a new grade starts, the introduction's photo is done, members are missing.
+    enum class Story { NewGrade, Introduced, Missing };
+    // A member picked from the box, being dragged, or dropped.
+    enum class Drag { Ready, Dragging, Dropped };
     struct Place {
         Ref<Sprite> mark;
         h45_QNRole* member;  // who belongs here
@@ -44,12 +47,18 @@ private:
     void composeMenu();
     void gameStartAnimation();
     bool valInit();
+    void endGame();
+    void forgetGrade();
+    void buildMenus();
+    void hangRope();
+    void makeGuider();
     void loadCurGradeResource();
     void freeCurGradeResource();
     void loadPack(const std::string& animation);
     void loadWait();
     void gameStart();
     void meSpeak();
+    void narratorSays(const char* bubble, const char* line, const char* hint);
 
     // Naming, in grade 0 and after.
     void gamePlayerStartProcess_Introduce(size_t index);
@@ -106,7 +115,6 @@ private:
     std::optional<QNCamera> camera_;
     std::unique_ptr<h45_QNGuiderSystem> guider_;
     h45_QNUtil dragOffset_;
-    std::mutex leaveLock_;
 
     Ref<Layer> gameLayer_;
     Ref<Sprite> wall_;
@@ -123,8 +131,8 @@ private:
     Vec2 p0_, p1_, p2_;
 
     int grade_ = 0;
-    int step_ = 0;
-    int story_ = kNewGrade;
+    Step step_ = Step::SetUp;
+    Story story_ = Story::NewGrade;
     int side_ = 0;
     bool ended_ = false;
 
@@ -134,7 +142,7 @@ private:
     size_t checkIndex_ = 0;
     std::map<const MenuItem*, Ref<Sprite>> ticks_;
     Ref<MenuItem> current_;
-    int dragState_ = kDropped;
+    Drag dragState_ = Drag::Dropped;
     int dragFinger_ = 0;  // the touch that drags the member
     bool isAllSuccess_ = true;
     bool okEnabled_ = false;
