@@ -1,7 +1,10 @@
+#include "Game/game_sence/class3/unit2/QelMonsterFiles.h"
 #include "support/Player.h"
 
 namespace test {
 namespace {
+
+using namespace game::qelMonster;
 
 Sprite* tagged(Device& device, int low, int high) {
     for (const auto& each : device.all<Sprite>())
@@ -75,8 +78,7 @@ void play(Device& device) {
             place(device, kind);
             return;
         }
-    if (Sprite* camera = device.find("h14_xianj_0001.png"); camera && camera->scale() >= 2)
-        device.tap(camera);
+    if (Sprite* camera = device.find(kCamera); camera && camera->scale() >= 2) device.tap(camera);
 }
 
 const Player kPlayer("monster-face", play);
@@ -92,7 +94,7 @@ ON_BOTH_DISPLAYS(MonsterFace);
 TEST_P(MonsterFace, AFaceIsBuiltTakenApartAndPhotographed) {
     Device device(GetParam());
     device.startStep(3, 2, StepKind::UnitGame);
-    ASSERT_EQ(device.timesHeard("h14_monster1.mp3"), 1);
+    ASSERT_EQ(device.timesHeard(kHello), 1);
 
     // Nothing is taken in the first second, and the shelf does not move.
     device.wait(0.2);
@@ -100,29 +102,29 @@ TEST_P(MonsterFace, AFaceIsBuiltTakenApartAndPhotographed) {
     device.wait(1.5);
     Sprite* head = tagged(device, 10, 10);
     ASSERT_TRUE(head);
-    EXPECT_EQ(device.timesHeard("h14_dianjiwuguan.wav"), 0);
+    EXPECT_EQ(device.timesHeard(kPick), 0);
     EXPECT_NEAR(head->x(), windowSize().width * 240 / 2048, 2);
     device.shot("1-start");
 
     // The parts stay on the shelf until a head is placed.
     device.drag(tagged(device, 20, 20), faceSpot(), 0.4);
-    EXPECT_EQ(device.timesHeard("h14_dianjiwuguan.wav"), 0);
+    EXPECT_EQ(device.timesHeard(kPick), 0);
 
     // A head let go beside the spot goes back.
     device.drag(head, faceSpot() + Vec2{300, 0}, 0.4);
     device.wait(0.5);
-    EXPECT_EQ(device.timesHeard("h14_dianjiwuguan.wav"), 1);
-    EXPECT_EQ(device.timesHeard("h14_dragok.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kPick), 1);
+    EXPECT_EQ(device.timesHeard(kLand), 0);
     EXPECT_FALSE(tagged(device, 110, 118));
 
     device.drag(head, faceSpot(), 0.4);
     device.wait(0.3);
-    EXPECT_EQ(device.timesHeard("h14_dragok.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("h14_monster7.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kLand), 1);
+    EXPECT_EQ(device.timesHeard(kPresentations[Head - 1].atOnce), 1);
     ASSERT_TRUE(tagged(device, 115, 115));
     EXPECT_EQ(tagged(device, 115, 115)->position(), faceSpot());
     device.wait(1.5);
-    EXPECT_EQ(device.timesHeard("l3u2_man_head3.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kHeadClips[0]), 1);
     device.wait(1.2);
     EXPECT_EQ(device.timesHeard("l3u2_head_2.mp3"), 1);
     waitQuiet(device);
@@ -131,8 +133,8 @@ TEST_P(MonsterFace, AFaceIsBuiltTakenApartAndPhotographed) {
     kPlayer.playUntil(device, [&] { return tagged(device, 650, 659) && !presenting(device); });
     device.wait(1);
     device.shot("2-four-kinds");
-    EXPECT_EQ(device.timesHeard("h14_xiangji.wav"), 0);
-    EXPECT_EQ(device.timesHeard("l3u2_man_mouth1.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kCameraOut), 0);
+    EXPECT_EQ(device.timesHeard(kMouthWord), 1);
     for (const char* word : {"eyebrows", "eyes", "nose", "mouth"})
         EXPECT_EQ(device.timesHeard(fmt::format("l3u2_{}_2.mp3", word)), 1) << word;
 
@@ -143,23 +145,23 @@ TEST_P(MonsterFace, AFaceIsBuiltTakenApartAndPhotographed) {
     const Rect box = placedHead->bounds();
     device.drag(nose, box.origin() + Vec2{15, 15}, 0.4);
     device.wait(0.5);
-    EXPECT_EQ(device.timesHeard("l3u2_man_woo.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kWoo), 1);
     EXPECT_FALSE(tagged(device, 640, 649));
 
     // The ears come fifth, with the nose missing: still no camera.
     placeNow(device, 6, 0);
     waitQuiet(device);
     EXPECT_EQ(countTagged(device, 660, 669) + countTagged(device, 760, 769), 2);
-    EXPECT_EQ(device.timesHeard("l3u2_man_ears1.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("h14_xiangji.wav"), 0);
+    EXPECT_EQ(device.timesHeard(kPresentations[Ears - 1].afterwards), 1);
+    EXPECT_EQ(device.timesHeard(kCameraOut), 0);
 
     // The nose put back is the last kind missing, and the camera comes.
     kPlayer.playUntil(device, [&] { return tagged(device, 640, 649) != nullptr; });
-    EXPECT_EQ(device.timesHeard("l3u2_man_nose2.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("h14_monster5.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kKinds[Nose - 1].repeatClip), 1);
+    EXPECT_EQ(device.timesHeard(kPresentations[Nose - 1].atOnce), 1);
     device.wait(0.5);
-    EXPECT_EQ(device.timesHeard("h14_xiangji.wav"), 1);
-    Sprite* camera = device.find("h14_xianj_0001.png");
+    EXPECT_EQ(device.timesHeard(kCameraOut), 1);
+    Sprite* camera = device.find(kCamera);
     ASSERT_TRUE(camera);
     EXPECT_GE(camera->scale(), 2);
     device.shot("3-camera");
@@ -167,12 +169,12 @@ TEST_P(MonsterFace, AFaceIsBuiltTakenApartAndPhotographed) {
     device.tap(camera);
     const double tapped = device.now();
     device.wait(1.2);
-    EXPECT_EQ(device.timesHeard("h14_paizhao.mp3"), 1);
-    EXPECT_EQ(device.findAll("TIVOK2.png").size(), 1u);
+    EXPECT_EQ(device.timesHeard(kShutter), 1);
+    EXPECT_EQ(device.findAll(kPhotoFrame).size(), 1u);
     device.shot("4-photo");
     // Touches do nothing now.
     device.drag(tagged(device, 630, 639), Vec2{10, 10}, 0.3);
-    EXPECT_EQ(device.timesHeard("l3u2_man_woo.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kWoo), 1);
     device.waitForReward();
     EXPECT_NEAR(device.now() - tapped, 7.1, 0.2);
     EXPECT_THAT(device.reports(), ElementsAre("3 2 3 0 0 0"));
@@ -186,18 +188,18 @@ TEST(MonsterFaceParts, PartsAndHeadsAreReplacedAndEarsComeOffTogether) {
     waitQuiet(device);
     placeNow(device, 3, 0);
     // While the eyes are named, the shelf gives nothing.
-    const int clicks = device.timesHeard("h14_dianjiwuguan.wav");
+    const int clicks = device.timesHeard(kPick);
     ASSERT_TRUE(presenting(device));
     device.drag(shelved(device, 32), faceSpot(), 0.4);
-    EXPECT_EQ(device.timesHeard("h14_dianjiwuguan.wav"), clicks);
+    EXPECT_EQ(device.timesHeard(kPick), clicks);
     waitQuiet(device);
     ASSERT_EQ(countTagged(device, 630, 630) + countTagged(device, 730, 730), 2);
 
     // A second pair of eyes takes the first one's place, without the eyes' presentation.
     placeNow(device, 3, 1);
     EXPECT_FALSE(presenting(device));
-    EXPECT_EQ(device.timesHeard("l3u2_man_eyes3.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("h14_monster2.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kKinds[Eyes - 1].repeatClip), 1);
+    EXPECT_EQ(device.timesHeard(kPresentations[Eyes - 1].atOnce), 1);
     device.wait(0.5);
     EXPECT_EQ(countTagged(device, 630, 639) + countTagged(device, 730, 739), 2);
     EXPECT_TRUE(tagged(device, 631, 631));
@@ -205,8 +207,8 @@ TEST(MonsterFaceParts, PartsAndHeadsAreReplacedAndEarsComeOffTogether) {
 
     // A second head: the first goes, the eyes stay, and the new head is named at once.
     placeNow(device, 1, 1);
-    EXPECT_EQ(device.timesHeard("l3u2_man_head4.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("h14_monster7.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kHeadClips[1]), 1);
+    EXPECT_EQ(device.timesHeard(kPresentations[Head - 1].atOnce), 1);
     EXPECT_FALSE(presenting(device));
     device.wait(0.5);
     EXPECT_FALSE(tagged(device, 115, 115));
@@ -220,7 +222,7 @@ TEST(MonsterFaceParts, PartsAndHeadsAreReplacedAndEarsComeOffTogether) {
     device.drag(ear, ear->position() + Vec2{300, 0}, 0.4);
     device.wait(0.5);
     EXPECT_EQ(countTagged(device, 660, 669) + countTagged(device, 760, 769), 0);
-    EXPECT_EQ(device.timesHeard("l3u2_man_woo.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kWoo), 1);
 }
 
 }  // namespace
