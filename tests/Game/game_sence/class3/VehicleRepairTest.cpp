@@ -1,11 +1,14 @@
+#include "Game/game_sence/class3/unit3/FixVehicleFiles.h"
 #include "support/Player.h"
 
 namespace test {
 namespace {
 
+using namespace game::qdFixVehicle;
+
 // The warning sign of the broken vehicle in the street (the signs of the shop are the vehicle's own).
 Sprite* streetSign(Device& device) {
-    for (const auto& sign : device.findAll("h35_tanhao.png"))
+    for (const auto& sign : device.findAll(kWarning))
         if (sign->tag() == kNoTag && Device::canSee(*sign)) return sign.get();
     return nullptr;
 }
@@ -13,7 +16,7 @@ Sprite* streetSign(Device& device) {
 // The blinking signs on the broken parts, shown or between two blinks.
 std::vector<Sprite*> partSigns(Device& device) {
     std::vector<Sprite*> found;
-    for (const auto& sign : device.findAll("h35_tanhao.png"))
+    for (const auto& sign : device.findAll(kWarning))
         if (sign->tag() > 200 && sign->parent()->isShown() && sign->actionCount() > 0)
             found.push_back(sign.get());
     return found;
@@ -30,7 +33,7 @@ std::vector<Sprite*> offered(Device& device) {
 }
 
 Sprite* car(Device& device) {
-    for (const auto& each : device.findAll("xiaojiaoche*"))
+    for (const auto& each : device.findAll(kAnyCar))
         if (Device::canSee(*each)) return each.get();
     return nullptr;
 }
@@ -48,7 +51,7 @@ void play(Device& device) {
     if (Sprite* sign = streetSign(device)) return device.tap(sign);
     const std::vector<Sprite*> parts = offered(device);
     if (parts.empty()) return;
-    if (parts.front()->frameName().starts_with("h35_youqi")) {
+    if (parts.front()->frameName().starts_with(kPaintCans)) {
         if (Sprite* body = car(device)) paint(device, parts.front(), body, 80);
         return;
     }
@@ -65,7 +68,7 @@ TEST_P(VehicleRepair, SixVehiclesAreRepairedAndDriveOff) {
     Device device(GetParam());
     device.startStep(3, 3, StepKind::UnitGame);
     device.wait(1.2);
-    EXPECT_EQ(device.timesHeard("h35_d4_*.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(announcement("*")), 1);
 
     // A tap on the vehicle before its sign shows, and a tap beside it later, do nothing.
     device.wait(3);
@@ -75,13 +78,13 @@ TEST_P(VehicleRepair, SixVehiclesAreRepairedAndDriveOff) {
     device.waitUntil([&] { return streetSign(device) != nullptr; }, "the warning sign");
     device.tap(Vec2{40, 40});
     device.wait(0.5);
-    EXPECT_EQ(device.timesHeard("h35clickdangerous.wav"), 0);
-    EXPECT_EQ(device.timesHeard("h35broke.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kTapBroken), 0);
+    EXPECT_EQ(device.timesHeard(kBroke), 1);
     device.shot("2-broken");
 
     // Into the shop: no touch until the first parts have rolled in.
     device.tap(streetSign(device));
-    EXPECT_EQ(device.timesHeard("h35clickdangerous.wav"), 1);
+    EXPECT_EQ(device.timesHeard(kTapBroken), 1);
     EXPECT_EQ(device.timesHeard("l3u3_*_2.mp3"), 2);  // at the breakdown, and now
     device.waitUntil([&] { return !offered(device).empty(); }, "the first parts");
     device.wait(0.2);
@@ -89,11 +92,11 @@ TEST_P(VehicleRepair, SixVehiclesAreRepairedAndDriveOff) {
 
     // A part dropped away from the marked one goes back to the belt.
     Sprite* part = offered(device).front();
-    const int clicks = device.timesHeard("h35click.wav");
+    const int clicks = device.timesHeard(kClick);
     device.drag(part, Vec2{40, 1400}, 0.3);
     device.wait(0.3);
-    EXPECT_EQ(device.timesHeard("h35click.wav"), clicks + 2);
-    EXPECT_EQ(device.timesHeard("h35fixin.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kClick), clicks + 2);
+    EXPECT_EQ(device.timesHeard(kFixIn), 0);
     EXPECT_TRUE(Device::canSee(*part));
     ASSERT_FALSE(partSigns(device).empty());
 
@@ -102,50 +105,50 @@ TEST_P(VehicleRepair, SixVehiclesAreRepairedAndDriveOff) {
     device.moveTo(partSigns(device).front(), 0.3);
     device.cancel();
     device.wait(0.3);
-    EXPECT_EQ(device.timesHeard("h35fixin.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kFixIn), 0);
     EXPECT_TRUE(Device::canSee(*part));
 
     // Through every vehicle; the car is painted by hand, to see the lift after the last stroke.
     int cars = 0;
     kPlayer.playUntil(device, [&] {
         const std::vector<Sprite*> parts = offered(device);
-        const bool unpainted = device.find("xiaojiaoche_0001.png") != nullptr;
-        if (parts.empty() || !parts.front()->frameName().starts_with("h35_youqi") || !unpainted)
+        const bool unpainted = device.find(kUnpaintedCar) != nullptr;
+        if (parts.empty() || !parts.front()->frameName().starts_with(kPaintCans) || !unpainted)
             return device.showsReward();
         cars += 1;
         Sprite* can = parts[2];
-        const int before = device.timesHeard("h35click.wav");
+        const int before = device.timesHeard(kClick);
         paint(device, can, car(device), 40);  // not enough: the count starts again
         device.wait(2.5);
-        EXPECT_EQ(device.timesHeard("h35_juzi_5.mp3"), 0);
+        EXPECT_EQ(device.timesHeard(repairedSentence(5)), 0);
         device.shot("4-painting");
         paint(device, can, car(device), 75);
-        EXPECT_TRUE(device.find("xiaojiaochec_0003.png"));
-        EXPECT_EQ(device.timesHeard("h35click.wav"), before + 2);  // two pick-ups, no miss
+        EXPECT_TRUE(device.find(paintedCar(3)));
+        EXPECT_EQ(device.timesHeard(kClick), before + 2);  // two pick-ups, no miss
         device.wait(2);
-        EXPECT_EQ(device.timesHeard("h35_juzi_5.mp3"), 1);
+        EXPECT_EQ(device.timesHeard(repairedSentence(5)), 1);
         return device.showsReward();
     });
     device.shot("5-end");
     EXPECT_EQ(cars, 1);
-    EXPECT_EQ(device.timesHeard("h35_d4_*.mp3"), 6);
-    EXPECT_EQ(device.timesHeard("h35_juzi_?.mp3"), 6);
-    EXPECT_EQ(device.timesHeard("h35fixin.mp3"), 6 + 7 + 6 + 5 + 5 + 5);
-    EXPECT_EQ(device.timesHeard("h15_end.mp3"), 6);
+    EXPECT_EQ(device.timesHeard(announcement("*")), 6);
+    EXPECT_EQ(device.timesHeard(repairedSentence("?")), 6);
+    EXPECT_EQ(device.timesHeard(kFixIn), 6 + 7 + 6 + 5 + 5 + 5);
+    EXPECT_EQ(device.timesHeard(kEnd), 6);
     EXPECT_THAT(device.reports(), ElementsAre("3 3 3 0 0 0"));
 }
 
 TEST(VehicleRepairData, VehiclesWithShortRepairListsGoBackUnrepaired) {
     Device device;
-    device.editPropertyList("veihclePlist.plist", [](Value& table) {
+    device.editPropertyList(kSteps, [](Value& table) {
         Value kinds = Value::array();
         for (int v = 0; v < 6; ++v) kinds.append(v == 0 ? table["kinds"].at(0) : Value::array());
         table.set("kinds", kinds);
     });
     device.startStep(3, 3, StepKind::UnitGame);
     kPlayer.playToEnd(device);
-    EXPECT_EQ(device.timesHeard("h35_juzi_?.mp3"), 6);
-    EXPECT_EQ(device.timesHeard("h35fixin.mp3"), 6);  // the bus's alone
+    EXPECT_EQ(device.timesHeard(repairedSentence("?")), 6);
+    EXPECT_EQ(device.timesHeard(kFixIn), 6);  // the bus's alone
     EXPECT_EQ(device.timesLogged("*repair steps*"), 5);
     EXPECT_THAT(device.reports(), ElementsAre("3 3 3 0 0 0"));
 }
@@ -153,7 +156,7 @@ TEST(VehicleRepairData, VehiclesWithShortRepairListsGoBackUnrepaired) {
 // A step beyond a vehicle's own would name a part it lacks: each is left out, and every vehicle is mended.
 TEST(VehicleRepairData, VehiclesWithLongRepairListsTakeTheirOwnSteps) {
     Device device;
-    device.editPropertyList("veihclePlist.plist", [](Value& table) {
+    device.editPropertyList(kSteps, [](Value& table) {
         Value kinds = Value::array();
         for (int v = 0; v < 6; ++v) {
             Value steps = table["kinds"].at(v);
@@ -164,7 +167,7 @@ TEST(VehicleRepairData, VehiclesWithLongRepairListsTakeTheirOwnSteps) {
     });
     device.startStep(3, 3, StepKind::UnitGame);
     kPlayer.playToEnd(device);
-    EXPECT_EQ(device.timesHeard("h35fixin.mp3"), 6 + 7 + 6 + 5 + 5 + 5);
+    EXPECT_EQ(device.timesHeard(kFixIn), 6 + 7 + 6 + 5 + 5 + 5);
     EXPECT_EQ(device.timesLogged("*1 more than*"), 6);
     EXPECT_THAT(device.reports(), ElementsAre("3 3 3 0 0 0"));
 }
