@@ -1,7 +1,10 @@
+#include "Game/game_sence/class3/unit4/JQlitterFoodFiles.h"
 #include "support/Player.h"
 
 namespace test {
 namespace {
+
+using namespace game::jqLitterFood;
 
 constexpr int kFirstPiece = 500, kFirstCoin = 1000;
 
@@ -42,14 +45,14 @@ Sprite* onShelf(Device& device) {
 
 // The snack number in the customer's picture bubble, or 0.
 int wanted(Device& device) {
-    Sprite* bubble = device.find("pub_Bubble.png");
+    Sprite* bubble = device.find(kWantBubble);
     if (!bubble || bubble->children().empty()) return 0;
     const auto* picture = bubble->children().front()->as<Sprite>();
     return picture ? std::stoi(picture->frameName().substr(9, 4)) : 0;
 }
 
 Sprite* freeSpot(Device& device) {
-    for (const auto& spot : device.findAll("h38_shadow.png")) {
+    for (const auto& spot : device.findAll(kSpot)) {
         if (!spot->isIdle()) continue;
         const bool taken =
             std::ranges::any_of(tagged(device, kFirstPiece, kFirstCoin - 1), [&](Sprite* piece) {
@@ -97,7 +100,7 @@ void stock(Device& device) {
 
 void play(Device& device) {
     if (stocking(device)) return stock(device);
-    if (Sprite* till = device.find("h38_cashier2.png"); till && till->isIdle()) {
+    if (Sprite* till = device.find(kRegisterOpen); till && till->isIdle()) {
         for (Sprite* coin : tagged(device, kFirstCoin, kFirstCoin + 9))
             if (coin->isIdle() && coin->scale() == 1) return device.drag(coin, till);
         return;
@@ -120,7 +123,7 @@ TEST_P(SnackShop, EightBoxesAreStockedAndTwoCustomersServedAndPaid) {
     // Nothing opens before the shelf has come in.
     ASSERT_EQ(tagged(device, 51, 58).size(), 8u);
     device.tap(tagged(device, 51, 58).front());
-    EXPECT_EQ(device.timesHeard("h38cover.wav"), 0);
+    EXPECT_EQ(device.timesHeard(kLidOff), 0);
     device.wait(4.5);
 
     // A snack lifted before any box is open is named, and dropped anywhere it goes back to the shelf.
@@ -130,24 +133,24 @@ TEST_P(SnackShop, EightBoxesAreStockedAndTwoCustomersServedAndPaid) {
     const Vec2 home = snack->position();
     device.drag(snack, Vec2{1000, 1400});
     device.wait(0.5);
-    EXPECT_EQ(device.timesHeard("h38clickfood.wav"), 1);
+    EXPECT_EQ(device.timesHeard(kPick), 1);
     EXPECT_EQ(snack->tag(), tag);
     EXPECT_TRUE(Device::canSee(*snack));
     EXPECT_TRUE(near(*snack, home));
 
     // Seven boxes stocked; a piece cannot be lifted yet.
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h38drag.mp3") == 7; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kIntoBox) == 7; });
     device.wait(0.5);
     device.shot("2-stocking");
     Sprite* piece = tagged(device, kFirstPiece, kFirstCoin - 1).front();
-    const int heard = device.timesHeard("h38clickfood.wav");
+    const int heard = device.timesHeard(kPick);
     device.drag(piece, Vec2{1600, 900});
-    EXPECT_EQ(device.timesHeard("h38clickfood.wav"), heard);
+    EXPECT_EQ(device.timesHeard(kPick), heard);
 
     // The last lid is still in the air when a snack is dropped: stocking goes on, with that box empty.
     for (Sprite* lid : tagged(device, 51, 58))
         if (lid->opacity() == 255) device.tap(lid);
-    EXPECT_EQ(device.timesHeard("l3u4_man_put.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kPutPrompt), 1);
     for (int i = 0; i < 4 && !onShelf(device); ++i) {
         scroll(device);
         device.wait(1);
@@ -156,15 +159,15 @@ TEST_P(SnackShop, EightBoxesAreStockedAndTwoCustomersServedAndPaid) {
     ASSERT_TRUE(more);
     device.drag(Vec2{std::min(more->x(), 1980.0f), more->y()}, Vec2{1000, 1400}, 0.1);
     device.wait(3);
-    EXPECT_EQ(device.timesHeard("h38change.mp3"), 0);
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h38drag.mp3") == 8; });
+    EXPECT_EQ(device.timesHeard(kShelfAway), 0);
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kIntoBox) == 8; });
     device.wait(2.5);
-    EXPECT_EQ(device.timesHeard("h38change.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kShelfAway), 1);
     EXPECT_EQ(tagged(device, kFirstPiece, kFirstCoin - 1).size(), 47u);
-    EXPECT_EQ(device.timesHeard("l3u4_man_put.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kPutPrompt), 1);
 
     // The first request; a piece of another snack on the tray is refused and goes back.
-    device.waitToHear("h38_n4.mp3");
+    device.waitToHear(kShopkeeperSure);
     device.wait(1);
     device.shot("3-request");
     const int n = wanted(device);
@@ -179,14 +182,14 @@ TEST_P(SnackShop, EightBoxesAreStockedAndTwoCustomersServedAndPaid) {
     device.wait(0.5);
     EXPECT_TRUE(near(*other, lifted));
     EXPECT_FLOAT_EQ(other->scale(), scale);
-    EXPECT_EQ(device.timesHeard("h38inbox.wav"), 0);
+    EXPECT_EQ(device.timesHeard(kOnTray), 0);
     EXPECT_TRUE(device.find("h38_dog_0012.png") || device.find("h38_dog_0013.png") ||
                 device.find("h38_rabbit_001[234].png"));
 
     // Four served, the box packed, the price paid; a coin dropped beside the register goes back.
     kPlayer.playUntil(device,
-                      [&] { return device.find("h38_cashier2.png") && !tagged(device, 1000, 1009).empty(); });
-    EXPECT_EQ(device.timesHeard("h38inbox.wav"), 4);
+                      [&] { return device.find(kRegisterOpen) && !tagged(device, 1000, 1009).empty(); });
+    EXPECT_EQ(device.timesHeard(kOnTray), 4);
     device.wait(1.5);
     device.shot("4-paying");
     Sprite* coin = tagged(device, kFirstCoin, kFirstCoin + 9).front();
@@ -194,18 +197,18 @@ TEST_P(SnackShop, EightBoxesAreStockedAndTwoCustomersServedAndPaid) {
     device.drag(coin, Vec2{1000, 1400});
     device.wait(0.5);
     EXPECT_TRUE(near(*coin, counter));
-    EXPECT_EQ(device.timesHeard("h38coinin.wav"), 0);
+    EXPECT_EQ(device.timesHeard(kCoinIn), 0);
 
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h38inbox.wav") == 6; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kOnTray) == 6; });
     device.wait(1.2);
     device.shot("5-serving");
     kPlayer.playToEnd(device);
     device.shot("6-end");
-    EXPECT_EQ(device.timesHeard("h38inbox.wav"), 8);
-    EXPECT_EQ(device.timesHeard("h38coinin.wav"), device.timesHeard("l3u4_man_?.mp3"));
-    EXPECT_GE(device.timesHeard("l3u4_man_4.mp3"), 2);
-    EXPECT_EQ(device.timesHeard("l3u4_rabbit_byebye.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("l3u4_dog_see.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kOnTray), 8);
+    EXPECT_EQ(device.timesHeard(kCoinIn), device.timesHeard(countClip("?")));
+    EXPECT_GE(device.timesHeard(countClip(4)), 2);
+    EXPECT_EQ(device.timesHeard(kRabbitBye), 1);
+    EXPECT_EQ(device.timesHeard(kDogBye), 1);
     EXPECT_EQ(device.timesHeard("h38_?_juzi_*.mp3"), 8);
     EXPECT_THAT(device.reports(), ElementsAre("3 4 3 0 0 0"));
 }
