@@ -1,7 +1,10 @@
+#include "Game/game_sence/class3/unit5/QelJobsFiles.h"
 #include "support/Player.h"
 
 namespace test {
 namespace {
+
+using namespace game::qelJobs;
 
 // The pictures of the sum that are on show, by what they are.
 struct Sum {
@@ -14,7 +17,7 @@ struct Sum {
 Sum readSum(Device& device) {
     Sum sum;
     for (const auto& frame : device.findAll("i6_kuang*.png")) {
-        if (frame->shows("Qel_Jobs/image/i6_kuang2.png") || frame->frameName().ends_with("i6_kuang2.png"))
+        if (frame->frameName().ends_with(kWorkerFrame))
             sum.right = frame.get();
         else if (!sum.left || frame->x() < sum.left->x())
             sum.left = frame.get();
@@ -25,7 +28,7 @@ Sum readSum(Device& device) {
         const auto parts = std::ranges::count(name, '_');
         (parts == 1 ? sum.item : parts == 2 ? sum.person : sum.worker) = name;
     }
-    for (const auto& mark : device.findAll("i6_wenhao.png"))
+    for (const auto& mark : device.findAll(kQuestionMark))
         (sum.left && distance(mark->position(), sum.left->position()) < 1 ? sum.personAsked
                                                                           : sum.workerAsked) = true;
     return sum;
@@ -83,32 +86,31 @@ TEST_P(Jobs, NineSumsAreSolvedByDraggingTheMissingPictures) {
     const Vec2 home = wrong->position();
     device.drag(wrong, {100, 1200});
     device.wait(0.5);
-    EXPECT_EQ(device.timesHeard("l3u5_yinxiao_wrong.mp3"), 0)
-        << "a drop beside the frames goes back silently";
+    EXPECT_EQ(device.timesHeard(kWrong), 0) << "a drop beside the frames goes back silently";
     EXPECT_EQ(wrong->position(), home);
     EXPECT_FALSE(device.find("pub_hand.png")) << "the first touch sends the hand away";
     device.drag(wrong, sum.left);
     device.wait(0.5);
-    EXPECT_EQ(device.timesHeard("l3u5_yinxiao_wrong.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kWrong), 1);
     EXPECT_EQ(wrong->position(), home);
 
-    kPlayer.playUntil(device, [&] { return device.timesHeard("l3u5_yinxiao_right.mp3") == 3; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kRight) == 3; });
     device.waitUntil([&] { return choices(device).size() == 3; }, "the second level");
     device.wait(1);
     device.shot("2-second-level");
     kPlayer.playUntil(device, [&] { return choices(device).size() == 4; });
     device.wait(1);
     device.shot("3-third-level");
-    kPlayer.playUntil(device, [&] { return device.timesHeard("l3u5_yinxiao_right.mp3") == 12; });
-    EXPECT_EQ(device.timesHeard("pub_l3u5_*_audio1.mp3"), 8);
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kRight) == 12; });
+    EXPECT_EQ(device.timesHeard(wordClip("*")), 8);
 
     // Once the ninth sum has gone, the speaker has nothing to say.
     device.wait(5.8);
     const int sentences = device.timesHeard("pub_l3u5_*_juzi.mp3");
-    device.tap(device.find("i6_laba.png"));
+    device.tap(device.find(kSpeaker));
     EXPECT_EQ(device.timesHeard("pub_l3u5_*_juzi.mp3"), sentences);
     device.waitForReward();
-    EXPECT_EQ(device.timesHeard("pub_l3u5_*_audio1.mp3"), 9);
+    EXPECT_EQ(device.timesHeard(wordClip("*")), 9);
     EXPECT_THAT(device.reports(), ElementsAre("3 5 3 0 0 0"));
 }
 
@@ -118,8 +120,8 @@ TEST(JobsRules, TheSpeakerSaysTheSentenceOnlyWhenItIsNotShowing) {
     device.waitUntil([&] { return choices(device).size() == 2; }, "the choices");
     device.wait(2);
     const int said = device.timesHeard("pub_l3u5_*_juzi.mp3");
-    device.tap(device.find("i6_laba.png"));
-    device.tap(device.find("i6_laba.png"));
+    device.tap(device.find(kSpeaker));
+    device.tap(device.find(kSpeaker));
     EXPECT_EQ(device.timesHeard("pub_l3u5_*_juzi.mp3"), said + 1);
 }
 

@@ -1,36 +1,18 @@
 #include "Game/game_sence/class3/unit5/VXCIIIUV_QelJobs.h"
 
+#include "Game/game_sence/class3/unit5/QelJobsFiles.h"
+
 namespace game {
+
+using namespace qelJobs;
 
 namespace {
 
-struct Job {
-    const char* name;
-    const char* wordFrame;
-};
-constexpr Job kJobs[] = {{"driver", "l3_u5_driver_word.png"},  {"farmer", "l3_u5_farmer_word.png"},
-                         {"nurse", "l3_u5_nurse_word.png"},    {"pilot", "l3_u5_pilot_word.png"},
-                         {"teacher", "l3_u5_techer_word.png"}, {"doctor", "l3_u5_doctor_word.png"}};
 constexpr int kMarkTag = 1;
 constexpr int kPictureTag = 3;
 constexpr int kSentenceTag = 10101010;
 constexpr int kWordTag = 10101011;
 const std::string kHandTimer = "addHand";
-
-std::string file(std::string_view name) {
-    return PersonalApi::getSystemPath(fmt::format("Qel_Jobs/{}", name));
-}
-
-void play(std::string_view clip) {
-    audio::playEffect(file(fmt::format("audio/{}", clip)));
-}
-
-std::string personFrame(int sex, int variant) {
-    return fmt::format("c3u5_{}_{}.png", sex, variant);
-}
-std::string workerFrame(int sex, int variant, int job) {
-    return fmt::format("c3u5_{}_{}_{}.png", sex, variant, job);
-}
 
 // Grows and settles.
 Action pulse() {
@@ -41,14 +23,11 @@ Action cheer() {
     return sequence(scaleTo(0.1f, 1.3f), scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1.3f), wait(1),
                     scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1));
 }
-Action sounding(std::string_view clip) {
-    return call([clip = std::string(clip)] { play(clip); });
-}
 Action playSoundTuPian() {
-    return sounding("l3u5_yinxiao_tupian.mp3");
+    return kFiles.playing(kPicture);
 }
 Action playSoundWenHao() {
-    return sounding("l3u5_yinxiao_wenhao.mp3");
+    return kFiles.playing(kQuestion);
 }
 
 // Draws slots 0..count-1 until all differ, as many times as it takes.
@@ -65,26 +44,24 @@ std::vector<int> distinctSlots(int count) {
 bool VXCIIIUV_QelJobs::init() {
     PersonalApi::resetDesignSize();
     if (!TempGameBaseLayer::init()) return false;
-    for (const char* sheet :
-         {"QelJobs_uiThings", "QelJobs_uiThings2", "QelJobs_uiThings3", "QelJobs_Sentence", "bg_List"})
-        assets_.sheet(file(fmt::format("image/{}.plist", sheet)));
-    assets_.sheet("res/PublicImage/pub_pics1.plist");
-    audio::playMusic(file("audio/l3u5_yinxiao_bg.mp3"), true);
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    assets_.sheet(kPublicSheet);
+    audio::playMusic(kFiles.clip(kMusic), true);
     const float W = width(), H = height();
-    add(Sprite::fromFrame("c3u5_bg.png"), {.at = {W / 2, H / 2}, .z = 0, .scale = 2});
+    add(Sprite::fromFrame(kBackdrop), {.at = {W / 2, H / 2}, .z = 0, .scale = 2});
     addTivokLogo(*this, 6, 0, true);
-    hand_ = add(Sprite::fromFile("res/PublicImage/pub_hand.png"), {.z = 200, .hidden = true});
-    const auto mascot = add(Sprite::fromFrame("i6_wabri_damuzhi0000.png"), {.scale = 0.8f});
+    hand_ = add(Sprite::fromFile(kHand), {.z = 200, .hidden = true});
+    const auto mascot = add(Sprite::fromFrame(kMascot), {.scale = 0.8f});
     mascot->setPosition({W / 2, -mascot->height() / 2});
-    add(Sprite::fromFrame("i6_jiahao.png"), {.at = at(1.0f / 3, 0.6f)});
-    add(Sprite::fromFrame("i6_jianhao.png"), {.at = at(2.0f / 3, 0.6f)});
-    const auto grey = Sprite::fromFrame("i6_laba.png");
+    add(Sprite::fromFrame(kPlus), {.at = at(1.0f / 3, 0.6f)});
+    add(Sprite::fromFrame(kEquals), {.at = at(2.0f / 3, 0.6f)});
+    const auto grey = Sprite::fromFrame(kSpeaker);
     grey->setTint({166, 166, 166});
-    add(Menu::of(make<MenuItem>(Sprite::fromFrame("i6_laba.png"), grey, [this] { playSentence(); })),
+    add(Menu::of(make<MenuItem>(Sprite::fromFrame(kSpeaker), grey, [this] { playSentence(); })),
         {.at = at(0.28f, 0.93f)});
-    left_ = add(Sprite::fromFile(file("image/i6_kuang1.png")), {.at = at(0.15f, 0.6f)});
-    middle_ = add(Sprite::fromFile(file("image/i6_kuang1.png")), {.at = at(0.5f, 0.6f)});
-    right_ = add(Sprite::fromFile(file("image/i6_kuang2.png")), {.at = at(0.85f, 0.6f)});
+    left_ = add(Sprite::fromFile(kFiles.picture(kSummandFrame)), {.at = at(0.15f, 0.6f)});
+    middle_ = add(Sprite::fromFile(kFiles.picture(kSummandFrame)), {.at = at(0.5f, 0.6f)});
+    right_ = add(Sprite::fromFile(kFiles.picture(kWorkerFrame)), {.at = at(0.85f, 0.6f)});
     run(sequence(call([this] { randomQuestion(); }), wait(2), call([this] { startGame(); }),
                  call([this] { openTouch(); })));
     return true;
@@ -129,7 +106,7 @@ void VXCIIIUV_QelJobs::startGame() {
 // ---- A question ----
 
 Ref<Sprite> VXCIIIUV_QelJobs::addQuestionMark(const Sprite& frame) {
-    const auto mark = add(Sprite::fromFrame("i6_wenhao.png"),
+    const auto mark = add(Sprite::fromFrame(kQuestionMark),
                           {.at = frame.position(), .z = 5, .tag = kMarkTag, .hidden = true});
     questionPictures_.push_back(mark);
     return mark;
@@ -144,7 +121,7 @@ void VXCIIIUV_QelJobs::askQuestion() {
         return sprite;
     };
     const auto person = picture(personFrame(q.sex, q.variant), *left_);
-    const auto item = picture(fmt::format("c3u5_{}.png", q.job), *middle_);
+    const auto item = picture(thingFrame(q.job), *middle_);
     const auto worker = picture(workerFrame(q.sex, q.variant, q.job), *right_);
     const auto asking = [this](bool sentence, bool choices) {
         std::vector<Action> steps{wait(1)};
@@ -183,16 +160,15 @@ void VXCIIIUV_QelJobs::askQuestion() {
 void VXCIIIUV_QelJobs::addSentence() {
     sentenceShowing_ = true;
     const Question& q = question();
-    const auto board = add(Sprite::fromFile(file("image/i6_changfang.png")),
+    const auto board = add(Sprite::fromFile(kFiles.picture(kSentenceBoard)),
                            {.at = at(0.6f, 0.94f), .z = 300, .tag = kSentenceTag, .opacity = 0});
     board->setCascadesOpacity(true);
-    board->add(Sprite::fromFrame(fmt::format("l3_u5_sentence_{}_{}.png", q.sex, q.job)),
-               {.at = board->middle()});
+    board->add(Sprite::fromFrame(sentenceFrame(q.sex, q.job)), {.at = board->middle()});
     board->run(sequence(show(), fadeIn(0.3f), wait(1), fadeOut(0.3f), call([this](Node& node) {
                             node.removeFromParent();
                             sentenceShowing_ = false;
                         })));
-    play(fmt::format("pub_l3u5_{}{}_juzi.mp3", q.sex == 0 ? "s" : "h", kJobs[q.job].name));
+    kFiles.play(sentenceClip(q.sex, kJobs[q.job].name));
 }
 
 void VXCIIIUV_QelJobs::playSentence() {
@@ -209,43 +185,54 @@ void VXCIIIUV_QelJobs::addChoice(const std::string& frame, int tag, Vec2 point) 
 
 void VXCIIIUV_QelJobs::giveChioces() {
     rng::seedFromClock();
+    if (level_ == 0) return offerPeople();
+    if (level_ == 1) return offerWorkers();
+    offerBoth();
+}
+
+// The person of the sum and one who differs in sex and variant.
+void VXCIIIUV_QelJobs::offerPeople() {
     const Question& q = question();
     const auto draw2 = [] { return rng::draw() % 2; };
-    if (level_ == 0) {
-        int s = 0, v = 0;
-        do {
-            s = draw2();
-            v = draw2();
-        } while (s == q.sex || v == q.variant);
-        const auto slots = distinctSlots(2);
-        const Vec2 points[] = {at(1.0f / 3, 0.12f), at(2.0f / 3, 0.12f)};
-        addChoice(personFrame(q.sex, q.variant), personTag(q.sex, q.variant), points[slots[0]]);
-        addChoice(personFrame(s, v), personTag(s, v), points[slots[1]]);
-        return;
-    }
-    if (level_ == 1) {
-        Question a, b;
-        const auto drawAgain = [](Question& drawn) {
-            drawn.sex = rng::draw() % 2;
-            drawn.variant = rng::draw() % 2;
-            drawn.job = rng::draw() % 6;
-        };
-        do drawAgain(a);
-        while ((a.sex == q.sex || (a.variant == q.variant && a.job == q.job)) &&
-               (a.variant == q.variant || a.job == q.job));
-        do drawAgain(b);
-        while ((b.sex == q.sex || ((b.variant == q.variant || (b.sex == a.sex && b.variant == a.variant)) &&
-                                   (b.job == q.job || (b.sex == a.sex && b.job == a.job)))) &&
-               (b.variant == q.variant || b.job == q.job || (b.variant == a.variant && b.job == a.job)));
-        const auto slots = distinctSlots(3);
-        const Vec2 points[] = {at(0.25f, 0.12f), at(0.5f, 0.12f), at(0.75f, 0.12f)};
-        int i = 0;
-        for (const Question* each :
-             std::array{&q, static_cast<const Question*>(&a), static_cast<const Question*>(&b)})
-            addChoice(workerFrame(each->sex, each->variant, each->job),
-                      workerTag(each->sex, each->variant, each->job), points[slots[i++]]);
-        return;
-    }
+    int s = 0, v = 0;
+    do {
+        s = draw2();
+        v = draw2();
+    } while (s == q.sex || v == q.variant);
+    const auto slots = distinctSlots(2);
+    const Vec2 points[] = {at(1.0f / 3, 0.12f), at(2.0f / 3, 0.12f)};
+    addChoice(personFrame(q.sex, q.variant), personTag(q.sex, q.variant), points[slots[0]]);
+    addChoice(personFrame(s, v), personTag(s, v), points[slots[1]]);
+}
+
+// The worker of the sum and two others, each unlike it and unlike each other.
+void VXCIIIUV_QelJobs::offerWorkers() {
+    const Question& q = question();
+    Question a, b;
+    const auto drawAgain = [](Question& drawn) {
+        drawn.sex = rng::draw() % 2;
+        drawn.variant = rng::draw() % 2;
+        drawn.job = rng::draw() % 6;
+    };
+    do drawAgain(a);
+    while ((a.sex == q.sex || (a.variant == q.variant && a.job == q.job)) &&
+           (a.variant == q.variant || a.job == q.job));
+    do drawAgain(b);
+    while ((b.sex == q.sex || ((b.variant == q.variant || (b.sex == a.sex && b.variant == a.variant)) &&
+                               (b.job == q.job || (b.sex == a.sex && b.job == a.job)))) &&
+           (b.variant == q.variant || b.job == q.job || (b.variant == a.variant && b.job == a.job)));
+    const auto slots = distinctSlots(3);
+    const Vec2 points[] = {at(0.25f, 0.12f), at(0.5f, 0.12f), at(0.75f, 0.12f)};
+    int i = 0;
+    for (const Question* each :
+         std::array{&q, static_cast<const Question*>(&a), static_cast<const Question*>(&b)})
+        addChoice(workerFrame(each->sex, each->variant, each->job),
+                  workerTag(each->sex, each->variant, each->job), points[slots[i++]]);
+}
+
+// The person and the worker of the sum, and of one that differs in everything.
+void VXCIIIUV_QelJobs::offerBoth() {
+    const Question& q = question();
     Question w;
     do {
         w.sex = rng::draw() % 2;
@@ -284,7 +271,7 @@ bool VXCIIIUV_QelJobs::onTouchBegan(const Touch& touch) {
     stopTimer(kHandTimer);
     for (const auto& choice : choices_) {
         if (!choice->bounds().contains(touch.position)) continue;
-        play("l3u5_yinxiao_tupian.mp3");
+        kFiles.play(kPicture);
         dragged_ = choice;
         startPoint_ = choice->position();
         choice->setZ(100);
@@ -298,7 +285,7 @@ void VXCIIIUV_QelJobs::onTouchMoved(const Touch& touch) {
 }
 
 void VXCIIIUV_QelJobs::sendBack(bool wrong) {
-    if (wrong) play("l3u5_yinxiao_wrong.mp3");
+    if (wrong) kFiles.play(kWrong);
     closeTouch();
     const Ref<Sprite> choice = std::exchange(dragged_, nullptr);
     choice->run(sequence(eased(ease::backOut, moveTo(0.2f, startPoint_)), call([this] { openTouch(); })));
@@ -316,7 +303,7 @@ void VXCIIIUV_QelJobs::drop(std::optional<Vec2> point) {
         if (tag != (level_ == 0 ? personTag(q.sex, q.variant) : workerTag(q.sex, q.variant, q.job)))
             return sendBack(true);
         debugLog("right");
-        play("l3u5_yinxiao_right.mp3");
+        kFiles.play(kRight);
         if (level_ == 0) {
             dragged_->run(eased(ease::backOut, moveTo(0.1f, frame.position())));
             leftMark_->setVisible(false);
@@ -331,7 +318,7 @@ void VXCIIIUV_QelJobs::drop(std::optional<Vec2> point) {
         onLeft ? tag == personTag(q.sex, q.variant) : tag == workerTag(q.sex, q.variant, q.job);
     if (!right) return sendBack(true);
     debugLog(fmt::runtime(onLeft ? "right_Level2_{}" : "right_Level2_2_{}"), tag);
-    play("l3u5_yinxiao_right.mp3");
+    kFiles.play(kRight);
     placeRight(onLeft ? *left_ : *right_, onLeft ? leftMark_.get() : rightMark_.get());
 }
 
@@ -367,13 +354,12 @@ void VXCIIIUV_QelJobs::finish(bool twoPlaced) {
 
 void VXCIIIUV_QelJobs::addWord() {
     const Job& job = kJobs[question().job];
-    const auto board =
-        add(Sprite::fromFrame("pub_Word_board1.png"), {.z = 300, .tag = kWordTag, .opacity = 0});
+    const auto board = add(Sprite::fromFrame(kWordBoard), {.z = 300, .tag = kWordTag, .opacity = 0});
     board->setPosition({right_->x(), right_->y() - 2 * board->height()});
     board->setCascadesOpacity(true);
     board->add(Sprite::fromFrame(job.wordFrame), {.at = board->middle()});
     board->run(sequence(show(), fadeIn(0.3f), wait(1), fadeOut(0.3f), removeSelf()));
-    audio::playEffect(PersonalApi::pubGetSystemPath(fmt::format("audio/pub_l3u5_{}_audio1.mp3", job.name)));
+    kUnitWords.play(wordClip(job.name));
 }
 
 void VXCIIIUV_QelJobs::ScaleTo0_0() {

@@ -39,6 +39,9 @@ private:
     void askQuestion();
     Ref<Sprite> addQuestionMark(const Sprite& frame);
     void giveChioces();
+    void offerPeople();
+    void offerWorkers();
+    void offerBoth();
     void addChoice(const std::string& frame, int tag, Vec2 point);
     void addSentence();
     void playSentence();
