@@ -52,7 +52,7 @@ void GameApplication::launched() {
 }
 
 void GameApplication::ended() {
-    parkNodeCache.clear();
+    parkVisit.reset();
     parkSelectShown = false;
 }
 
@@ -86,7 +86,6 @@ void GameApplication::inQinZi(int issue, int mode) {
     host().AVOSCloud_ViewPageBegin("每日亲子练习");
     host().AVOSCloud_ViewEvent("gameall_click");
     logModeTwice();
-    PersonalApi::moShi = mode;
     if (mode == 1) director().runScene(catalogue().wordDuel(issue));
     if (mode == 2) director().runScene(catalogue().secondWordDuel(issue, mode));
 }
@@ -109,9 +108,8 @@ void GameApplication::openSpokenDuel(int issue, const std::string& title) {
 }
 
 void GameApplication::beginParkVisit() {
-    for (GameNumbers* numbers : {&fanNumbers1, &fanNumbers2, &tuNumbers1, &tuNumbers2}) numbers->clear();
+    parkVisit.reset();
     templateResUnits.clear();
-    parkNodeCache.clear();
     parkFirstEntry = true;
 }
 
@@ -142,50 +140,6 @@ void GameApplication::updateLearnProgressTable(int score) {
 void GameApplication::updatePastResult(int s1, int s2, int s3, int s4, int s5, int s6) {
     host().updateTestScore(s1, s2, s3, s4, s5, s6);
     debugLog("score1={}, score2={}, score3={}, score4={}, score5={}, score6={}", s1, s2, s3, s4, s5, s6);
-}
-
-void GameApplication::copyMyNumInFanArray(GameNumbers& target, const WheelItems& items) {
-    for (const ParkWheelItem* item : items) target.push_back(item->gameNumber());
-}
-
-void GameApplication::toSortFanArray(const GameNumbers& saved, WheelItems& current, const WheelItems& pool) {
-    WheelItems sorted;
-    for (int number : saved) {
-        if (auto item = std::ranges::find(pool, number, &ParkWheelItem::gameNumber); item != pool.end())
-            sorted.push_back(*item);
-    }
-    current = sorted;
-}
-
-void GameApplication::setAppParkArray(const WheelItems* fan1, const WheelItems* fan2, const WheelItems* tu1,
-                                      const WheelItems* tu2) {
-    for (auto [items, numbers] :
-         {std::pair{fan1, &fanNumbers1}, {fan2, &fanNumbers2}, {tu1, &tuNumbers1}, {tu2, &tuNumbers2}}) {
-        if (!items) continue;
-        numbers->clear();
-        copyMyNumInFanArray(*numbers, *items);
-    }
-    if (tu1) takeFrontCard(*tu1);
-}
-
-void GameApplication::setParkGameArray(WheelItems* fan1, WheelItems* fan2, WheelItems* tu1, WheelItems* tu2) {
-    const auto restore = [](WheelItems& first, const GameNumbers& firstOrder, WheelItems& second,
-                            const GameNumbers& secondOrder) {
-        WheelItems pool = first;
-        pool.insert(pool.end(), second.begin(), second.end());
-        toSortFanArray(firstOrder, first, pool);
-        toSortFanArray(secondOrder, second, pool);
-    };
-    if (fan1 && fan2) restore(*fan1, fanNumbers1, *fan2, fanNumbers2);
-    if (tu1 && tu2) {
-        restore(*tu1, tuNumbers1, *tu2, tuNumbers2);
-        takeFrontCard(*tu1);
-    }
-}
-
-void GameApplication::takeFrontCard(const WheelItems& cards) {
-    constexpr size_t kFront = 2;
-    if (cards.size() > kFront) parkGameNumber = cards[kFront]->gameNumber();
 }
 
 }  // namespace game

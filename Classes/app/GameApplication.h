@@ -8,18 +8,14 @@
 
 namespace game {
 
-// A backdrop or a card of the park's wheel.
-class ParkWheelItem {
+// What the game park keeps from one of its screens to the next; the park's folder says what that is.
+class ParkVisitState {
 public:
-    virtual ~ParkWheelItem() = default;
-    virtual int gameNumber() const = 0;
+    virtual ~ParkVisitState() = default;
 };
 
 class GameApplication : public Application {
 public:
-    using WheelItems = std::vector<ParkWheelItem*>;
-    using GameNumbers = std::vector<int>;
-
     GameApplication();
     ~GameApplication() override;
     // Null before the first surface.
@@ -41,14 +37,6 @@ public:
 
     void setPakeGameCurrentNumber(int number) { parkGameNumber = number; }
     int getPakeGameCurrentNumber() const { return parkGameNumber; }
-    // Saves, and restores, the order of the wheel's backdrops (fan) and cards (tu). Any list may be null.
-    void setAppParkArray(const WheelItems* fan1, const WheelItems* fan2, const WheelItems* tu1,
-                         const WheelItems* tu2);
-    void setParkGameArray(WheelItems* fan1, WheelItems* fan2, WheelItems* tu1, WheelItems* tu2);
-    static void copyMyNumInFanArray(GameNumbers& target, const WheelItems& items);
-    static void toSortFanArray(const GameNumbers& saved, WheelItems& current, const WheelItems& pool);
-    static constexpr auto copyMyNumInTuArray = &copyMyNumInFanArray;
-    static constexpr auto toSortTuArray = &toSortFanArray;
 
     bool stepDispatched = false;
     int lastTestStars = 0;
@@ -56,9 +44,8 @@ public:
     int unit = 0;
     int level = 0;
     int speakingLayerNumber = 0;
-    GameNumbers fanNumbers1, fanNumbers2;
-    GameNumbers tuNumbers1, tuNumbers2;
-    std::map<std::string, Ref<Node>> parkNodeCache;
+    // Dropped when a park visit begins and when the engine ends.
+    std::unique_ptr<ParkVisitState> parkVisit;
     int parkGameNumber = 0;
     bool parkSelectShown = false;
     std::vector<std::string> templateResUnits;  // level then unit: "11", "12", ...
@@ -71,7 +58,6 @@ private:
     void enteredForeground() override;
 
     void openSpokenDuel(int issue, const std::string& title);
-    void takeFrontCard(const WheelItems& cards);
 };
 
 // Short for *GameApplication::getInstance().

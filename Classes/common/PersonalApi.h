@@ -32,11 +32,7 @@ Rect myWorldBoundingBox(const Node& node);
 
 namespace PersonalApi {
 
-// The word duel's mode, issue and two characters (-1 until they are drawn).
-inline int moShi = 1;
-inline int qiShu = 0;
-inline int qmDiBan1 = -1;
-inline int qmDiBan2 = -1;
+// The sound switch, which nothing turns off.
 inline bool voiceOnOff = true;
 
 // ---- Layout ----

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/GameApplication.h"
 #include "bridge/JNItools.h"
 #include "bridge/VXInterface.h"
 #include "engine/audio/Clip.h"
@@ -26,27 +25,6 @@ TEST(HostBridge, AMissingMethodIsLoggedAndGivesANeutralValue) {
                              "jni:MSG_AVOSCLOUD_VIEWEVENT此方法不存在"}) {
         EXPECT_EQ(device.timesLogged(line), 1) << line;
     }
-}
-
-TEST(HostBridge, TheParksOrderIsSavedAndRestoredWithoutItemsThatHaveGone) {
-    struct Card : ParkWheelItem {
-        explicit Card(int game) : number(game) {}
-        int gameNumber() const override { return number; }
-        int number;
-    };
-    Device device;
-    Card a(1), b(2), c(3), d(4);
-    GameApplication::WheelItems wheel{&d, &a, &c}, spare{&b};
-    app().setAppParkArray(nullptr, nullptr, &wheel, &spare);
-    EXPECT_EQ(app().getPakeGameCurrentNumber(), 3);
-
-    wheel = {&a, &b};
-    spare = {&c};
-    app().setPakeGameCurrentNumber(9);
-    app().setParkGameArray(nullptr, nullptr, &wheel, &spare);
-    EXPECT_THAT(wheel, ElementsAre(&a, &c));
-    EXPECT_THAT(spare, ElementsAre(&b));
-    EXPECT_EQ(app().getPakeGameCurrentNumber(), 9) << "a wheel of two has no front card";
 }
 
 TEST(HostBridge, APhotoIsCutRoundAndAnUnreadableOneGivesTheDrawnHead) {

@@ -200,7 +200,7 @@ void DuelBoard::buildEnd() {
     for (int index = 0; index < 2; ++index) {
         Side& side = sides_[index];
         const bool top = index == 0;
-        const int character = top ? PersonalApi::qmDiBan1 : PersonalApi::qmDiBan2;
+        const int character = top ? session().qmDiBan1 : session().qmDiBan2;
         if (character >= 0 && character <= 3) side.frames = characterFrames(character, true);
         side.character = endLayer_->add(PersonalApi::qmNewSpriteWithFrameName(
             side.frames.empty() ? "" : side.frames.front(), 50, top ? 120 : -20, 1.5f * screen.k,
@@ -458,7 +458,7 @@ int DuelBoard::winner() const {
 }
 
 void DuelBoard::diBanXuanZe() {
-    const std::array<int, 2> characters{PersonalApi::qmDiBan1, PersonalApi::qmDiBan2};
+    const std::array<int, 2> characters{session().qmDiBan1, session().qmDiBan2};
     const std::array<int, 2> scores{tally_.fen1, tally_.fen2};
     for (int index = 0; index < 2; ++index) {
         if (characters[index] < 0 || characters[index] > 3) continue;
@@ -590,8 +590,8 @@ void DuelBoard::outZanTing() {
 
 void DuelBoard::chongWan() {
     menu_->setEnabled(false);
-    PersonalApi::qmDiBan1 = -1;
-    PersonalApi::qmDiBan2 = -1;
+    session().qmDiBan1 = -1;
+    session().qmDiBan2 = -1;
     replay();
 }
 

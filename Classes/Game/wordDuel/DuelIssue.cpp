@@ -4,6 +4,10 @@
 
 namespace game::wordDuel {
 
+Session& session() {
+    return processWide<Session>();
+}
+
 const std::array<Row, 11> kTurnOrders = {{
     {0, 1, 2, 3, 4, 5},
     {1, 3, 2, 4, 5, 0},
@@ -41,7 +45,7 @@ Issue parseIssue(std::string_view text) {
 }
 
 std::string issuePath(const std::string& file) {
-    return fmt::format("updateResH5/ti_{}/{}", PersonalApi::qiShu, file);
+    return fmt::format("updateResH5/ti_{}/{}", session().qiShu, file);
 }
 
 Issue readIssue() {

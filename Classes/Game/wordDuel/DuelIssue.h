@@ -1,10 +1,21 @@
-// What both word duels share: the issue's word list, the turn orders, the draws, the screen's fit and the
-// paths of a duel's assets.
+// What both word duels share: what they keep between their scenes, the issue's word list, the turn orders,
+// the draws, the screen's fit and the paths of a duel's assets.
 #pragma once
 
 #include "Prelude.h"
 
 namespace game::wordDuel {
+
+// What the duels keep from one scene to the next while the process lives: the issue and the mode that the
+// host asked for, and the character that each side drew (-1 until it is drawn), which a replay and the next
+// duel keep.
+struct Session {
+    int moShi = 1;
+    int qiShu = 0;
+    int qmDiBan1 = -1;
+    int qmDiBan2 = -1;
+};
+Session& session();
 
 // The flag, the title and the six words of an issue's "ziFuDuan.txt".
 struct Issue {
@@ -17,7 +28,7 @@ struct Issue {
 // Eight fields: the seventh comma ends the last split, so the sixth word keeps whatever follows, commas and
 // line breaks too. No field is trimmed; a missing one is empty, and logged.
 Issue parseIssue(std::string_view text);
-// The issue of PersonalApi::qiShu. A missing file gives an empty issue, logged.
+// The issue of session().qiShu. A missing file gives an empty issue, logged.
 Issue readIssue();
 std::string issuePath(const std::string& file);
 

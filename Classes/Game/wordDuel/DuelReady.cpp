@@ -56,7 +56,7 @@ bool DuelReady::init() {
     drawCharacters();
     for (int side = 0; side < 2; ++side) {
         const SidePlaces& place = kPlaces[side];
-        const int character = side == 0 ? PersonalApi::qmDiBan1 : PersonalApi::qmDiBan2;
+        const int character = side == 0 ? session().qmDiBan1 : session().qmDiBan2;
         Side& it = sides_[side];
         it.character =
             add(PersonalApi::qmNewSpriteWithFrameName(fmt::format("mKuang{}.png", character + 1), 50,
@@ -78,11 +78,11 @@ bool DuelReady::init() {
 }
 
 void DuelReady::drawCharacters() {
-    if (PersonalApi::qmDiBan1 != -1 || PersonalApi::qmDiBan2 != -1) return;
-    PersonalApi::qmDiBan1 = drawScaled(3.9);
+    if (session().qmDiBan1 != -1 || session().qmDiBan2 != -1) return;
+    session().qmDiBan1 = drawScaled(3.9);
     do {
-        PersonalApi::qmDiBan2 = drawScaled(3.9);
-    } while (PersonalApi::qmDiBan2 == PersonalApi::qmDiBan1);
+        session().qmDiBan2 = drawScaled(3.9);
+    } while (session().qmDiBan2 == session().qmDiBan1);
 }
 
 void DuelReady::effect(const char* file) const {

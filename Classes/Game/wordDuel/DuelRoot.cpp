@@ -111,7 +111,7 @@ zongLayer::~zongLayer() {
 }
 
 Ref<Scene> zongLayer::scene(int issue) {
-    PersonalApi::qiShu = issue;
+    session().qiShu = issue;
     const Ref<zongLayer> root = shareZongLayer();
     if (!root) return nullptr;
     Ref<Scene> scene = make<Scene>();
@@ -149,7 +149,7 @@ bool zhongJianLayer::init() {
 }
 
 void zhongJianLayer::onEnterFinished() {
-    director().runScene(zongLayer::scene(PersonalApi::qiShu));
+    director().runScene(zongLayer::scene(session().qiShu));
 }
 
 void zhongJianLayer::onBackKey() {

@@ -21,8 +21,8 @@ VXM_XKLoading::~VXM_XKLoading() {
 }
 
 Ref<Scene> VXM_XKLoading::scene(int issue, int mode) {
-    PersonalApi::qiShu = issue;
-    PersonalApi::moShi = mode;
+    session().qiShu = issue;
+    session().moShi = mode;
     const Ref<VXM_XKLoading> root = shareVXM_XKLoading();
     if (!root) return nullptr;
     Ref<Scene> scene = make<Scene>();
@@ -183,7 +183,7 @@ void VXM_XKFightLayer::replay() {
 // ---- The relay ----
 
 void VXM_XKMiddleLayer::onEnterFinished() {
-    director().runScene(VXM_XKLoading::scene(PersonalApi::qiShu, PersonalApi::moShi));
+    director().runScene(VXM_XKLoading::scene(session().qiShu, session().moShi));
 }
 
 }  // namespace game::wordDuel

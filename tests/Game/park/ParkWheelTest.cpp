@@ -1,3 +1,4 @@
+#include "Game/park/ParkVisit.h"
 #include "Game/park/parkGameBaseLayer.h"
 #include "Game/park/wheel/selectLayer.h"
 #include "app/Catalogue.h"
@@ -281,7 +282,7 @@ TEST_P(ParkWheel, ComesBackFromAGameAsItWasLeft) {
     ASSERT_EQ(frontNumber(), 1);
     turn(device, false);
     ASSERT_EQ(frontNumber(), 2);
-    const std::vector<int> order = app().tuNumbers1;
+    const std::vector<int> order = ParkVisit::current().tuNumbers1;
     EXPECT_THAT(order, ElementsAre(3, 6, 2, 1, 4));
     tapFront(device);
     device.waitUntil(StandInGame::isOn, "the sea chests", 1);
@@ -293,7 +294,7 @@ TEST_P(ParkWheel, ComesBackFromAGameAsItWasLeft) {
     device.shot("back");
     EXPECT_TRUE(settled()) << "no opening";
     EXPECT_EQ(frontNumber(), 2);
-    EXPECT_EQ(app().tuNumbers1, order);
+    EXPECT_EQ(ParkVisit::current().tuNumbers1, order);
     EXPECT_EQ(wheel()->titleSprite()->anchor(), Vec2(0.5f, 1));
     EXPECT_EQ(device.timesHeard("park_leyuanqizi.mp3"), 1);
     EXPECT_FALSE(wheel()->backdropLayer()->children().empty());
@@ -313,7 +314,7 @@ TEST_P(ParkWheel, ComesBackAfterItsBackdropsHaveChangedPlaces) {
     startPark(device);
     turn(device, false);
     ASSERT_EQ(frontNumber(), 6);
-    const std::vector<int> backdrops = app().fanNumbers1;
+    const std::vector<int> backdrops = ParkVisit::current().fanNumbers1;
     tapFront(device);
     device.waitUntil([] { return wheel()->frontCard()->isDownloaded(); }, "the download", 10);
     waitUntilSettled(device);
@@ -323,7 +324,7 @@ TEST_P(ParkWheel, ComesBackAfterItsBackdropsHaveChangedPlaces) {
     parkGameBaseLayer::openWheel();
     device.waitUntil([] { return wheel() != nullptr; }, "the wheel again", 1);
     device.step();
-    EXPECT_EQ(app().fanNumbers1, backdrops);
+    EXPECT_EQ(ParkVisit::current().fanNumbers1, backdrops);
     EXPECT_EQ(frontNumber(), 6);
 }
 
@@ -432,6 +433,27 @@ TEST_P(ParkWheel, BackLeavesThePark) {
         entry::parkGameDownFail(1);
         device.step();
     }
+}
+
+TEST(ParkVisit, SavesAndRestoresTheWheelsOrderWithoutItemsThatHaveGone) {
+    struct Card : ParkWheelItem {
+        explicit Card(int game) : number(game) {}
+        int gameNumber() const override { return number; }
+        int number;
+    };
+    Device device;
+    Card a(1), b(2), c(3), d(4);
+    ParkVisit::WheelItems wheel{&d, &a, &c}, spare{&b};
+    ParkVisit::current().setAppParkArray(nullptr, nullptr, &wheel, &spare);
+    EXPECT_EQ(app().getPakeGameCurrentNumber(), 3);
+
+    wheel = {&a, &b};
+    spare = {&c};
+    app().setPakeGameCurrentNumber(9);
+    ParkVisit::current().setParkGameArray(nullptr, nullptr, &wheel, &spare);
+    EXPECT_THAT(wheel, ElementsAre(&a, &c));
+    EXPECT_THAT(spare, ElementsAre(&b));
+    EXPECT_EQ(app().getPakeGameCurrentNumber(), 9) << "a wheel of two has no front card";
 }
 
 TEST(ParkWheelOnAPhone, TurnsOnlyByDragsUpAndDown) {

@@ -224,7 +224,7 @@ TEST(WordDuelRules, TheDailyLoadingScreenOpensTheFirstDuelOfItsIssue) {
     EXPECT_EQ(device.first<zongLayer>(), nullptr);
     device.wait(1.5);
     ASSERT_THAT(device.first<zongLayer>(), NotNull());
-    EXPECT_EQ(PersonalApi::qiShu, 1);
+    EXPECT_EQ(wordDuel::session().qiShu, 1);
     EXPECT_THAT(device.findLabel("Animals"), NotNull());
 }
 
@@ -292,8 +292,8 @@ TEST(WordDuelRules, ReplayStartsAFreshDuelWithNewCharactersAndHomeDoesNotReportA
     device.wait(0.5);
     EXPECT_EQ(fightLayer::fen2(), 0) << "the old board has gone";
     device.waitUntil([&] { return device.first<DuelReady>() != nullptr; }, "a new ready screen");
-    EXPECT_NE(PersonalApi::qmDiBan1, -1);
-    EXPECT_NE(PersonalApi::qmDiBan1, PersonalApi::qmDiBan2);
+    EXPECT_NE(wordDuel::session().qmDiBan1, -1);
+    EXPECT_NE(wordDuel::session().qmDiBan1, wordDuel::session().qmDiBan2);
     tapSigns(device);
     device.wait(2);
     tapSigns(device);
@@ -330,8 +330,8 @@ TEST(WordDuelRules, ASecondDuelInTheProcessKeepsTheCharactersAndStartsFromNothin
     {
         Device device(kTablet.upright());
         start(device, 2);
-        characters[0] = PersonalApi::qmDiBan1;
-        characters[1] = PersonalApi::qmDiBan2;
+        characters[0] = wordDuel::session().qmDiBan1;
+        characters[1] = wordDuel::session().qmDiBan2;
         tapSigns(device);
         playTurns(device, [](int) { return std::vector{kChild}; });
         EXPECT_EQ(fightLayer::fen2(), 18);
@@ -340,8 +340,8 @@ TEST(WordDuelRules, ASecondDuelInTheProcessKeepsTheCharactersAndStartsFromNothin
         device.wait(0.5);
         EXPECT_EQ(fightLayer::fen2(), 0);
         start(device, 1);
-        EXPECT_EQ(PersonalApi::qmDiBan1, characters[0]);
-        EXPECT_EQ(PersonalApi::qmDiBan2, characters[1]);
+        EXPECT_EQ(wordDuel::session().qmDiBan1, characters[0]);
+        EXPECT_EQ(wordDuel::session().qmDiBan2, characters[1]);
         tapSigns(device);
         waitUntilLive(device);
         tapAndCount(device, picture(device, kParent, true));

@@ -3,7 +3,7 @@
 // five backdrops differ only in their rows; the phone places some things differently.
 #pragma once
 
-#include "app/GameApplication.h"
+#include "Game/park/ParkVisit.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "Game/park/wheel/selectLayer.h"
 
-#include "app/GameApplication.h"
+#include "Game/park/ParkVisit.h"
 #include "bridge/JNItools.h"
 #include "bridge/VXInterface.h"
 #include "common/PersonalApi.h"
@@ -29,14 +29,14 @@ constexpr const char* kEnterSound = "res/PublicAudio/park_ingame.mp3";
 constexpr const char* kBackSound = "res/PublicAudio/pubclick2.mp3";
 
 template <class T>
-GameApplication::WheelItems itemsOf(const std::vector<Ref<T>>& list) {
-    GameApplication::WheelItems items;
+ParkVisit::WheelItems itemsOf(const std::vector<Ref<T>>& list) {
+    ParkVisit::WheelItems items;
     for (const Ref<T>& each : list) items.push_back(each.get());
     return items;
 }
 
 template <class T>
-std::vector<Ref<T>> listOf(const GameApplication::WheelItems& items) {
+std::vector<Ref<T>> listOf(const ParkVisit::WheelItems& items) {
     std::vector<Ref<T>> list;
     for (ParkWheelItem* each : items) list.push_back(Ref<T>(dynamic_cast<T*>(each)));
     return list;
@@ -45,16 +45,16 @@ std::vector<Ref<T>> listOf(const GameApplication::WheelItems& items) {
 // Puts a wheel and its spares in the order that the park visit has stored, or stores theirs.
 template <class T>
 void keepOrder(std::vector<Ref<T>>& wheel, std::vector<Ref<T>>& spares, bool cards) {
-    GameApplication& application = app();
+    ParkVisit& visit = ParkVisit::current();
     auto wheelItems = itemsOf(wheel), spareItems = itemsOf(spares);
-    const bool stored = !(cards ? application.tuNumbers1 : application.fanNumbers1).empty();
+    const bool stored = !(cards ? visit.tuNumbers1 : visit.fanNumbers1).empty();
     if (!stored) {
-        cards ? application.setAppParkArray(nullptr, nullptr, &wheelItems, &spareItems)
-              : application.setAppParkArray(&wheelItems, &spareItems, nullptr, nullptr);
+        cards ? visit.setAppParkArray(nullptr, nullptr, &wheelItems, &spareItems)
+              : visit.setAppParkArray(&wheelItems, &spareItems, nullptr, nullptr);
         return;
     }
-    cards ? application.setParkGameArray(nullptr, nullptr, &wheelItems, &spareItems)
-          : application.setParkGameArray(&wheelItems, &spareItems, nullptr, nullptr);
+    cards ? visit.setParkGameArray(nullptr, nullptr, &wheelItems, &spareItems)
+          : visit.setParkGameArray(&wheelItems, &spareItems, nullptr, nullptr);
     // An item may have moved from one list to the other: each stays held until both are rebuilt.
     const auto held = std::pair{wheel, spares};
     wheel = listOf<T>(wheelItems);
@@ -183,7 +183,7 @@ bool selectLayer::init() {
     createTuLayer();
     createMenuLayer();
 
-    auto& cache = app().parkNodeCache;
+    auto& cache = ParkVisit::current().parkNodeCache;
     if (const auto kept = cache.find(kPromptKey); kept != cache.end()) prompt_ = kept->second->as<tiShi>();
     if (!prompt_) {
         prompt_ = tiShi::create(phone_);
@@ -304,7 +304,7 @@ void selectLayer::setTuSprRotate() {
 void selectLayer::saveOrder() {
     auto backdrops = itemsOf(backdrops_), spareBackdrops = itemsOf(spareBackdrops_);
     auto cards = itemsOf(cards_), spareCards = itemsOf(spareCards_);
-    app().setAppParkArray(&backdrops, &spareBackdrops, &cards, &spareCards);
+    ParkVisit::current().setAppParkArray(&backdrops, &spareBackdrops, &cards, &spareCards);
 }
 
 tuLayerBase* selectLayer::card(int index) const {

@@ -95,10 +95,10 @@ bool tuLayerBase::init() {
     return true;
 }
 
-// The labels are drawn once a park visit and kept by the application; a later card of the same game takes
+// The labels are drawn once a park visit and kept by the visit; a later card of the same game takes
 // them over, already fitted.
 void tuLayerBase::addLabels() {
-    auto& cache = app().parkNodeCache;
+    auto& cache = ParkVisit::current().parkNodeCache;
     const std::string keys[] = {fmt::format("{}_1", data_.number), fmt::format("{}_2", data_.number),
                                 fmt::format("{}_3", data_.number)};
     const auto cached = [&](const std::string& key) {

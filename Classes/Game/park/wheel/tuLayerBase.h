@@ -6,7 +6,7 @@
 // round the wheel. Points of the hands and legs are in the face's own space.
 #pragma once
 
-#include "app/GameApplication.h"
+#include "Game/park/ParkVisit.h"
 
 namespace game {
 
