@@ -2,15 +2,17 @@
 
 #include "app/BuildSettings.h"
 #include "app/Catalogue.h"
+#include "app/ResourcesDecode.h"
 #include "bridge/JNItools.h"
 #include "bridge/VXInterface.h"
-#include "common/PersonalApi.h"
-#include "common/ResourcesDecode.h"
 
 namespace game {
 namespace {
 
 GameApplication* instance = nullptr;
+
+// The games' main design, until the first screen sets its own.
+constexpr Size kLaunchDesign{2048, 1536};
 
 // How many sentences the speak-sentences step practises, by level and unit.
 constexpr int kSentences[kLevelCount][kReviewUnit - 1] = {
@@ -40,7 +42,7 @@ GameApplication* GameApplication::getInstance() {
 
 void GameApplication::launched() {
     debugLog("application launched");
-    PersonalApi::initDesignSize();
+    director().setDesignSize(kLaunchDesign);
     debugLog("屏幕分辨率={:f},{:f}", director().surfaceSize().height, director().surfaceSize().width);
     debugLog("设计分辨率={:f},{:f}", windowSize().height, windowSize().width);
     level = unit = 0;

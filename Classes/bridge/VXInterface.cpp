@@ -1,7 +1,5 @@
 #include "bridge/VXInterface.h"
 
-#include "app/Catalogue.h"
-#include "app/GameApplication.h"
 #include "bridge/JNItools.h"
 
 namespace game {
@@ -172,11 +170,11 @@ bool VXInterface::isExitMathRes(int level, int unit) {
     return callJavaMathod_ParkGameActivity_sendMSG_isExitMathRes(level, unit);
 }
 
-void VXInterface::siftModleRes() {
-    auto& units = app().templateResUnits;
+void VXInterface::siftModleRes(std::vector<std::string>& units) {
+    constexpr int kLevels = 6, kUnitsWithWords = 5;  // the unit after those is the level's review
     units.push_back("11");
-    for (int level = 1; level <= kLevelCount; ++level) {
-        for (int unit = 1; unit < kReviewUnit; ++unit) {
+    for (int level = 1; level <= kLevels; ++level) {
+        for (int unit = 1; unit <= kUnitsWithWords; ++unit) {
             if (isExitMathRes(level, unit)) units.push_back(fmt::format("{}{}", level, unit));
         }
     }
@@ -212,42 +210,6 @@ Ref<Sprite> VXInterface::maskedSprite(Sprite& mask, Sprite& content) {
         canvas->draw(*sprite);
     }
     return canvas;
-}
-
-void VXInterface::finishedPickerToToyDelegate() {
-    catalogue().photoTaken();
-}
-
-void VXInterface::canclePickerToToyDelegate() {
-    catalogue().photoCancelled();
-}
-
-void VXInterface::recordFinishedSuccessedCallBack() {
-    catalogue().story.on(isPadDevice()).recorded();
-}
-
-void VXInterface::recordFinishedFailedCallBack() {
-    catalogue().story.on(isPadDevice()).recordingFailed();
-}
-
-void VXInterface::storyMakeFinishedCallBack() {
-    catalogue().story.on(isPadDevice()).made();
-}
-
-void VXInterface::storyShareFinishedCallBack() {
-    catalogue().story.on(isPadDevice()).shared();
-}
-
-void VXInterface::storyShareUpLoadResourceSuccessCallBack() {
-    catalogue().storyUploaded();
-}
-
-void VXInterface::storyShareUpLoadResourceFailedCallBack() {
-    catalogue().storyUploadFailed();
-}
-
-void VXInterface::parkGameDownFail(int game) {
-    if (app().parkSelectShown) catalogue().parkDownloadFailed.on(isPadDevice())(game);
 }
 
 Ref<Sprite> VXInterface::photoHead(const std::vector<std::string>& photoNames, Text drawnHead) {

@@ -58,8 +58,8 @@ public:
     int checkNetStatus();
     bool isExitMathRes(int level, int unit);
     bool isExitMathRes(Text) { return true; }
-    // Appends the units whose words are on the device to the application's list.
-    void siftModleRes();
+    // Appends the units whose words are on the device, "11" first and always: level then unit.
+    void siftModleRes(std::vector<std::string>& units);
 
     // How a compound word key is written; kNoSpaceName for any other word.
     static constexpr const char* kNoSpaceName = "a.";
@@ -78,7 +78,8 @@ public:
     void qmKaiQiduoDian() {}
     void qmGuanBiduoDian() {}
 
-    // The host's answers.
+    // The host's answers, as entry/ takes them in. Each goes on through the catalogue to the screen that
+    // waits for it (entry/HostAnswers.cpp), and is dropped when there is none.
     void finishedPickerToToyDelegate();
     void canclePickerToToyDelegate();
     void recordFinishedSuccessedCallBack();

@@ -4,7 +4,7 @@ import re
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-RANKS = {"engine": 0, "Prelude.h": 1, "common": 2, "app": 2, "bridge": 2, "course": 3, "Game": 4, "entry": 5}
+RANKS = {"engine": 0, "Prelude.h": 1, "bridge": 2, "app": 3, "common": 4, "course": 5, "Game": 6, "entry": 7}
 # Folders below Game/ that hold one game in each of their own folders, with how deep those lie.
 GAME_DEPTHS = {"game_sence": 4, "templateGame": 3}
 

@@ -192,7 +192,7 @@ bool selectLayer::init() {
     if (prompt_) add(prompt_, {.z = 100});
 
     app().parkSelectShown = true;
-    host().siftModleRes();
+    host().siftModleRes(app().templateResUnits);
     setTouchOptions({.priority = -1, .swallows = true, .oneFinger = true});
     if (phone_) debugLog("selectLayer_phone::init done");
     return true;

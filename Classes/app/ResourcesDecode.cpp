@@ -1,4 +1,4 @@
-#include "common/ResourcesDecode.h"
+#include "app/ResourcesDecode.h"
 
 #include <bit>
 #include <cstring>
