@@ -253,49 +253,24 @@ void ReadAloudLayer::speakWrong() {
 
 ReadWordsLayer::ReadWordsLayer() : ReadAloudLayer(TestQuestionKind::ReadWords, kWords) {}
 
-ReadWordsLayer::~ReadWordsLayer() {
-    if (current_ == this) current_ = nullptr;
-}
-
-bool ReadWordsLayer::init() {
-    current_ = this;
-    return ReadAloudLayer::init();
-}
-
-void ReadWordsLayer::onExit() {
-    if (current_ == this) current_ = nullptr;
-}
-
 void ReadWordsLayer::nativeRecordFinished() {
-    if (current_) current_->endRecordCallBack();
+    if (ReadWordsLayer* layer = Current<ReadWordsLayer>::get()) layer->endRecordCallBack();
 }
 
 void ReadWordsLayer::nativePlayRecordAudioFinished(int value) {
-    if (current_) current_->takeFinished(value);
+    if (ReadWordsLayer* layer = Current<ReadWordsLayer>::get()) layer->takeFinished(value);
 }
 
 ReadSentenceLayer::ReadSentenceLayer() : ReadAloudLayer(TestQuestionKind::ReadSentence, kSentences) {}
 
-ReadSentenceLayer::~ReadSentenceLayer() {
-    if (current_ == this) current_ = nullptr;
-}
-
-bool ReadSentenceLayer::init() {
-    current_ = this;
-    return ReadAloudLayer::init();
-}
-
-void ReadSentenceLayer::onExit() {
-    if (current_ == this) current_ = nullptr;
-}
-
 // In the engine's next step, as the rest of the layer's work.
 void ReadSentenceLayer::nativeRecordFinished() {
-    if (current_) current_->run(call([layer = current_] { layer->endRecordCallBack(); }));
+    if (ReadSentenceLayer* layer = Current<ReadSentenceLayer>::get())
+        layer->run(call([layer] { layer->endRecordCallBack(); }));
 }
 
 void ReadSentenceLayer::nativePlayRecordAudioFinished(int value) {
-    if (current_) current_->takeFinished(value);
+    if (ReadSentenceLayer* layer = Current<ReadSentenceLayer>::get()) layer->takeFinished(value);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "Game/unitTest/TestQuestionLayer.h"
 #include "Game/unitTest/TestSprite.h"
 #include "bridge/RecordType.h"
+#include "common/Current.h"
 
 namespace game {
 
@@ -54,34 +55,30 @@ private:
 class ReadWordsLayer : public ReadAloudLayer {
 public:
     ReadWordsLayer();
-    ~ReadWordsLayer() override;
     static Ref<ReadWordsLayer> create() { return make<ReadWordsLayer>(); }
 
     static void nativeRecordFinished();
     static void nativePlayRecordAudioFinished(int value);
 
 private:
-    bool init() override;
-    void onExit() override;
+    void onExit() override { current_.leave(); }
 
-    static inline ReadWordsLayer* current_ = nullptr;
+    Current<ReadWordsLayer> current_{this};
 };
 
 // Kind 6: a sentence.
 class ReadSentenceLayer : public ReadAloudLayer {
 public:
     ReadSentenceLayer();
-    ~ReadSentenceLayer() override;
     static Ref<ReadSentenceLayer> create() { return make<ReadSentenceLayer>(); }
 
     static void nativeRecordFinished();
     static void nativePlayRecordAudioFinished(int value);
 
 private:
-    bool init() override;
-    void onExit() override;
+    void onExit() override { current_.leave(); }
 
-    static inline ReadSentenceLayer* current_ = nullptr;
+    Current<ReadSentenceLayer> current_{this};
 };
 
 }  // namespace game

@@ -50,14 +50,12 @@ Ref<Label> addCount(Node& parent, const std::string& text, float x) {
 
 TestScene::~TestScene() {
     host().sbc_dealloc();
-    if (instance_ == this) instance_ = nullptr;
 }
 
 bool TestScene::init() {
     PersonalApi::resetDesignSize();
     if (!TempGameBaseLayer::init()) return false;
     host().sbc_initSBC();
-    instance_ = this;
     assets_.sheet(model("TestScene/images/TestSceneImage.plist"));
     background_ = add(make<ColourLayer>(Colour{0, 0, 0, 255}, windowSize()), {.at = {0, 0}});
     addTivokLogo(*this, 4, 0, false);

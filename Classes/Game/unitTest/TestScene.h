@@ -10,6 +10,7 @@
 
 #include "Game/unitTest/TestScoreReport.h"
 #include "app/StepKind.h"
+#include "common/Current.h"
 #include "course/TempGameBaseLayer.h"
 
 namespace game {
@@ -20,9 +21,8 @@ public:
 
     static Ref<Scene> scene() { return sceneOf<TestScene>(); }
     // Null when there is none.
-    static TestScene* getInstance() { return instance_; }
+    static TestScene* getInstance() { return Current<TestScene>::get(); }
 
-    TestScene() { instance_ = this; }
     ~TestScene() override;
 
     // ---- What the question layers read and write ----
@@ -63,7 +63,7 @@ private:
     void progressTimerUpdate();
     void gameEnd();
 
-    static inline TestScene* instance_ = nullptr;
+    Current<TestScene> current_{this};
 
     Ref<Label> answeredLabel_;
     int answered_ = 0;

@@ -106,10 +106,6 @@ void DuelRoot::unloadAndStop() {
 
 // ---- The first duel ----
 
-zongLayer::~zongLayer() {
-    if (sta_zLayer == this) sta_zLayer = nullptr;
-}
-
 Ref<Scene> zongLayer::scene(int issue) {
     session().qiShu = issue;
     const Ref<zongLayer> root = shareZongLayer();
@@ -120,10 +116,8 @@ Ref<Scene> zongLayer::scene(int issue) {
 }
 
 Ref<zongLayer> zongLayer::shareZongLayer() {
-    if (sta_zLayer) return sta_zLayer;
-    const Ref<zongLayer> root = make<zongLayer>();
-    if (root) sta_zLayer = root.get();
-    return root;
+    if (zongLayer* live = Current<zongLayer>::get()) return live;
+    return make<zongLayer>();
 }
 
 void zongLayer::fanHuiCallBack() {

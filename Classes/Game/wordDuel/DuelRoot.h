@@ -6,6 +6,7 @@
 
 #include "Game/wordDuel/DuelIssue.h"
 #include "Game/wordDuel/DuelLook.h"
+#include "common/Current.h"
 #include "common/SceneAssets.h"
 
 namespace game::wordDuel {
@@ -58,16 +59,17 @@ private:
 class zongLayer : public DuelRoot {
 public:
     zongLayer() : DuelRoot(kFirstLook) {}
-    ~zongLayer() override;
     static Ref<Scene> scene(int issue);
+    // The live root, or a new one; null when its set-up fails.
     static Ref<zongLayer> shareZongLayer();
-    static inline zongLayer* sta_zLayer = nullptr;
 
     void fanHuiCallBack() override;
 
 private:
     Ref<Layer> makeReady() override;
     Ref<DuelBoard> makeBoard() override;
+
+    Current<zongLayer> current_{this};
 };
 
 // The relay of a replay: it opens the duel afresh once it is on screen.

@@ -16,10 +16,6 @@ constexpr const char* kTitleKey = "QM_ParentGameTitle";
 
 // ---- The root ----
 
-VXM_XKLoading::~VXM_XKLoading() {
-    if (sta_zLayer == this) sta_zLayer = nullptr;
-}
-
 Ref<Scene> VXM_XKLoading::scene(int issue, int mode) {
     session().qiShu = issue;
     session().moShi = mode;
@@ -31,10 +27,8 @@ Ref<Scene> VXM_XKLoading::scene(int issue, int mode) {
 }
 
 Ref<VXM_XKLoading> VXM_XKLoading::shareVXM_XKLoading() {
-    if (sta_zLayer) return sta_zLayer;
-    const Ref<VXM_XKLoading> root = make<VXM_XKLoading>();
-    if (root) sta_zLayer = root.get();
-    return root;
+    if (VXM_XKLoading* live = Current<VXM_XKLoading>::get()) return live;
+    return make<VXM_XKLoading>();
 }
 
 void VXM_XKLoading::readTitleDefault() {

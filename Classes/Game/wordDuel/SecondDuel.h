@@ -12,10 +12,9 @@ namespace game::wordDuel {
 class VXM_XKLoading : public DuelRoot {
 public:
     VXM_XKLoading() : DuelRoot(kSecondLook) {}
-    ~VXM_XKLoading() override;
     static Ref<Scene> scene(int issue, int mode);
+    // The live root, or a new one; null when its set-up fails.
     static Ref<VXM_XKLoading> shareVXM_XKLoading();
-    static inline VXM_XKLoading* sta_zLayer = nullptr;
 
     void goToFightLayer() override;
     void fanHuiCallBack() override;
@@ -25,6 +24,8 @@ private:
     void readTitleDefault() override;
     Ref<Layer> makeReady() override;
     Ref<DuelBoard> makeBoard() override;
+
+    Current<VXM_XKLoading> current_{this};
 };
 
 class VXM_XKReadyLayer : public DuelReady {

@@ -155,8 +155,7 @@ Ref<Scene> selectLayer::phoneScene() {
 }
 
 selectLayer* selectLayer::live() {
-    const Scene* running = director().runningScene();
-    return running ? running->child<selectLayer>(kTag) : nullptr;
+    return Current<selectLayer>::get();
 }
 
 bool selectLayer::init() {

@@ -11,6 +11,7 @@
 #include "Game/park/wheel/fanSpriteBase.h"
 #include "Game/park/wheel/tiShi.h"
 #include "Game/park/wheel/tuLayerBase.h"
+#include "common/Current.h"
 
 namespace game {
 
@@ -70,7 +71,7 @@ public:
     // A new scene with the wheel as its child tagged 1.
     static Ref<Scene> scene();
     static Ref<Scene> phoneScene();
-    // The wheel of the running scene, or null.
+    // The wheel that is alive, or null.
     static selectLayer* live();
 
     // The host could not download park game `id`: its card is offered again.
@@ -145,6 +146,7 @@ private:
     const Layout& layout_;
     float w_ = 0, h_ = 0;
     Ref<tiShi> prompt_;
+    Current<selectLayer> current_{this};
     Ref<Node> top_, fanLayer_, tuLayer_, menuLayer_;
     Ref<Sprite> title_, extension_, leftFlag_, rightFlag_;
     std::vector<Ref<Sprite>> clouds_;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "common/Current.h"
 #include "common/SceneAssets.h"
 
 namespace game {
@@ -190,17 +191,17 @@ private:
 template <class Self>
 class DoublePracticeGame : public DoublePracticeLayer {
 public:
-    static Self* current() { return current_; }
+    static Self* current() { return Current<Self>::get(); }
 
 protected:
     DoublePracticeGame(doublePractice::Form form, const doublePractice::Issue& issue)
         : DoublePracticeLayer(form, issue) {}
-    ~DoublePracticeGame() override { setCurrent(false); }
+    // From the set-up, once the game is whole, until it leaves the stage.
     void setCurrent(bool current) override {
         if (current) {
-            current_ = static_cast<Self*>(this);
-        } else if (current_ == this) {
-            current_ = nullptr;
+            current_.emplace(static_cast<Self*>(this));
+        } else {
+            current_.reset();
         }
     }
     static Ref<Scene> sceneWith(const doublePractice::Issue& issue) {
@@ -213,7 +214,7 @@ protected:
     }
 
 private:
-    static inline Self* current_ = nullptr;
+    std::optional<Current<Self>> current_;
 };
 
 // Scored, on a tablet.
