@@ -14,19 +14,14 @@ bool TempGameBaseLayer::init() {
     if (mascotTalks) assets_.sheet("res/PublicImage/publion_say.plist");
     if (unit >= 1 && unit < kReviewUnit) loadWords(level, unit);
     assets_.sheet("res/PublicImage/pub_pics1.plist");
-    GameRewardLayer::readAhead(*this, rewardSheet_);
+    readRewardAhead();
     addButtons();
     setBackKeyEnabled(true);
     return true;
 }
 
 void TempGameBaseLayer::addButtons() {
-    constexpr int kButtonZ = 9900;
-    const auto back = MenuItem::fromFiles("res/PublicImage/pub_back_1.png", "res/PublicImage/pub_back_2.png",
-                                          [this] { backStudyLayer(); });
-    backMenu = add(
-        Menu::of(back),
-        {.at = inEitherDesign({110, 1455}, {80, 1200}, Pin::TopLeft), .z = kButtonZ, .tag = kBackMenuTag});
+    backMenu = addBackButton(kBackMenuTag, [this] { backStudyLayer(); });
 
     if (app().stepKind < StepKind::Video || app().stepKind >= StepKind::Test || unit == kReviewUnit) return;
     const auto next =
@@ -53,11 +48,10 @@ void TempGameBaseLayer::onBackKey() {
 }
 
 void TempGameBaseLayer::completeStep(int score) {
-    // A game with nothing to play ends in its set-up, while the loading screen is still the running scene.
-    if (!isEntered()) return startTimerOnce("gameCompleted", 0, [this, score] { completeStep(score); });
-    if (std::exchange(completed_, true)) return;
-    GameRewardLayer::layOverRunningScene(GameRewardLayer::create());
-    app().updateLearnProgressTable(score);
+    completeOnce([score] {
+        GameRewardLayer::layOverRunningScene(GameRewardLayer::create());
+        app().updateLearnProgressTable(score);
+    });
 }
 
 }  // namespace game

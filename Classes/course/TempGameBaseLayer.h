@@ -13,7 +13,6 @@ public:
 
     // Lays the reward over the game and reports the step. Only the first call counts.
     void gameCompleted() { completeStep(0); }
-    bool isCompleted() const { return completed_; }
 
     int unit = 0;
     int level = 0;
@@ -32,9 +31,6 @@ protected:
 
 private:
     void addButtons();
-
-    bool completed_ = false;
-    Ref<Texture> rewardSheet_;
 };
 
 }  // namespace game

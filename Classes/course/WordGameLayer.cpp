@@ -1,5 +1,7 @@
 #include "course/WordGameLayer.h"
 
+#include "course/GameRewardLayer.h"
+
 namespace game {
 namespace {
 
@@ -85,6 +87,22 @@ void WordGameLayer::scorePlus(int amount) {
     debugLog("getScore == {}===========_score ====== {}", score, amount);
     score += amount;
     debugLog("getScore+后 === {}", score);
+}
+
+Ref<Menu> WordGameLayer::addBackButton(int tag, std::function<void()> pressed) {
+    const auto back = MenuItem::fromFiles("res/PublicImage/pub_back_1.png", "res/PublicImage/pub_back_2.png",
+                                          std::move(pressed));
+    return add(Menu::of(back),
+               {.at = inEitherDesign({110, 1455}, {80, 1200}, Pin::TopLeft), .z = kButtonZ, .tag = tag});
+}
+
+void WordGameLayer::readRewardAhead() {
+    GameRewardLayer::readAhead(*this, rewardSheet_);
+}
+
+void WordGameLayer::completeOnce(std::function<void()> end) {
+    if (!isEntered()) return startTimerOnce("gameCompleted", 0, [this, end] { completeOnce(end); });
+    if (!std::exchange(completed_, true)) end();
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // What the course's games and the park's have in common: a unit's words, boards that show and say them, the
-// product logo and a few counters.
+// product logo, a few counters, the back button and the end.
 #pragma once
 
 #include "common/PersonalApi.h"
@@ -47,6 +47,8 @@ public:
     void addProgressBar(Vec2 /*position*/, int total) { progressTotal = total; }
     static void myRemove(Node& node) { node.removeFromParent(); }
 
+    bool isCompleted() const { return completed_; }
+
     int gameScoreCount = 0;
     int score = 0;
     int progressCount = 0;
@@ -63,6 +65,15 @@ protected:
     // The window's point for one place given in both designs.
     static Vec2 inEitherDesign(Vec2 main, Vec2 second, Pin pin);
 
+    static constexpr int kButtonZ = 9900;
+    // The back button at the top left, which runs `pressed`.
+    Ref<Menu> addBackButton(int tag, std::function<void()> pressed);
+    // Reads the reward's sheet in the background, so that the end shows at once.
+    void readRewardAhead();
+    // Runs `end` once, however often it is asked: there the game lays its reward over the running scene. In
+    // the game's set-up that scene is still the one before, so the end waits until the game is on the stage.
+    void completeOnce(std::function<void()> end);
+
     SceneAssets assets_;
     Ref<Sprite> logo;
 
@@ -71,6 +82,8 @@ private:
 
     Value wordDictionary_;
     std::string wordFolder_;
+    bool completed_ = false;
+    Ref<Texture> rewardSheet_;
 };
 
 }  // namespace game

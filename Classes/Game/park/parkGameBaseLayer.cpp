@@ -22,13 +22,8 @@ bool parkGameBaseLayer::init() {
     randCurrentSelectArr();
     assets_.sheet("res/PublicImage/pub_pics1.plist");
     assets_.sound("res/storybook/s_clickBtn.mp3");
-    GameRewardLayer::readAhead(*this, rewardSheet_);
-
-    const auto back = MenuItem::fromFiles("res/PublicImage/pub_back_1.png", "res/PublicImage/pub_back_2.png",
-                                          [this] { backStudyLayer(); });
-    backMenu =
-        add(Menu::of(back),
-            {.at = inEitherDesign({110, 1455}, {80, 1200}, Pin::TopLeft), .z = 9900, .tag = kBackMenuTag});
+    readRewardAhead();
+    backMenu = addBackButton(kBackMenuTag, [this] { backStudyLayer(); });
     logo = nullptr;
     setBackKeyEnabled(true);
     return true;
@@ -132,8 +127,9 @@ int parkGameBaseLayer::starsFor(int score, int total) {
 }
 
 void parkGameBaseLayer::gameCompleted() {
-    if (std::exchange(completed_, true)) return;
-    GameRewardLayer::layOverRunningScene(ParkGameGameRewardLayer::create(starsFor(score, progressTotal)));
+    completeOnce([this] {
+        GameRewardLayer::layOverRunningScene(ParkGameGameRewardLayer::create(starsFor(score, progressTotal)));
+    });
 }
 
 }  // namespace game

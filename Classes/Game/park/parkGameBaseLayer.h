@@ -20,7 +20,6 @@ public:
     void backStudyLayer();
     // Lays the star reward over the game. Only the first call counts.
     void gameCompleted();
-    bool isCompleted() const { return completed_; }
 
     // Replaces the running scene by the wheel of the device's kind.
     static void openWheel();
@@ -70,8 +69,6 @@ private:
     void chooseUnit();
 
     std::vector<std::string> remaining_;
-    bool completed_ = false;
-    Ref<Texture> rewardSheet_;
 };
 
 }  // namespace game
