@@ -148,8 +148,8 @@ class fightLayer : public DuelBoard {
 public:
     explicit fightLayer(DuelRoot& root) : DuelBoard(root, tally) {}
     static inline Tally tally;
-    static int& fen1() { return tally.fen1; }
-    static int& fen2() { return tally.fen2; }
+    static int fen1() { return tally.fen1; }
+    static int fen2() { return tally.fen2; }
 };
 
 }  // namespace game::wordDuel

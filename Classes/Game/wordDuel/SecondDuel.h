@@ -51,6 +51,8 @@ class VXM_XKFightLayer : public DuelBoard {
 public:
     explicit VXM_XKFightLayer(DuelRoot& root) : DuelBoard(root, tally) {}
     static inline Tally tally;
+    static int fen1() { return tally.fen1; }
+    static int fen2() { return tally.fen2; }
 
 private:
     void buildCross() override;

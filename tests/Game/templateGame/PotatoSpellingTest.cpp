@@ -133,7 +133,12 @@ TEST(PotatoSpellingRules, TheLevelDecidesTheHolesTheHintsAndTheDecoy) {
         device.waitForReward(12);
         EXPECT_EQ(device.reports().size(), 1u);
         if (level == 3 && unit == 3) {
-            EXPECT_EQ(VXM_QDPotatoSpellLayer::objectSet, 3);
+            const auto read = [&](const char* file) {
+                return std::ranges::any_of(device.filesRead(),
+                                           [&](const std::string& path) { return matches(file, path); });
+            };
+            EXPECT_TRUE(read("h56object3.plist"));
+            EXPECT_FALSE(read("h56object[12].plist")) << "the third set, and no other";
         }
     }
 }

@@ -381,8 +381,8 @@ TEST_P(WordDuel, TheSecondDuelFloatsTheWordsAndSharesRawScoresAfterFourStages) {
         if (turn == 0) return std::vector{kParent, kChild};
         return turn == 1 ? std::vector{kParent} : std::vector{kChild};
     });
-    EXPECT_EQ(VXM_XKFightLayer::tally.fen1, 2);
-    EXPECT_EQ(VXM_XKFightLayer::tally.fen2, 23);
+    EXPECT_EQ(VXM_XKFightLayer::fen1(), 2);
+    EXPECT_EQ(VXM_XKFightLayer::fen2(), 23);
     EXPECT_EQ(device.timesHeard("zuoDeHaoMusic.mp3"), 3);
     device.shot("second-end");
     device.tap(device.find("home5.png"));

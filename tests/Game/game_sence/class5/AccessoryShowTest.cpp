@@ -175,7 +175,7 @@ TEST(AccessoryRules, LeavingWhileAnItemIsHeldLocksNothingNextTime) {
         for (const auto& item : shelf(device))
             if (mouse.contains(stemOf(item->frameName()))) device.press(item);
         device.wait(0.1);
-        ASSERT_TRUE(H48ItemSprite::touchLocked) << "the item is held";
+        ASSERT_TRUE(device.find("h48_danci*.png")) << "the item is held, with its word above it";
     }
     Device device;
     device.startStep(5, 5, StepKind::UnitGame);
