@@ -131,6 +131,15 @@ TEST_P(SpokenDuel, SixSentencesByTouchEndOnTheBoardAndThePodium) {
     EXPECT_TRUE(device.findLabel("值得加强："));
     EXPECT_THAT(device.all<Label>(),
                 Contains(Property(&Ref<Label>::get, Pointee(Property(&Label::text, "40分")))));
+    // A long sentence ends short of its score.
+    const auto labels = device.all<Label>();
+    for (const auto& score : labels) {
+        if (!score->text().ends_with("0分")) continue;
+        for (const auto& sentence : labels) {
+            if (sentence == score || sentence->y() != score->y()) continue;
+            EXPECT_FALSE(sentence->worldBounds().intersects(score->worldBounds())) << sentence->text();
+        }
+    }
 
     device.tap(device.find("spokenGame_endX2.png"));
     device.wait(1.5);
