@@ -12,6 +12,8 @@ using namespace spoken;
 
 constexpr const char* kSheet = "res/spokenGame/endAction.plist";
 constexpr Colour kInk{112, 44, 35};
+// Between a sentence on the end board and its score, in the board's points.
+constexpr float kColumnGap = 12;
 
 const SG_endBase::Layout kPad{.phone = false,
                               .board = "spokenGame_cj.png",
@@ -112,7 +114,12 @@ void SG_endBase::setChengJi() {
             TextStyle{.font = kFont, .size = size, .align = align, .verticalAlign = VerticalAlign::Centre},
             kInk);
         // Left-aligned lines still stand on their middles, under the heading.
-        SG_spriteSet(*board_, label, x, y, 1, {0.5f, 0.5f}, true, 1);
+        return SG_spriteSet(*board_, label, x, y, 1, {0.5f, 0.5f}, true, 1);
+    };
+    // A sentence too long for its column is written smaller, so that it ends short of its score.
+    const auto fitBeside = [&](Label& sentence, const Label& score) {
+        const float room = 2 * (score.bounds().x - kColumnGap - sentence.x());
+        if (sentence.width() > room && room > 0) sentence.setScale(room / sentence.width());
     };
     bool written = false;
     const auto list = [&](const std::vector<std::string>& pairs, const char* heading) {
@@ -121,8 +128,8 @@ void SG_endBase::setChengJi() {
         write(heading, layout_.heading, 40, Align::Centre);
         for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
             y -= 5;
-            write(pairs[i], layout_.line, 40, Align::Left);
-            write(pairs[i + 1], layout_.line, 65, Align::Left);
+            const auto sentence = write(pairs[i], layout_.line, 40, Align::Left);
+            fitBeside(*sentence, *write(pairs[i + 1], layout_.line, 65, Align::Left));
         }
         written = true;
     };

@@ -34,6 +34,14 @@ bool boardIsUp(Device& device) {
     return device.first<game::DoubleScoreBoard>() && device.findLabel("炫耀一下");
 }
 
+// The family's "76" and its "%" stand apart.
+void expectSignAfterNumber(Device& device) {
+    const Label* number = device.findLabel("76");
+    const Label* sign = device.findLabel("%");
+    ASSERT_TRUE(number && sign);
+    EXPECT_FALSE(number->worldBounds().intersects(sign->worldBounds()));
+}
+
 const Player kTabletPlayer("double-speaking", tapMicrophone, boardIsUp);
 const Player kPhonePlayer("double-speaking-phone", tapMicrophone, boardIsUp);
 // The unscored practice stays on its last screen.
@@ -183,6 +191,7 @@ TEST_P(ScoredTablet, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     EXPECT_TRUE(device.findLabel(kChildAverage));
     EXPECT_TRUE(device.findLabel(kParentAverage));
     EXPECT_TRUE(device.findLabel("亲子好声音"));
+    expectSignAfterNumber(device);
     EXPECT_TRUE(device.findLabel("76"));
     EXPECT_TRUE(device.findLabel("62"));
     EXPECT_THAT(device.host().calls("setAudioTestFinished"), SizeIs(1));
@@ -294,6 +303,7 @@ TEST_P(ScoredPhone, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     EXPECT_TRUE(device.findLabel(kChildAverage));
     EXPECT_TRUE(device.findLabel(kParentAverage));
     EXPECT_TRUE(device.findLabel("亲子好声音"));
+    expectSignAfterNumber(device);
     EXPECT_THAT(device.host().calls("setAudioTestFinished"), SizeIs(1));
     EXPECT_THAT(device.host().calls("sendMSG_SBC_initEngine"), SizeIs(1));
 

@@ -5,6 +5,7 @@
 #include "entry/Entries.h"
 #include "support/Gate.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -131,6 +132,15 @@ TEST_P(SpokenDuel, SixSentencesByTouchEndOnTheBoardAndThePodium) {
     EXPECT_TRUE(device.findLabel("值得加强："));
     EXPECT_THAT(device.all<Label>(),
                 Contains(Property(&Ref<Label>::get, Pointee(Property(&Label::text, "40分")))));
+    // A long sentence ends short of its score.
+    const auto labels = device.all<Label>();
+    for (const auto& score : labels) {
+        if (!score->text().ends_with("0分")) continue;
+        for (const auto& sentence : labels) {
+            if (sentence == score || sentence->y() != score->y()) continue;
+            EXPECT_FALSE(sentence->worldBounds().intersects(score->worldBounds())) << sentence->text();
+        }
+    }
 
     device.tap(device.find("spokenGame_endX2.png"));
     device.wait(1.5);
@@ -164,6 +174,42 @@ TEST_P(SpokenDuel, BackOnTheTitleAndInTheDuelAsksToLeaveOnce) {
     // The button is spent; the key still works.
     device.back();
     EXPECT_EQ(device.host().leaveRequests(), 3);
+}
+
+// The radius of a round picture, however it is turned and scaled.
+float radiusOf(const Node& round) {
+    return round.width() * round.toWorld().xAxis.length() / 2;
+}
+
+bool apart(const Node& one, const Node& other) {
+    return distance(one.worldBounds().centre(), other.worldBounds().centre()) >
+           radiusOf(one) + radiusOf(other);
+}
+
+bool apart(const Node& round, const Rect& box) {
+    const Vec2 centre = round.worldBounds().centre();
+    const Vec2 nearest{std::clamp(centre.x, box.x, box.right()), std::clamp(centre.y, box.y, box.top())};
+    return distance(centre, nearest) > radiusOf(round);
+}
+
+// On every phone the title leaves both players' heads in sight, and in the duel the back button stays off
+// the parent's head.
+TEST(SpokenDuelPhone, TheHeadsShowBesideTheTitleAndTheBackButton) {
+    for (const Display& phone : {kWindows[2].upright(), kWindows[3].upright()}) {
+        SCOPED_TRACE(phone.name);
+        Device device(phone);
+        entry::startAudioTest(1, "Issue 1");
+        device.wait(3.5);
+        const Rect title = device.find("spokenGame_title.png")->worldBounds();
+        for (const char* character : {"spokenGame_tivok1.png", "spokenGame_tivok2.png"}) {
+            const Node* head = device.find(character)->child<Node>(kNoTag);
+            ASSERT_NE(head, nullptr);
+            EXPECT_TRUE(apart(*head, title)) << character;
+        }
+        startDuel(device);
+        device.wait(1);
+        EXPECT_TRUE(apart(*device.find("my_back_btn1.png"), *device.find("spokenGame_tivok_tou2.png")));
+    }
 }
 
 TEST(SpokenDuelTitle, PlayReleasedOffTheButtonStartsNothing) {

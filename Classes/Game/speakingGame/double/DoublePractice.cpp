@@ -309,7 +309,8 @@ void DoublePracticeLayer::buildScreen() {
     } else {
         add(Label::create("口语对练", kTitleFont, scored ? 60 : 55, kBrown),
             {.at = scored ? at(555, 1853) : at(555, 1864), .z = 40});
-        add(Label::create(issueTitle, kTitleFont, 50, kTeal), {.at = at(685, 1295), .z = 40});
+        // Centred on the panel's white foot, clear of the list's top edge just below it.
+        add(Label::create(issueTitle, kTitleFont, 50, kTeal), {.at = at(685, 1306), .z = 40});
     }
     addHeads();
 }

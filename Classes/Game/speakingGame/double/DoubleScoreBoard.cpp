@@ -135,10 +135,15 @@ bool DoubleScoreBoard::setUp(int first, int second, int target) {
 
     content.add(Label::create("超过了                    的家庭", kBold, 40, kBrown),
                 {.at = tablet ? at(1054, 605) : at(570, 772), .z = 50});
-    content.add(Label::create(fmt::format("{}", verdict.beaten), kBold, 130, kBrown),
-                {.at = tablet ? at(1024, 562) : at(540, 728.2f), .z = 50, .anchor = {0.5f, 0}});
-    content.add(Label::create("%", kBold, 65, kBrown),
-                {.at = tablet ? at(1124, 580) : at(640, 738.2f), .z = 50, .anchor = {0.5f, 0}});
+    const auto beaten =
+        content.add(Label::create(fmt::format("{}", verdict.beaten), kBold, 130, kBrown),
+                    {.at = tablet ? at(1024, 562) : at(540, 728.2f), .z = 50, .anchor = {0.5f, 0}});
+    const auto percent =
+        content.add(Label::create("%", kBold, 65, kBrown),
+                    {.at = tablet ? at(1124, 580) : at(640, 738.2f), .z = 50, .anchor = {0.5f, 0}});
+    // Where a two-figure number reaches the sign, the sign stands just after it.
+    constexpr float kSignGap = 6;
+    percent->setX(std::max(percent->x(), beaten->bounds().right() + kSignGap + percent->width() / 2));
     content.add(Label::create("总分", kBold, 55, kBrown),
                 {.at = tablet ? at(959, 755) : at(475, 970), .z = 50});
     content.add(Label::create(fmt::format("{}", verdict.total), kBold, 60, kBrown),

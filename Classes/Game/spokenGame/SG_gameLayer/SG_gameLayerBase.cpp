@@ -253,8 +253,11 @@ void SG_gameLayerBase::initSprite() {
     if (phone()) {
         mascot_ = add(Sprite::fromFrame("tivok1.png"),
                       {.at = {100, 0.06f * screen.h}, .z = 101, .scale = 0.8f * k});
+        // As far below the top as on a 9:16 phone, like the bars that hang from it: on a taller phone 3.5 %
+        // of the height would bring the button down onto the parent's head.
+        constexpr float kBackBelowTop = 0.035f * 1136;
         back_ = add(Sprite::fromFile("my_back_btn1.png"),
-                    {.at = {35, 0.965f * screen.h}, .z = 101, .scale = 0.5f * k});
+                    {.at = {35, screen.h - kBackBelowTop * k}, .z = 101, .scale = 0.5f * k});
     } else {
         auto disc = make<DrawNode>();
         disc->addDot({87, 0.105f * screen.h}, 87, kCream);

@@ -1,4 +1,5 @@
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -52,6 +53,47 @@ TEST_P(Playground, TenActivitiesAreFoundOnTheDesks) {
     EXPECT_EQ(answers, 10) << "ten questions of eleven, all different";
     EXPECT_EQ(device.timesHeard("pub_l4u4_*_audio1.mp3"), 10);
     EXPECT_THAT(device.reports(), ElementsAre("4 4 3 0 0 0"));
+}
+
+// The picture at the top, shown at twice its size; the desks show smaller copies of the answers.
+Sprite* bigPicture(Device& device, const std::string& frame) {
+    for (const auto& each : device.findAll(frame))
+        if (each->scale() > 1) return each.get();
+    return nullptr;
+}
+
+void expectBesides(Device& device, std::initializer_list<const char*> bubble, const Sprite* picture) {
+    ASSERT_NE(picture, nullptr);
+    const Rect window(Vec2{}, windowSize());
+    for (const char* frame : bubble) {
+        const Sprite* part = device.find(frame);
+        ASSERT_NE(part, nullptr) << frame;
+        const Rect box = part->worldBounds();
+        EXPECT_FALSE(box.intersects(picture->worldBounds())) << frame;
+        EXPECT_TRUE(window.contains(box.origin()) &&
+                    window.contains(box.origin() + Vec2{box.width, box.height}))
+            << frame;
+    }
+}
+
+TEST(PlaygroundLayout, TheBubblesLeaveThePictureInSightOnEveryWindow) {
+    for (const Display& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Device device(window);
+        device.startStep(4, 4, StepKind::UnitGame);
+        device.waitToHear("l4u4_girl_what*.mp3");
+        device.wait(0.5);
+        const int q = asked(device);
+        device.shot(fmt::format("{}-asking", window.name));
+        expectBesides(device, {"i4_u4_?doing_juzi.png", "h24_kuang02.png"},
+                      bigPicture(device, fmt::format("c4u4_{}_1.png", q)));
+
+        kPlayer.playUntil(device, [&] { return device.timesHeard("l4u4_tivok_?.mp3") > 0; });
+        device.wait(1);
+        device.shot(fmt::format("{}-answer", window.name));
+        expectBesides(device, {"i4_u4_sentence_*.png", "h24_kuang02a.png"},
+                      bigPicture(device, fmt::format("c4u4_{}_0.png", q)));
+    }
 }
 
 }  // namespace

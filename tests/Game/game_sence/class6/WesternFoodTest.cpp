@@ -1,5 +1,6 @@
 #include "Game/game_sence/class6/unit2/h46_App.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -211,6 +212,21 @@ TEST(WesternFoodRules, ItPlaysToItsEndAtTwentyFramesASecond) {
     kPlayer.playToEnd(device);
     EXPECT_EQ(device.timesHeard("good_is_yes.mp3"), 8);
     EXPECT_THAT(device.reports(), ElementsAre("6 2 3 0 0 0"));
+}
+
+// Wider windows show more at the right, where the second customer waits for its turn.
+TEST(WesternFoodRules, TheSecondCustomerIsNotSeenWaitingOnAPhoneAndComesInItsTurn) {
+    for (const Display& phone : {kWindows[2], kWindows[3]}) {
+        Device device(phone);
+        device.startStep(6, 2, StepKind::UnitGame);
+        const auto& app = h46_App::share();
+        device.waitUntil([&] { return app.acceptsTouch(); }, "the shelf to open");
+        Sprite* second = anywhere(device, fmt::format("r{}_come00.png", app.role_index[1]));
+        ASSERT_NE(second, nullptr);
+        const Rect window(Vec2{}, windowSize());
+        EXPECT_FALSE(second->isShown() && second->worldBounds().intersects(window)) << phone.name;
+        kPlayer.playUntil(device, [&] { return Device::canSee(*second); });
+    }
 }
 
 TEST(WesternFoodRules, ADisLikedFoodDroppedOnAFilledCompartmentEmptiesIt) {

@@ -96,8 +96,8 @@ void VXCIUI_NuvLab::buildRoom() {
     add(Sprite::fromFrame("h17_luzi.png"), {.at = centred({976, 250})});
     add(Sprite::fromFrame("h17_dangban.png"), {.at = oldGetFitPosition(1024, 175, Pin::Bottom)});
 
-    const auto rack =
-        add(Sprite::fromFrame("h17_jiazi.png"), {.at = oldGetFitPosition(1600, 560, Pin::Right)});
+    // On the wall under the big beakers: the task board swings in over the right side.
+    const auto rack = add(Sprite::fromFrame("h17_jiazi.png"), {.at = oldGetFitPosition(420, 620, Pin::Left)});
     constexpr int kRackFrames[] = {1, 2, 3, 1, 3, 2};
     for (int i = 0; i < 6; ++i) {
         const auto tube =

@@ -193,9 +193,21 @@ Action VXCIVUIV_QelPlayground::tivokIdle() {
     });
 }
 
-void VXCIVUIV_QelPlayground::showBubble(Node& bubble, Vec2 at) {
+// Beside its speaker, or, on a window too narrow for it to stand beside the picture (a 4:3 tablet), just
+// above the picture.
+void VXCIVUIV_QelPlayground::showBubble(Node& bubble, Vec2 at, const Node& picture) {
     bubble.stopActions();
     bubble.setPosition(at);
+    Rect box = bubble.worldBounds();
+    if (const Node* back = bubble.child(1)) {
+        const Rect behind = back->worldBounds();
+        const float left = std::min(box.x, behind.x), bottom = std::min(box.y, behind.y);
+        box = {left, bottom, std::max(box.right(), behind.right()) - left,
+               std::max(box.top(), behind.top()) - bottom};
+    }
+    const Rect covered = picture.worldBounds();
+    constexpr float kGap = 10;
+    if (box.intersects(covered)) bubble.setPosition({at.x, at.y + covered.top() + kGap - box.y});
     bubble.run(sequence(show(), fadeIn(0.5f), wait(1), fadeOut(0.5f), hide()));
 }
 
@@ -242,7 +254,8 @@ void VXCIVUIV_QelPlayground::startGame() {
         1,
         [this] {
             if (Node* bubble = child(kQuestionBubbles[she() ? 0 : 1]))
-                showBubble(*bubble, {girl_->x() - girl_->width(), girl_->y() + 0.35f * girl_->height()});
+                showBubble(*bubble, {girl_->x() - girl_->width(), girl_->y() + 0.35f * girl_->height()},
+                           *questionPicture_);
         }));
     steps.push_back(girlSpeak());
     steps.push_back(wait(1));
@@ -323,7 +336,8 @@ void VXCIVUIV_QelPlayground::right(int) {
                 if (auto* bubble = child<Sprite>(kAnswerBubbles[she() ? 0 : 1])) {
                     bubble->setFrame(fmt::format("i4_u4_sentence_{}.png", q));
                     showBubble(*bubble,
-                               {mascot_->x() + mascot_->width(), mascot_->y() + 0.5f * mascot_->height()});
+                               {mascot_->x() + mascot_->width(), mascot_->y() + 0.5f * mascot_->height()},
+                               *answerPicture_);
                 }
             }),
         tivokSpeak(), wait(0.5f), show(), fadeIn(0.6f), tivokIdle(), wait(0.5f),

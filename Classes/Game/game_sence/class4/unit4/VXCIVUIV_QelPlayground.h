@@ -53,7 +53,7 @@ private:
     Action tivokSpeak();
     Action girlIdle();
     Action tivokIdle();
-    void showBubble(Node& bubble, Vec2 at);
+    void showBubble(Node& bubble, Vec2 at, const Node& picture);
     void flashBulbs(bool on);
 
     std::array<bool, 7> canPlay_{};

@@ -119,7 +119,7 @@ void VXCVIUII_JQWesternFood::addLayout() {
             add(make<Role>(fmt::format("r{}_come00.png", r),
                            std::vector<Role::Act>{act(0, "come1", 3, 1), act(1, "stand", 2), act(2, "say", 2),
                                                   act(3, "yes", 4), act(4, "no", 2), act(10, "smell", 2)}),
-                {.at = {2610, h - 40 - 760}, .z = 40, .scale = 2, .anchor = {0, 0}});
+                {.at = {2610, h - 40 - 760}, .z = 40, .scale = 2, .anchor = {0, 0}, .hidden = i == 1});
     }
     teach_.addLine(*this, fit(300, 800, Pin::Auto), fit(1400, 600, Pin::Auto));
     teach_.addHand(*this, fit(300, 800, Pin::Auto));
@@ -180,7 +180,10 @@ void VXCVIUII_JQWesternFood::onExit() {
     foods_.clear();
 }
 
+// The second customer waits just beyond a 4:3 window, where a wider one would show it, so it comes out only
+// when it is called.
 void VXCVIUII_JQWesternFood::initRun() {
+    customer().setVisible(true);
     customer().run(sequence(wait(1), call([] { app().playAudio("choose_in.mp3"); }),
                             moveBy(0.5f, fit(-1360, 0, Pin::Centre)), call([this] { setActionRole0(0); }),
                             wait(0.6f), call([this] { setActionRole0(1); }), wait(0.5f),
