@@ -50,8 +50,8 @@ private:
     static constexpr int kReturnTag = 3000;
     static constexpr int kSlideTag = 3001;
 
-    // What the child does now. The shelf offers the three kinds of decoration, one after another; there is no
-    // stage between the two bags.
+    // What the child does now: three shelves of decoration, two bags, the food, the octopus and its ink. They
+    // keep the numbers the game has always counted them by, so none lies between the two bags.
     enum class Stage {
         Entering,
         FirstShelf,

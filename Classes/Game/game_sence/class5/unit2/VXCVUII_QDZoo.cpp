@@ -143,8 +143,7 @@ void VXCVUII_QDZoo::beginZooGame() {
     stage_ = Stage::PickBox;
     count_ = 0;
     kFiles.play(kBoardDown);
-    std::vector<Action> drop{
-        wait(1), eased(ease::elasticOut(0.5f), moveTo(1, oldGetFitPosition(419, 969, Pin::Left)))};
+    std::vector<Action> drop{wait(1), eased(ease::elasticOut(0.5f), moveTo(1, fit(419, 969, Pin::Left)))};
     if (helpOn_) {
         drop.push_back(wait(1));
         drop.push_back(call([this] { showHeadBox(); }));
@@ -241,7 +240,7 @@ void VXCVUII_QDZoo::playAnimalVideo() {
 }
 
 void VXCVUII_QDZoo::headBoardBack() {
-    headBoard_->run(moveTo(1, oldGetFitPosition(419, 2185, Pin::Left)));
+    headBoard_->run(moveTo(1, fit(419, 2185, Pin::Left)));
 }
 
 void VXCVUII_QDZoo::bigBoxDescent() {
