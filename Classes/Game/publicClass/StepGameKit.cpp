@@ -1,6 +1,6 @@
 #include "Game/publicClass/StepGameKit.h"
 
-#include "common/PersonalApi.h"
+#include "Game/publicClass/GameKit.h"
 
 namespace game::StepGameKit {
 namespace {
@@ -8,6 +8,10 @@ namespace {
 constexpr int kActTag = 111;
 constexpr int kLineSegments = 100;
 constexpr float kDashRadius = 2.5f;
+
+GameFiles filesOf(const Dialect& dialect) {
+    return {.folder = dialect.folder};
+}
 
 }  // namespace
 
@@ -19,12 +23,12 @@ void startTicking(Node& node, const std::string& key, double period, std::functi
 }
 
 std::string App::clipPath(const std::string& file) const {
-    return PersonalApi::getSystemPath(dialect_.audioFolder + file);
+    return filesOf(dialect_).clip(file);
 }
 
 void App::playSound(const std::string& file, int id) {
     if (sound_busy && dialect_.refusesWhileBusy) return;
-    audio::playEffect(clipPath(file));
+    filesOf(dialect_).play(file);
     arm(id);
     log(dialect_.soundLog, file, id);
 }
@@ -36,7 +40,7 @@ void App::playSound_no(const std::string& file, int id) {
 }
 
 void App::playAudio(const std::string& file) {
-    last_effect_id = audio::playEffect(clipPath(file));
+    last_effect_id = filesOf(dialect_).play(file);
     log(dialect_.audioLog, file, 0);
 }
 

@@ -13,7 +13,8 @@ void startTicking(Node& node, const std::string& key, double period, std::functi
 
 // What differs from one game's state to another's.
 struct Dialect {
-    const char* audioFolder;
+    // The game's folder among the unit's; its clips are in "audio/" below it.
+    std::string_view folder;
     // A clip that is played while the lock is armed is dropped; otherwise it replaces the pending step.
     bool refusesWhileBusy = false;
     // Log formats, of {file}, {path} and {id}. An empty one logs nothing.
@@ -22,9 +23,9 @@ struct Dialect {
     const char* audioLog = "";
 };
 
-inline constexpr Dialect kStationeryDialect{.audioFolder = "JQ_stationery/audio/"};
-inline constexpr Dialect kClothesDialect{.audioFolder = "JQ_clothes/audio/", .audioLog = "playAudio {path}"};
-inline constexpr Dialect kWesternFoodDialect{.audioFolder = "JQ_westernfood/audio/",
+inline constexpr Dialect kStationeryDialect{.folder = "JQ_stationery/"};
+inline constexpr Dialect kClothesDialect{.folder = "JQ_clothes/", .audioLog = "playAudio {path}"};
+inline constexpr Dialect kWesternFoodDialect{.folder = "JQ_westernfood/",
                                              .refusesWhileBusy = true,
                                              .soundLog = "palySound {file} {id}",
                                              .silentLog = "palySound_no {file} {id}"};

@@ -1,3 +1,4 @@
+#include "Game/game_sence/class5/unit5/AccessoryFiles.h"
 #include "Game/game_sence/class5/unit5/AccessoryParts.h"
 #include "support/FreshProcess.h"
 #include "support/Player.h"
@@ -6,6 +7,7 @@ namespace test {
 namespace {
 
 using game::H48GameRole;
+using namespace game::accessory;
 using game::H48ItemSprite;
 
 // The stem of an accessory's frames: "h48_lingdai" of "h48_lingdai1.png" and "h48_lingdaiicon.png".
@@ -49,7 +51,7 @@ struct Dresser {
                     seen.insert(stemOf(worn->frameName()));
             if (!seen.empty()) wanted = seen;
         }
-        if (Sprite* ok = device.find("h48_ok.png")) return device.tap(ok);
+        if (Sprite* ok = device.find(kOk)) return device.tap(ok);
         const auto items = shelf(device);
         // While the pointer shows an item, no other can be taken: the one it shows lies on its path.
         if (const Ref<Sprite> hand = device.find("pub_hand.png")) {
@@ -79,7 +81,7 @@ using AccessoryShow = OnBothDisplays;
 ON_BOTH_DISPLAYS(AccessoryShow);
 
 int presentations(Device& device) {
-    return device.timesHeard("h48_hewearing*") + device.timesHeard("h48_shewearing*");
+    return device.timesHeard(heWearing("*")) + device.timesHeard(sheWearing("*"));
 }
 
 std::set<std::string> worn(const H48GameRole& model) {
@@ -101,12 +103,11 @@ TEST_P(AccessoryShow, FourModelsAreDressedAfterALostTry) {
         const std::set<std::string> mouse = worn(*targetModel(device));
         EXPECT_EQ(mouse.size(), 1) << "the mouse wears one accessory";
 
-        device.waitUntil(
-            [&] { return shelf(device).size() == 2 && !device.find("h48_shiyijianlianclose.png"); },
-            "the shelf");
+        device.waitUntil([&] { return shelf(device).size() == 2 && !device.find(kClosedCurtain); },
+                         "the shelf");
         device.wait(1);
         device.shot("2-shelf");
-        EXPECT_EQ(device.timesHeard("h48_d_juzi_hwg.mp3"), 1) << "the first closing line of the process";
+        EXPECT_EQ(device.timesHeard(line("hwg")), 1) << "the first closing line of the process";
         H48ItemSprite* right = nullptr;
         H48ItemSprite* wrong = nullptr;
         for (const auto& item : shelf(device))
@@ -122,23 +123,22 @@ TEST_P(AccessoryShow, FourModelsAreDressedAfterALostTry) {
         EXPECT_EQ(right->position(), home);
         device.wait(0.7);
         putOn(device, *right);
-        device.tap(device.waitFor("h48_ok.png"));
-        device.waitToHear("h48_lightrolehead.mp3");
+        device.tap(device.waitFor(kOk));
+        device.waitToHear(kHeadLit);
 
         // The rabbit is dressed in the two that it did not wear: that scores nothing, and it is dressed
         // again.
         device.waitUntil([&] { return presentations(device) == 3; }, "the rabbit");
         const std::set<std::string> rabbit = worn(*targetModel(device));
-        device.waitUntil(
-            [&] { return shelf(device).size() == 4 && !device.find("h48_shiyijianlianclose.png"); },
-            "the shelf");
+        device.waitUntil([&] { return shelf(device).size() == 4 && !device.find(kClosedCurtain); },
+                         "the shelf");
         for (const auto& item : shelf(device)) {
             if (rabbit.contains(stemOf(item->frameName()))) continue;
             device.wait(0.7);
             putOn(device, *item);
         }
-        device.tap(device.waitFor("h48_ok.png"));
-        device.waitToHear("h48_d_juzi_no.mp3");
+        device.tap(device.waitFor(kOk));
+        device.waitToHear(line("no"));
         device.shot("3-lost");
         device.waitUntil([&] { return shelf(device).size() == 4; }, "the shelf again");
         EXPECT_EQ(presentations(device), 3) << "the rabbit is not presented again";
@@ -147,19 +147,19 @@ TEST_P(AccessoryShow, FourModelsAreDressedAfterALostTry) {
             device.wait(0.7);
             putOn(device, *item);
         }
-        device.tap(device.waitFor("h48_ok.png"));
+        device.tap(device.waitFor(kOk));
 
-        kPlayer.playUntil(device, [&] { return device.timesHeard("h48_lightrolehead.mp3") == 3; });
+        kPlayer.playUntil(device, [&] { return device.timesHeard(kHeadLit) == 3; });
         device.shot("4-girl-done");
         kPlayer.playToEnd(device);
-        EXPECT_EQ(device.timesHeard("h48_lightrolehead.mp3"), 4);
-        EXPECT_EQ(device.timesHeard("h48_gameover.mp3"), 1);
-        EXPECT_EQ(device.timesHeard("h48_show_wrong.wav"), 2);
+        EXPECT_EQ(device.timesHeard(kHeadLit), 4);
+        EXPECT_EQ(device.timesHeard(kGameOver), 1);
+        EXPECT_EQ(device.timesHeard(kShowWrong), 2);
         EXPECT_THAT(device.reports(), ElementsAre("5 5 3 0 0 0"));
         // Under the reward, the show has let go of its animations and of the frames it no longer shows.
-        EXPECT_FALSE(animationCache().contains("h48_shizizhanli"));
-        EXPECT_FALSE(frameCache().contains("h48_Shewearingcap.png"));
-        EXPECT_TRUE(frameCache().contains("h48_changjing.png"));
+        EXPECT_FALSE(animationCache().contains(kStandingLion));
+        EXPECT_FALSE(frameCache().contains(kSheWearsACap));
+        EXPECT_TRUE(frameCache().contains(kBackdrop));
     });
 }
 
@@ -169,9 +169,8 @@ TEST(AccessoryRules, LeavingWhileAnItemIsHeldLocksNothingNextTime) {
         device.startStep(5, 5, StepKind::UnitGame);
         device.waitUntil([&] { return presentations(device) == 1; }, "the presentation");
         const std::set<std::string> mouse = worn(*targetModel(device));
-        device.waitUntil(
-            [&] { return shelf(device).size() == 2 && !device.find("h48_shiyijianlianclose.png"); },
-            "the shelf");
+        device.waitUntil([&] { return shelf(device).size() == 2 && !device.find(kClosedCurtain); },
+                         "the shelf");
         for (const auto& item : shelf(device))
             if (mouse.contains(stemOf(item->frameName()))) device.press(item);
         device.wait(0.1);
@@ -179,15 +178,15 @@ TEST(AccessoryRules, LeavingWhileAnItemIsHeldLocksNothingNextTime) {
     }
     Device device;
     device.startStep(5, 5, StepKind::UnitGame);
-    kPlayer.playUntil(device, [&] { return device.find("h48_ok.png"); });
-    EXPECT_EQ(device.timesHeard("h48_wearing.mp3"), 2) << "lit once in the presentation, and put on";
+    kPlayer.playUntil(device, [&] { return device.find(kOk); });
+    EXPECT_EQ(device.timesHeard(kWearing), 2) << "lit once in the presentation, and put on";
 }
 
 TEST(AccessoryRules, AHeldItemFollowsItsOwnFingerOnly) {
     Device device;
     device.open("accessory-show");
-    device.waitUntil([&] { return shelf(device).size() == 2 && !device.find("h48_shiyijianlianclose.png"); },
-                     "the shelf", 60);
+    device.waitUntil([&] { return shelf(device).size() == 2 && !device.find(kClosedCurtain); }, "the shelf",
+                     60);
     device.wait(1);
     H48ItemSprite* item = nullptr;
     for (const auto& each : shelf(device))

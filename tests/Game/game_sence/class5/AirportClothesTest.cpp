@@ -5,9 +5,10 @@ namespace test {
 namespace {
 
 using game::h47_App;
+using namespace game::airportClothes;
 
 std::vector<Ref<Sprite>> travellers(Device& device) {
-    return device.findAll("rw?_?.png");
+    return device.findAll(kAnyTraveller);
 }
 
 // The looks of a traveller's top, bottom and shoes, read off its garments.
@@ -25,7 +26,7 @@ std::array<int, 3> looksOf(const Sprite& traveller) {
 std::optional<std::array<int, 3>> lookedFor(Device& device) {
     std::array<int, 3> looks{};
     for (int slot = 0; slot < 3; ++slot) {
-        const Sprite* picture = device.find(fmt::format("ui_zb{}?.png", slot));
+        const Sprite* picture = device.find(anyGarmentPicture(slot));
         if (!picture) return std::nullopt;
         looks[slot] = picture->frameName()[6] - '0';
     }
@@ -41,7 +42,7 @@ Sprite* friendAmong(Device& device) {
 }
 
 void play(Device& device) {
-    for (const char* friendOf : {"rw00_0.png", "rw03_0.png"})
+    for (const char* friendOf : kShowingFriends)
         if (Sprite* figure = device.find(friendOf)) return device.tap(figure);
     if (Sprite* traveller = friendAmong(device)) device.tap(traveller);
 }
@@ -54,15 +55,15 @@ ON_BOTH_DISPLAYS(AirportClothes);
 TEST_P(AirportClothes, TheFriendIsFoundSixTimes) {
     Device device(GetParam());
     device.startStep(5, 4, StepKind::UnitGame);
-    device.waitToHear("h47_d_juzi_help.mp3");
-    device.waitFor("style1_qunzi_*");
+    device.waitToHear(kHelp);
+    device.waitFor(kFirstSkirts);
     device.wait(0.5);
     device.shot("1-board");
-    device.waitFor("rw02_0.png");
+    device.waitFor(kShowingStranger);
     device.wait(3);
-    device.tap(device.find("rw02_0.png"));
-    EXPECT_EQ(device.timesHeard("h47_wrongperson.mp3"), 1);
-    EXPECT_FALSE(device.find("rw02_0.png")) << "the wrong figure goes";
+    device.tap(device.find(kShowingStranger));
+    EXPECT_EQ(device.timesHeard(kWrongPerson), 1);
+    EXPECT_FALSE(device.find(kShowingStranger)) << "the wrong figure goes";
     device.wait(1);
     device.shot("2-showing");
 
@@ -97,7 +98,7 @@ TEST_P(AirportClothes, TheFriendIsFoundSixTimes) {
                 device.tap(traveller);
                 break;
             }
-            EXPECT_EQ(device.timesHeard("h47_wrongperson.mp3"), 2);
+            EXPECT_EQ(device.timesHeard(kWrongPerson), 2);
             EXPECT_TRUE(friendAmong(device)) << "the friend stays";
             device.shot("4-wrong");
         }
@@ -105,8 +106,8 @@ TEST_P(AirportClothes, TheFriendIsFoundSixTimes) {
                           [&] { return h47_App::share().level_index != level || device.showsReward(); });
     }
     kPlayer.playToEnd(device);
-    EXPECT_EQ(device.timesHeard("h47_rightperson.mp3"), 6);
-    EXPECT_EQ(device.timesHeard("h47_turnaround.mp3"), 4);
+    EXPECT_EQ(device.timesHeard(kRightPerson), 6);
+    EXPECT_EQ(device.timesHeard(kTurnAround), 4);
     EXPECT_THAT(device.reports(), ElementsAre("5 4 3 0 0 0"));
     EXPECT_EQ(h47_App::share().level_index, 0);
 }
@@ -121,9 +122,9 @@ TEST(AirportClothesRules, LeftHalfWayItStartsAgainFromTheBeginning) {
     }
     Device device;
     device.startStep(5, 4, StepKind::UnitGame);
-    device.waitFor("style1_qunzi_*");
+    device.waitFor(kFirstSkirts);
     EXPECT_TRUE(travellers(device).empty());
-    EXPECT_EQ(device.timesHeard("h47_d_juzi_swearing.mp3"), 1) << "a showing level";
+    EXPECT_EQ(device.timesHeard(kSwearing), 1) << "a showing level";
 }
 
 }  // namespace

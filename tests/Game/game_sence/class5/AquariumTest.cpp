@@ -1,13 +1,14 @@
-#include "Game/publicClass/Stagecraft.h"
+#include "Game/game_sence/class5/unit1/AquariumFiles.h"
 #include "support/Player.h"
 
 namespace test {
 namespace {
 
-constexpr const char* kPieces[] = {"h32_shanhu_da1.png", "h32_shanhu_xiao1.png", "h32_haixing_da.png",
-                                   "h32_haixing_xiao.png", "h32_beike_da1.png"};
-constexpr const char* kCreatures[] = {"h32_pangxie*", "h32_wugui*", "h32_yu?000*", "h32_woniu*",
-                                      "h32_wuzei*"};
+using namespace game::aquarium;
+
+constexpr const char* kPieces[] = {kBigCoral, kSmallCoral, kBigStar, kSmallStar, kShell};
+const std::string kCreatures[] = {anyFrameOf(kCrab), anyFrameOf(kTurtle), kAnyFish, anyFrameOf(kSnail),
+                                  anyFrameOf(kOctopus)};
 
 // Shelf pieces lie in front of the tank's decorations.
 Sprite* pieceOnShelf(Device& device) {
@@ -20,7 +21,7 @@ Sprite* pieceOnShelf(Device& device) {
 
 // The bag hangs from the hand at the top of the window.
 Sprite* creatureInBag(Device& device) {
-    for (const char* frame : kCreatures) {
+    for (const std::string& frame : kCreatures) {
         for (const auto& creature : device.findAll(frame))
             if (creature->y() > 1210) return creature.get();
     }
@@ -39,15 +40,15 @@ void rubEverywhere(Device& device, Sprite& cloth) {
 
 void play(Device& device) {
     if (Sprite* piece = pieceOnShelf(device)) return device.drag(piece, {1024, 900});
-    if (Sprite* button = device.find("niou.png"); button && button->opacity() == 255)
+    if (Sprite* button = device.find(kContinue); button && button->opacity() == 255)
         return device.tap(button);
     if (Sprite* creature = creatureInBag(device)) return device.tap(creature);
-    if (Sprite* bottle = device.find("h32_yushi.png")) {
+    if (Sprite* bottle = device.find(kBottle)) {
         device.press(bottle);
         device.wait(1);
         return device.release();
     }
-    if (Sprite* cloth = device.find("h32_qingjiebu.png")) rubEverywhere(device, *cloth);
+    if (Sprite* cloth = device.find(kCloth)) rubEverywhere(device, *cloth);
 }
 
 const Player kPlayer("aquarium", play);
@@ -72,55 +73,55 @@ TEST_P(Aquarium, IsDressedFilledFedAndCleanedTwice) {
     device.drag(piece, piece->position() + Vec2{0, 30});
     device.wait(1);
     EXPECT_GT(piece->y(), 700) << "a piece released where it was picked still goes to its spot";
-    EXPECT_EQ(device.timesHeard("h32_narrator_*"), 1);
+    EXPECT_EQ(device.timesHeard(kAnyNarrator), 1);
 
-    kPlayer.playUntil(device, [&] { return device.find("niou.png"); });
+    kPlayer.playUntil(device, [&] { return device.find(kContinue); });
     device.shot("2-decorated");
-    EXPECT_EQ(device.timesHeard("h32_narrator_big.mp3"), 3);
-    EXPECT_EQ(device.timesHeard("h32_narrator_small.mp3"), 3);
+    EXPECT_EQ(device.timesHeard(narrator("big")), 3);
+    EXPECT_EQ(device.timesHeard(narrator("small")), 3);
 
-    kPlayer.playUntil(device, [&] { return device.find("h32_yushi.png"); });
-    EXPECT_EQ(device.timesHeard("h32_narrator_them.mp3"), 2);
-    EXPECT_EQ(device.timesHeard("h32_narrator_fast.mp3"), 2);
-    EXPECT_EQ(device.timesHeard("h32_narrator_slow.mp3"), 2);
+    kPlayer.playUntil(device, [&] { return device.find(kBottle); });
+    EXPECT_EQ(device.timesHeard(narrator("them")), 2);
+    EXPECT_EQ(device.timesHeard(narrator("fast")), 2);
+    EXPECT_EQ(device.timesHeard(narrator("slow")), 2);
     device.wait(1);
     device.shot("3-bottle");
 
-    kPlayer.playUntil(device, [&] { return device.find("h32_qingjiebu.png"); });
+    kPlayer.playUntil(device, [&] { return device.find(kCloth); });
     device.wait(0.5);
     device.shot("4-dirty");
     const RenderTexture& canvas = *device.first<RenderTexture>();
     const int dirty = opaquePixels(canvas);
     EXPECT_GT(dirty, 100) << "the dirt is in the canvas";
-    device.drag(device.find("h32_qingjiebu.png"), {1024, 1000}, 0.5);
+    device.drag(device.find(kCloth), {1024, 1000}, 0.5);
     EXPECT_LT(opaquePixels(canvas), dirty) << "the cloth rubs it off";
-    EXPECT_EQ(device.timesHeard("h32_narrator_clean.mp3"), 0) << "six places must be rubbed";
+    EXPECT_EQ(device.timesHeard(narrator("clean")), 0) << "six places must be rubbed";
 
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h32_narrator_clean.mp3") == 1; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(narrator("clean")) == 1; });
     EXPECT_EQ(opaquePixels(canvas), 0);
     // The cloth on its way back to the hand cannot clean a second time.
-    if (Sprite* cloth = device.find("h32_qingjiebu.png")) rubEverywhere(device, *cloth);
-    device.waitToHear("l5u1_man_octopus.mp3");
+    if (Sprite* cloth = device.find(kCloth)) rubEverywhere(device, *cloth);
+    device.waitToHear(kOctopusGiven);
     device.wait(1);
-    EXPECT_EQ(device.findAll("h32_wuzei*").size(), 1);
+    EXPECT_EQ(device.findAll(anyFrameOf(kOctopus)).size(), 1);
     device.shot("5-octopus");
 
-    kPlayer.playUntil(device, [&] { return device.find("h32_qingjiebu.png"); });
+    kPlayer.playUntil(device, [&] { return device.find(kCloth); });
     device.wait(0.5);
     device.shot("6-inked");
     EXPECT_GT(opaquePixels(canvas), 0) << "the ink is in the canvas";
-    EXPECT_EQ(device.timesHeard("l5u1_man_oh.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kOh), 1);
     kPlayer.playToEnd(device);
-    EXPECT_EQ(device.timesHeard("h32_narrator_clean.mp3"), 2);
-    EXPECT_EQ(device.timesHeard("h32_narrator_dirty.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(narrator("clean")), 2);
+    EXPECT_EQ(device.timesHeard(narrator("dirty")), 1);
     EXPECT_THAT(device.reports(), ElementsAre("5 1 3 0 0 0"));
 }
 
 TEST(AquariumRules, TappedDecorationsSpeakOneAtATime) {
     Device device;
     device.open("aquarium");
-    kPlayer.playUntil(device, [&] { return device.find("niou.png"); });
-    const int before = device.timesHeard("h32_narrator_*");
+    kPlayer.playUntil(device, [&] { return device.find(kContinue); });
+    const int before = device.timesHeard(kAnyNarrator);
     Sprite* decoration = nullptr;
     for (const char* frame : kPieces)
         if (!decoration) decoration = device.find(frame);
@@ -128,19 +129,19 @@ TEST(AquariumRules, TappedDecorationsSpeakOneAtATime) {
     device.tap(decoration);
     device.tap(decoration);
     device.wait(0.5);
-    EXPECT_EQ(device.timesHeard("h32_narrator_*"), before + 1) << "a second tap while it speaks does nothing";
+    EXPECT_EQ(device.timesHeard(kAnyNarrator), before + 1) << "a second tap while it speaks does nothing";
     device.wait(2);
     device.tap(decoration);
     device.wait(0.5);
-    EXPECT_EQ(device.timesHeard("h32_narrator_*"), before + 2);
+    EXPECT_EQ(device.timesHeard(kAnyNarrator), before + 2);
 }
 
 TEST(AquariumRules, ABottleGrabbedOnItsWayBackReturnsToTheHand) {
     Device device;
     device.open("aquarium");
-    kPlayer.playUntil(device, [&] { return device.find("h32_yushi.png"); });
+    kPlayer.playUntil(device, [&] { return device.find(kBottle); });
     device.wait(1);
-    Sprite* bottle = device.find("h32_yushi.png");
+    Sprite* bottle = device.find(kBottle);
     const Vec2 home = bottle->position();
     device.press(bottle);
     device.moveTo(Vec2{1000, 900}, 0.2);
@@ -155,23 +156,22 @@ TEST(AquariumRules, ABottleGrabbedOnItsWayBackReturnsToTheHand) {
 TEST(AquariumRules, APieceTakenAsTheShelfRisesFliesToItsSpot) {
     Device device;
     device.open("aquarium");
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h32_narrator_small.mp3") == 1; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(narrator("small")) == 1; });
     device.waitUntil([&] { return pieceOnShelf(device) && pieceOnShelf(device)->y() > 0; }, "the next shelf");
     Sprite* piece = pieceOnShelf(device);
     device.drag(piece, Vec2{1024, 900}, 0.05);
     device.wait(1);
     const bool big = piece->x() < windowSize().centre().x;
-    EXPECT_LT(distance(piece->position(), game::stagecraft::fitted(big ? Vec2{600, 768} : Vec2{1448, 768})),
-              1);
+    EXPECT_LT(distance(piece->position(), game::fit(big ? Vec2{600, 768} : Vec2{1448, 768})), 1);
 }
 
 // Picked while its bag still slides in, a creature leaves the slide behind and keeps moving its legs.
 TEST(AquariumRules, ACreaturePickedFromItsBagGlidesAnimatedToItsPlace) {
     Device device;
     device.open("aquarium");
-    kPlayer.playUntil(device, [&] { return device.find("h32_wugui*"); });
+    kPlayer.playUntil(device, [&] { return device.find(anyFrameOf(kTurtle)); });
     device.wait(3);  // the player has picked the crab
-    Sprite* turtle = device.find("h32_wugui*");
+    Sprite* turtle = device.find(anyFrameOf(kTurtle));
     device.tap(turtle);
     ASSERT_EQ(turtle->scale(), 1) << "picked";
     std::set<std::string> frames;
@@ -179,8 +179,8 @@ TEST(AquariumRules, ACreaturePickedFromItsBagGlidesAnimatedToItsPlace) {
     EXPECT_GT(frames.size(), 1) << "its frames run while it glides into the tank";
     EXPECT_GT(turtle->y(), 768) << "still on its way";
 
-    kPlayer.playUntil(device, [&] { return device.find("h32_wuzei*"); });
-    Sprite* octopus = device.find("h32_wuzei*");
+    kPlayer.playUntil(device, [&] { return device.find(anyFrameOf(kOctopus)); });
+    Sprite* octopus = device.find(anyFrameOf(kOctopus));
     device.tap(octopus);
     float nearest = std::numeric_limits<float>::max();
     for (int i = 0; i < 45; ++i, device.step())

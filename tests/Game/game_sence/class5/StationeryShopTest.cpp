@@ -6,6 +6,7 @@ namespace {
 
 using game::h43_App;
 using game::StepGameKit::BSP;
+using namespace game::stationery;
 
 std::vector<Ref<BSP>> shelf(Device& device) {
     auto items = device.all<BSP>();
@@ -16,7 +17,7 @@ std::vector<Ref<BSP>> shelf(Device& device) {
 // The goods of the list that are not ticked yet, as the panel shows them.
 std::vector<std::string> stillWanted(Device& device) {
     std::vector<std::string> wanted;
-    const Sprite* panel = device.find("buy_ui0.png");
+    const Sprite* panel = device.find(kListPanel);
     for (int slot = 0; panel && slot < 6; ++slot) {
         const auto* picture = panel->child<Sprite>(100 + slot);
         const auto* tick = panel->child<Sprite>(200 + slot);
@@ -49,8 +50,8 @@ void scrollTowards(Device& device, const Sprite& item) {
 }
 
 void playTill(Device& device) {
-    if (Sprite* lid = device.find("good_box1.png")) device.tap(lid);
-    if (Sprite* receipt = device.find("js_piao.png")) device.tap(receipt);
+    if (Sprite* lid = device.find(kBoxLid)) device.tap(lid);
+    if (Sprite* receipt = device.find(kReceipt)) device.tap(receipt);
     int kind = -1, latest = 0;
     for (const auto& goods : device.all<Sprite>()) {
         if (goods->tag() < 5000 || goods->tag() >= 8000 || goods->tag() < latest) continue;
@@ -62,7 +63,7 @@ void playTill(Device& device) {
 }
 
 void play(Device& device) {
-    if (device.find("js_ui0.png")) return playTill(device);
+    if (device.find(kTill)) return playTill(device);
     for (const std::string& frame : stillWanted(device)) {
         if (Sprite* item = onShelf(device, frame, true)) return drop(device, *item);
         if (Sprite* item = onShelf(device, frame, false)) return scrollTowards(device, *item);
@@ -78,7 +79,7 @@ TEST_P(StationeryShop, TwoLevelsOfShoppingAndPayingEndInOneReport) {
     Device device(GetParam());
     device.startStep(5, 3, StepKind::UnitGame);
     EXPECT_EQ(h43_App::share().gk_index, 0) << "the course always starts at the first level";
-    device.waitUntil([&] { return !stillWanted(device).empty() && device.find("buy_ui0.png")->y() > -30; },
+    device.waitUntil([&] { return !stillWanted(device).empty() && device.find(kListPanel)->y() > -30; },
                      "the list");
     device.wait(0.6);
     device.shot("1-list");
@@ -93,19 +94,19 @@ TEST_P(StationeryShop, TwoLevelsOfShoppingAndPayingEndInOneReport) {
         break;
     }
     device.wait(0.5);
-    EXPECT_EQ(device.timesHeard("good_is_wrong.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kWrongGoods), 1);
     if (Sprite* item = onShelf(device, wanted, true)) {
         device.drag(item, Vec2(Spot(item)) - Vec2{0, 100});
         device.wait(0.5);
-        EXPECT_EQ(device.timesHeard("good_is_wrong.mp3"), 2);
+        EXPECT_EQ(device.timesHeard(kWrongGoods), 2);
     }
-    EXPECT_EQ(device.timesHeard("good_in_che.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kIntoTheTrolley), 0);
 
-    kPlayer.playUntil(device, [&] { return device.find("js_ui0.png"); });
+    kPlayer.playUntil(device, [&] { return device.find(kTill); });
     device.wait(2);
     device.shot("2-checkout");
     EXPECT_EQ(h43_App::share().bought_lists[0].size(), 3);
-    kPlayer.playUntil(device, [&] { return h43_App::share().gk_index == 1 && device.find("buy_ui0.png"); });
+    kPlayer.playUntil(device, [&] { return h43_App::share().gk_index == 1 && device.find(kListPanel); });
     EXPECT_EQ(h43_App::share().role_type, (firstCustomer + 2) % 3)
         << "the second level has the customer after next";
     device.wait(5);
@@ -118,15 +119,15 @@ TEST_P(StationeryShop, TwoLevelsOfShoppingAndPayingEndInOneReport) {
     EXPECT_EQ(bought[0].size(), 2);
     EXPECT_EQ(bought[1].size(), 3);
     EXPECT_EQ(bought[2].size(), 4);
-    EXPECT_EQ(device.timesHeard("good_in_che.mp3"), 3 + 2 + 3 + 4);
-    EXPECT_EQ(device.timesHeard("guo_guan.mp3"), 2);
+    EXPECT_EQ(device.timesHeard(kIntoTheTrolley), 3 + 2 + 3 + 4);
+    EXPECT_EQ(device.timesHeard(kLevelPassed), 2);
     EXPECT_THAT(device.reports(), ElementsAre("5 3 3 0 0 0"));
 }
 
 TEST(StationeryShopRules, AListButtonPressedAsTheLastGoodsLandDoesNotStrandTheList) {
     Device device;
     device.startStep(5, 3, StepKind::UnitGame);
-    kPlayer.playUntil(device, [&] { return device.timesHeard("good_in_che.mp3") == 2; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kIntoTheTrolley) == 2; });
     device.waitUntil([&] { return h43_App::share().acceptsTouch(); }, "the shop to take touches");
     const std::string wanted = stillWanted(device).front();
     while (!onShelf(device, wanted, true)) scrollTowards(device, *onShelf(device, wanted, false));
@@ -134,9 +135,9 @@ TEST(StationeryShopRules, AListButtonPressedAsTheLastGoodsLandDoesNotStrandTheLi
     device.wait(0.45);
     const std::string word = game::stationery::wordClip(std::stoi(wanted.substr(7, 2)));
     const int said = device.timesHeard(word);
-    device.tap(device.find("buy_ui0.png")->child<Sprite>(100));
+    device.tap(device.find(kListPanel)->child<Sprite>(100));
     EXPECT_EQ(device.timesHeard(word), said + 1) << "the button says its word";
-    device.waitFor("js_ui0.png", 10);
+    device.waitFor(kTill, 10);
 }
 
 TEST(StationeryShopRules, GoodsGrabbedAgainOnTheirWayBackEndOnTheShelf) {
@@ -152,7 +153,7 @@ TEST(StationeryShopRules, GoodsGrabbedAgainOnTheirWayBackEndOnTheShelf) {
     drop(device, *unwanted);
     device.drag(unwanted, Vec2(Spot(unwanted)) - Vec2{0, 100}, 0.05);
     device.wait(1);
-    EXPECT_EQ(device.timesHeard("good_is_wrong.mp3"), 2);
+    EXPECT_EQ(device.timesHeard(kWrongGoods), 2);
     EXPECT_LT(distance(unwanted->position(), home), 1) << "a second grab stops the first way back";
 }
 
@@ -163,7 +164,7 @@ TEST(StationeryShopRules, TheNextListAtTheLeftEndShowsBothArrows) {
     const h43_App& app = h43_App::share();
     kPlayer.playUntil(device, [&] { return app.gk_index == 1 && app.buy_good_num == 2; });
     ASSERT_EQ(app.list_index, 0);
-    device.find("game_bg.png")->setX(-10);
+    device.find(kShelfWall)->setX(-10);
     device.waitUntil([&] { return app.list_index == 1 && app.can_touch; }, "the next list");
     int shown = 0;
     for (const auto& arrow : device.all<BSP>())
@@ -183,16 +184,16 @@ TEST(StationeryShopRules, TheStarAndTheThanksShowWhereTheyArePut) {
             if (matches(file, each->file())) return each.get();
         return static_cast<Particles*>(nullptr);
     };
-    kPlayer.playUntil(device, [&] { return particles("star.plist"); });
-    const Sprite* panel = device.find("buy_ui0.png");
-    EXPECT_EQ(particles("star.plist")->position(), panel->child(100)->position());
-    EXPECT_EQ(particles("star.plist")->parent(), panel->parent());
+    kPlayer.playUntil(device, [&] { return particles(kStar); });
+    const Sprite* panel = device.find(kListPanel);
+    EXPECT_EQ(particles(kStar)->position(), panel->child(100)->position());
+    EXPECT_EQ(particles(kStar)->parent(), panel->parent());
 
-    kPlayer.playUntil(device, [&] { return particles("rw_back.plist"); });
-    const Sprite* customer = device.find("r?_my_*");
-    EXPECT_EQ(particles("rw_back.plist")->position(), Vec2(customer->width() / 2, customer->height()));
-    EXPECT_EQ(particles("rw_back.plist")->parent(), customer->parent());
-    EXPECT_EQ(device.timesLogged("palySound w/h43_*_juzi_ty*.mp3"), 1);
+    kPlayer.playUntil(device, [&] { return particles(kCustomerLeaves); });
+    const Sprite* customer = device.find(kAnyCustomerLook);
+    EXPECT_EQ(particles(kCustomerLeaves)->position(), Vec2(customer->width() / 2, customer->height()));
+    EXPECT_EQ(particles(kCustomerLeaves)->parent(), customer->parent());
+    EXPECT_EQ(device.timesLogged(fmt::format("palySound {}", thanksClip("*", "ty*"))), 1);
     device.wait(0.5);
     device.shot("thanks");
 }
@@ -201,8 +202,7 @@ TEST(StationeryShopRules, LeftAtTheSecondLevelItStartsAgainAtTheFirst) {
     {
         Device device;
         device.startStep(5, 3, StepKind::UnitGame);
-        kPlayer.playUntil(device,
-                          [&] { return h43_App::share().gk_index == 1 && device.find("buy_ui0.png"); });
+        kPlayer.playUntil(device, [&] { return h43_App::share().gk_index == 1 && device.find(kListPanel); });
     }
     Device device;
     device.startStep(5, 3, StepKind::UnitGame);

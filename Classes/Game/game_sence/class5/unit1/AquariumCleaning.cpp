@@ -3,7 +3,7 @@
 
 namespace game {
 
-using namespace stagecraft;
+using namespace aquarium;
 
 namespace {
 
@@ -61,13 +61,13 @@ void VXCVUI_Nuv_Aquarium::setCleanJudgeArray() {
 void VXCVUI_Nuv_Aquarium::toBeDirty() {
     setCleanJudgeArray();
     const auto algae = tank_->add(
-        Sprite::fromFrame("h32_qingtai.png"),
+        Sprite::fromFrame(kAlgae),
         {.at = {0.5f * tank_->width(), 0.42f * tank_->height()}, .z = -1, .tag = kDirtTag, .opacity = 0});
     if (algae->width() > 0 && algae->height() > 0)
         algae->setScale(glass_->width() / algae->width(), 0.85f * glass_->height() / algae->height());
     algae->run(fadeIn(5));
-    for (const Value& point : Value::load(kFiles.image("h32posInfo.plist"))) {
-        const char* frame = rng::draw() % 2 == 1 ? "h32_lv2.png" : "h32_lv1.png";
+    for (const Value& point : Value::load(kFiles.picture(kDirtSpots))) {
+        const char* frame = kDirtSpotLooks[rng::draw() % 2 == 1 ? 1 : 0];
         const auto spot = tank_->add(Sprite::fromFrame(frame),
                                      {.at = point.toPoint() + Vec2{200, 0}, .z = -1, .opacity = 0});
         spot->run(sequence(wait(1.5f), wait(float(rng::draw() % 5) / 10), fadeIn(1.5f)));
@@ -95,8 +95,8 @@ void VXCVUI_Nuv_Aquarium::replaceWithRender() {
 bool VXCVUI_Nuv_Aquarium::takeCloth(Vec2 point) {
     Node* cloth = child(kClothTag);
     if (!cloth || !cleaning_ || !cloth->bounds().contains(point)) return false;
-    if (stage_ == 9) stopTimer(kInking);
-    kFiles.play("h32_xiaoyuansu.wav");
+    if (stage_ == Stage::Inked) stopTimer(kInking);
+    kFiles.play(kHandMoves);
     held_ = cloth;
     return true;
 }
@@ -108,7 +108,7 @@ void VXCVUI_Nuv_Aquarium::rub(const Touch& touch) {
         audio::stopEffect(rubbingSound_);
     } else if (!rubbingOn_) {
         rubbingOn_ = true;
-        rubbingSound_ = audio::playEffect(kFiles.clip("h32_cayugang.wav"));
+        rubbingSound_ = kFiles.play(kRubbing);
         held_->run(sequence(wait(0.2f), call([this] { setIsPlayingMaBuSoundFalse(); })));
     }
     const Rect cloth = held_->bounds();
@@ -135,13 +135,13 @@ void VXCVUI_Nuv_Aquarium::releaseCloth() {
 
 void VXCVUI_Nuv_Aquarium::qingjiebuBack() {
     TivokHandBackWith(kClothTag);
-    if (stage_ == 9) {
+    if (stage_ == Stage::Inked) {
         setTouchEnabled(false);
         run(sequence(wait(1), call([this] { addPaoPaoParticle(); }), wait(2),
                      call([this] { gameCompleted(); })));
         return;
     }
-    stage_ = 8;
+    stage_ = Stage::OctopusBag;
     runAfter(0.5f, [this] { TivokGiveObj(); });
 }
 
@@ -154,12 +154,11 @@ bool VXCVUI_Nuv_Aquarium::tapOctopus(Vec2 point) {
     if (found == offered_.end()) return false;
     const Ref<MySprite> octopus = *found;
     offered_.erase(found);
-    stage_ = 9;
+    stage_ = Stage::Inked;
     octopus->stopAction(kSlideTag);
     octopus->setScale(1);
     octopus->setZ(16);
-    octopus->run(
-        sequence(moveTo(0.5f, oldGetFitPosition(1024, 768, Pin::Auto)), call([this] { wuzeiMoveEnded(); })));
+    octopus->run(sequence(moveTo(0.5f, fit(1024, 768)), call([this] { wuzeiMoveEnded(); })));
     TivokHandBackWith(kBagTag);
     addToInWaterArray(octopus);
     return false;
@@ -173,7 +172,7 @@ void VXCVUI_Nuv_Aquarium::wuzeiMoveEnded() {
 void VXCVUI_Nuv_Aquarium::scheduleAddMoZhi() {
     MySprite* octopus = creature(kOctopusTag);
     if (!octopus) return stopTimer(kInking);
-    const auto blot = Sprite::fromFrame("h32_wuzeimodou.png");
+    const auto blot = Sprite::fromFrame(kInkBlot);
     blot->setPosition(onCanvas(octopus->position()));
     blot->setScale(float(rng::draw()) / 2147483648.0f);
     blot->setOpacity(rng::draw() % 255);
@@ -214,24 +213,21 @@ void VXCVUI_Nuv_Aquarium::showSentence(MySprite& sprite) {
 void VXCVUI_Nuv_Aquarium::addSentence(const std::string& name) {
     const bool inked = name == "dirty" && dirtCause_ == 2;
     if (!inked) {
-        add(Sprite::fromFile("res/PublicImage/h24_kuang01.png"),
-            {.at = oldGetFitPosition(1696, 1276, Pin::Auto), .z = 100})
+        add(Sprite::fromFile("res/PublicImage/h24_kuang01.png"), {.at = fit(1696, 1276), .z = 100})
             ->run(sequence(wait(1.5f), removeSelf()));
-        add(Sprite::fromFrame(fmt::format("unit7_{}_juzi.png", name)),
-            {.at = oldGetFitPosition(1652, 1276, Pin::Auto), .z = 100})
+        add(Sprite::fromFrame(fmt::format("unit7_{}_juzi.png", name)), {.at = fit(1652, 1276), .z = 100})
             ->run(sequence(wait(1), call([this] { setIsPlaySoundFalse(); }), wait(0.5f), removeSelf()));
     }
-    if (name != "dirty") return kFiles.play(fmt::format("h32_narrator_{}.mp3", name));
     if (inked) {
         playSoundOh();
         return runAfter(2, [this] { playSoundClean(); });
     }
-    kFiles.play("h32_narrator_dirty.mp3");
-    runAfter(1.5f, [this] { playSoundClean(); });
+    kFiles.play(narrator(name));
+    if (name == "dirty") runAfter(1.5f, [this] { playSoundClean(); });
 }
 
 void VXCVUI_Nuv_Aquarium::playSoundClean() {
-    kFiles.play(rng::draw() % 2 == 1 ? "l5u1_man_clean2.mp3" : "l5u1_man_clean1.mp3");
+    kFiles.play(kCleanThanks[rng::draw() % 2 == 1 ? 1 : 0]);
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 
 namespace game {
 
+using namespace aquarium;
+
 namespace {
 
 // What a leg is decided on, taken when it starts.
@@ -116,10 +118,10 @@ void VXCVUI_Nuv_Aquarium::runLeg(const Leg& leg, MySprite& creature, float speed
     creature.setFlippedX(leg.flipped[legCase]);
     const Vec2 target{creature.x() + (kGoesLeft[legCase] ? -step : step), leg.targetY(legCase)};
 
-    const std::string frames = creature.tag() == kFishTag     ? fmt::format("h32_yu{}{{:04}}.png", fishKind_)
-                               : creature.tag() == kTurtleTag ? "h32_wugui{:04}.png"
-                               : creature.tag() == kSnailTag  ? "h32_woniu{:04}.png"
-                                                              : "h32_pangxie{:04}.png";
+    const std::string frames = creature.tag() == kFishTag     ? fishFrames(fishKind_)
+                               : creature.tag() == kTurtleTag ? kTurtle
+                               : creature.tag() == kSnailTag  ? kSnail
+                                                              : kCrab;
     creature.run(forever(animate(framesNumbered(frames, 1, leg.frameCount), 0.15f)));
     const bool isFish = creature.tag() == kFishTag;
     std::vector<Action> steps{walkTo(creature, target, speed)};
@@ -147,7 +149,7 @@ void VXCVUI_Nuv_Aquarium::pangxieMove() {
     if (!std::exchange(crabDash_, false)) return runLeg(kCrabLeg, *crab, 0);
     crab->stopActions();
     crab->setZ(kCrabLeg.z);
-    crab->run(forever(animate(framesNumbered("h32_pangxie{:04}.png", 1, 4), 0.15f)));
+    crab->run(forever(animate(framesNumbered(kCrab, 1, 4), 0.15f)));
     const Vec2 start = crab->position();
     const bool right = start.x + 350 <= (width() - (width() / 2 - tank_->width() / 2)) - crab->width();
     crab->run(sequence(walkTo(*crab, start + Vec2{right ? 350.0f : -350.0f, 0}, 1000), wait(0.05f),
@@ -170,7 +172,7 @@ void VXCVUI_Nuv_Aquarium::fishMove() {
     if (!std::exchange(fishDash_, false)) return runLeg(kFishLeg, *fish, 100);
     fish->stopActions();
     fish->setZ(kFishLeg.z);
-    fish->run(forever(animate(framesNumbered(fmt::format("h32_yu{}{{:04}}.png", fishKind_), 1, 4), 0.15f)));
+    fish->run(forever(animate(framesNumbered(fishFrames(fishKind_), 1, 4), 0.15f)));
     const Vec2 start = fish->position();
     const bool right = start.x + 400 <= (width() - (width() / 2 - tank_->width() / 2)) - fish->width();
     fish->setFlippedX(right);
@@ -195,11 +197,11 @@ void VXCVUI_Nuv_Aquarium::wuzeiMove() {
 void VXCVUI_Nuv_Aquarium::fishFoodDown() {
     ++pellets_;
     audio::stopEffect(pourSound_);
-    pourSound_ = audio::playEffect(kFiles.clip("h32_daoyushi.wav"));
+    pourSound_ = kFiles.play(kPellet);
     Node* bottle = child(kBottleTag);
     if (!bottle) return;
     const float scale = float(3 + rng::draw() % 7) / 10;
-    const auto pellet = add(Sprite::fromFrame("h32_yushixiao.png"),
+    const auto pellet = add(Sprite::fromFrame(kFallingPellet),
                             {.at = bottle->position() - Vec2{98, 102}, .z = 15, .scale = scale});
     fallTime_ = 2 + float(rng::draw()) / 2147483648.0f;
     const Vec2 landing{pellet->x(), float(230 + rng::draw() % 30)};
@@ -218,7 +220,7 @@ void VXCVUI_Nuv_Aquarium::fishStopMoveAction() {
     MySprite* fish = creature(kFishTag);
     if (!fish) return;
     fish->stopAction(kFishWanderTag);
-    const std::string eating = fmt::format("h32_yu{}{{:04}}.png", fishKind_);
+    const std::string eating = fishFrames(fishKind_);
     fish->run(sequence(moveTo(std::max(0.0f, fallTime_ - 1.5f), fishGoal_ + Vec2{0, 200}),
                        animate(framesNumbered(eating, {5, 4, 5, 4}), 0.15f), call([this] { fishEated(); })));
 }

@@ -5,7 +5,7 @@
 // cleaned once more. Whatever is in the tank says its word again when tapped.
 #pragma once
 
-#include "Game/publicClass/Stagecraft.h"
+#include "Game/game_sence/class5/unit1/AquariumFiles.h"
 #include "common/MySprite.h"
 #include "course/TempGameBaseLayer.h"
 
@@ -20,7 +20,6 @@ public:
     struct Leg;
 
 private:
-    static constexpr stagecraft::Files kFiles{"nuv_Aquarium/images/", "nuv_Aquarium/audio/"};
     enum Tag {
         kDirtTag = 10,
         kShelfTag = 11,
@@ -51,6 +50,21 @@ private:
     static constexpr int kReturnTag = 3000;
     static constexpr int kSlideTag = 3001;
 
+    // What the child does now: three shelves of decoration, two bags, the food, the octopus and its ink. They
+    // keep the numbers the game has always counted them by, so none lies between the two bags.
+    enum class Stage {
+        Entering,
+        FirstShelf,
+        SecondShelf,
+        ThirdShelf,
+        FirstBag,
+        SecondBag = 6,
+        Feeding,
+        OctopusBag,
+        Inked,
+    };
+    struct Release;
+
     bool init() override;
     void onEnterFinished() override;
     bool onTouchBegan(const Touch& touch) override;
@@ -59,7 +73,7 @@ private:
     void onTouchCancelled(const Touch&) override { release(); }
     void release();
 
-    // ---- The shelf, the hand and the bags: VXCVUI_Nuv_Aquarium.cpp ----
+    // ---- The shelf and the continue button: VXCVUI_Nuv_Aquarium.cpp ----
     void boardOut();
     void boardBack();
     bool pickPiece(Vec2 point);
@@ -69,16 +83,24 @@ private:
     void showWordWomenSound(MySprite& sprite);
     void nextButtonOut();
     bool pressContinue(Vec2 point);
+    int shelfRound() const { return int(stage_) - 1; }
+    void addToInWaterArray(Ref<MySprite> sprite);
+    void haiXingScaleForeverAction(MySprite& starfish);
+    void addPaoPaoParticle();
+
+    // ---- The hand, the bags and the taps on the tank: AquariumBags.cpp ----
     void TivokGiveObj();
     void bringBag(int z, bool announce);
     Ref<MySprite> addToBag(Node& bag, const std::string& frame, Vec2 offset, float scale);
     void TivokHandBackWith(int tag);
     Vec2 besideHand() const;
     bool pickCreature(Vec2 point);
-    void addToInWaterArray(Ref<MySprite> sprite);
-    void haiXingScaleForeverAction(MySprite& starfish);
-    void addPaoPaoParticle();
+    Release releaseOf(int tag, Vec2 point);
+    void bagEmptied();
     bool reactInTank(Vec2 point);
+    // A creature that answers says its sentence and sets off; a decoration swells or opens.
+    bool creatureAnswers(int tag);
+    void decorationAnswers(const Ref<MySprite>& member);
     void setTouchTrue() { setTouchEnabled(true); }
     void setCanTouchTrue() { mayPick_ = true; }
     void setIsPlaySoundFalse() { speaking_ = false; }
@@ -102,7 +124,7 @@ private:
     void showSentence(MySprite& sprite);
     void addSentence(const std::string& name);
     void playSoundClean();
-    void playSoundOh() { kFiles.play("l5u1_man_oh.mp3"); }
+    void playSoundOh() { aquarium::kFiles.play(aquarium::kOh); }
     void setIsPlayingMaBuSoundFalse() { rubbingOn_ = false; }
     // From the layer's space to the dirt canvas's.
     Vec2 onCanvas(Vec2 point) const;
@@ -121,7 +143,7 @@ private:
     void addYuDaBian();
     MySprite* creature(int tag) const { return child<MySprite>(tag); }
 
-    int stage_ = 0;
+    Stage stage_ = Stage::Entering;
     std::vector<std::string> kinds_;
     int placed_ = 0;
     int fishKind_ = 1;

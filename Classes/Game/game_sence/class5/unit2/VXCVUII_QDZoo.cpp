@@ -2,7 +2,7 @@
 
 namespace game {
 
-using namespace stagecraft;
+using namespace zoo;
 
 namespace {
 
@@ -14,35 +14,34 @@ constexpr int kBoxes = 6;
 
 bool VXCVUII_QDZoo::init() {
     if (!TempGameBaseLayer::init()) return false;
-    for (const char* sheet : {"h8_zooImages", "h8_image2", "h8_image1", "h8_image3", "h8_box"}) {
-        assets_.sheet(kFiles.image(sheet) + ".plist");
-        PersonalApi::addBatchNode(kFiles.image(sheet), *this, 1);
+    for (const char* sheet : kSheets) {
+        assets_.sheet(kFiles.picture(sheet) + ".plist");
+        PersonalApi::addBatchNode(kFiles.picture(sheet), *this, 1);
     }
-    kFiles.preload(assets_, {"h8bg.mp3", "h8environment.mp3", "h8wooddown.mp3", "h8_n1.mp3", "h8_n2.mp3",
-                             "h8_n3.mp3", "h8click1.mp3", "h8boxdown.mp3", "h8boxmove.mp3", "h8clickbox.mp3",
-                             "h8end.mp3", "h8happy.mp3", "h8health.wav", "h8victory.mp3", "h8poo.wav",
-                             "l5u2_man_help.mp3", "h8dislike.mp3", "h8click.wav", "h8rubish.wav"});
-    add(Sprite::fromFile(kFiles.image("h8_bg.png")), {.at = fitted({1024, 768}), .z = 0, .scale = 2});
+    kFiles.preload(assets_, {kMusic, kSurroundings, kBoardDown, kWelcome, kPickHelp, kCrateHelp, kClick,
+                             kBoxDown, kBoxMoves, kCrateTapped, kTurnEnds, kHappy, kHealth, kVictory, kPoo,
+                             kSweepHelp, kDislike, kBrushTaken, kIntoTheBucket});
+    add(Sprite::fromFile(kFiles.picture(kBackdrop)), {.at = fit({1024, 768}), .z = 0, .scale = 2});
     addTivokLogo(*this, 4, 0, true);
-    headBoard_ = add(Sprite::fromFrame("h8_mb_1.png"), {.at = fitted({419, 2185}), .z = 9});
-    foodBoard_ = add(Sprite::fromFrame("h8_mb_2.png"), {.at = fitted({402, 2185}), .z = 9});
+    headBoard_ = add(Sprite::fromFrame(kHeadBoard), {.at = fit({419, 2185}), .z = 9});
+    foodBoard_ = add(Sprite::fromFrame(kFoodBoard), {.at = fit({402, 2185}), .z = 9});
 
-    scene_ = Value::load(kFiles.image("h8_zooScene.plist"));
+    scene_ = Value::load(kFiles.picture(kScene));
     if (!zoo::isComplete(scene_)) return true;  // logged; back still works
     createAnimalHead();
-    const auto foods = PersonalApi::creatSpriteByPlist(kFiles.image("h8_zooScene.plist"), "foodsprites",
-                                                       *foodBoard_, false, Pin::Auto);
+    const auto foods =
+        PersonalApi::creatSpriteByPlist(kFiles.picture(kScene), "foodsprites", *foodBoard_, false, Pin::Auto);
     for (int slot = 1; slot <= 3; ++slot)
         foodSlots_.push_back(*std::ranges::find(foods, slot, [](const auto& food) { return food->tag(); }));
 
-    hand_ = add(Sprite::fromFrame("h8_shou.png"), {.z = 100, .hidden = true});
-    crate_ = add(Sprite::fromFrame("h8_xz_0001.png"), {.at = fitted({2135, 1599}), .z = 9, .scale = 0.2f});
+    hand_ = add(Sprite::fromFrame(kHand), {.z = 100, .hidden = true});
+    crate_ = add(Sprite::fromFrame(crateFrame(1)), {.at = fit({2135, 1599}), .z = 9, .scale = 0.2f});
     crate_->add(Sprite::fromFrame("h8_jls.png"), {.at = {416, 951}, .z = -1, .tag = kSignTag});
     foodInHand_ = add(Sprite::fromFrame("h8_sw_0001.png"), {.z = 999, .hidden = true});
-    bucket_ = add(Sprite::fromFrame("h8_tong2.png"), {.at = fitted({-157, 287}), .z = 9, .opacity = 0});
+    bucket_ = add(Sprite::fromFrame(kBucket), {.at = fit({-157, 287}), .z = 9, .opacity = 0});
     bucket_->add(Sprite::fromFrame("h8_tong1.png"), {.at = {176, 165}, .z = -2, .tag = 1, .opacity = 0});
     bucket_->add(Sprite::fromFrame("h8_fb.png"), {.at = {153, 393}, .z = -1, .tag = 2, .hidden = true});
-    brush_ = add(Sprite::fromFrame("h8_st_0001.png"), {.at = fitted({350, 641}), .z = 999, .opacity = 0});
+    brush_ = add(Sprite::fromFrame(kBrush), {.at = fit({350, 641}), .z = 999, .opacity = 0});
     brush_->add(Sprite::fromFrame("h8_fb.png"), {.at = {50, 164}, .z = -1, .tag = 1, .hidden = true});
     setTouchPriority(kFirstTouchPriority + 1);
     return true;
@@ -82,8 +81,8 @@ void VXCVUII_QDZoo::createAnimalHead() {
 }
 
 void VXCVUII_QDZoo::onEnter() {
-    audio::playMusic(kFiles.clip("h8bg.mp3"), true);
-    audio::playEffect(kFiles.clip("h8environment.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
+    kFiles.play(kSurroundings, true);
 }
 
 void VXCVUII_QDZoo::onEnterFinished() {
@@ -143,9 +142,8 @@ void VXCVUII_QDZoo::beginZooGame() {
     setCanTouch();
     stage_ = Stage::PickBox;
     count_ = 0;
-    kFiles.play("h8wooddown.mp3");
-    std::vector<Action> drop{
-        wait(1), eased(ease::elasticOut(0.5f), moveTo(1, oldGetFitPosition(419, 969, Pin::Left)))};
+    kFiles.play(kBoardDown);
+    std::vector<Action> drop{wait(1), eased(ease::elasticOut(0.5f), moveTo(1, fit(419, 969, Pin::Left)))};
     if (helpOn_) {
         drop.push_back(wait(1));
         drop.push_back(call([this] { showHeadBox(); }));
@@ -153,8 +151,8 @@ void VXCVUII_QDZoo::beginZooGame() {
     headBoard_->run(sequence(std::move(drop)));
     // The first turn is welcomed while the board comes down, and the help runs from then on.
     if (helpOn_) {
-        kFiles.play("h8_n1.mp3");
-        runHelpLoop(5, {357, 1049}, "h8_n2.mp3");
+        kFiles.play(kWelcome);
+        runHelpLoop(5, {357, 1049}, kPickHelp);
     }
 }
 
@@ -175,7 +173,7 @@ void VXCVUII_QDZoo::runHelpLoop(float firstWait, Vec2 point, const char* clip) {
 
 void VXCVUII_QDZoo::showHelp(Vec2 point) {
     hand_->stopActions();
-    hand_->setPosition(fitted(point));
+    hand_->setPosition(fit(point));
     hand_->setVisible(true);
     const Vec2 nudge{40 * width() / kMainDesign.width, 30};
     hand_->run(repeat(3, sequence(moveBy(0.4f, nudge), moveBy(0.4f, -nudge))));
@@ -223,7 +221,7 @@ bool VXCVUII_QDZoo::pickBox(Vec2 point) {
     if (found == boxesLeft_.end()) return false;
     const Ref<Sprite> box = *found;
     setTouchEnabled(false);
-    kFiles.play("h8click1.mp3");
+    kFiles.play(kClick);
     boxesLeft_.erase(found);
     if (helpOn_) stopHelp();
     stage_ = Stage::OpenCrate;
@@ -238,38 +236,38 @@ bool VXCVUII_QDZoo::pickBox(Vec2 point) {
 void VXCVUII_QDZoo::playAnimalVideo() {
     if (Sprite* head = headBoard_->child<Sprite>(currentAnimal_ + 10))
         head->run(sequence(scaleTo(0.3f, 1.2f), scaleTo(0.3f, 1)));
-    showWord(animal().word, fitted({1520, 1186}), 1, false);
+    showWord(animal().word, fit({1520, 1186}), 1, false);
 }
 
 void VXCVUII_QDZoo::headBoardBack() {
-    headBoard_->run(moveTo(1, oldGetFitPosition(419, 2185, Pin::Left)));
+    headBoard_->run(moveTo(1, fit(419, 2185, Pin::Left)));
 }
 
 void VXCVUII_QDZoo::bigBoxDescent() {
     crate_->stopActions();
-    crate_->setFrame("h8_xz_0001.png");
-    crate_->setPosition(fitted({2135, 1599}));
+    crate_->setFrame(crateFrame(1));
+    crate_->setPosition(fit({2135, 1599}));
     crate_->setScale(0.2f);
     crate_->setVisible(true);
     if (Node* sign = crate_->child(kSignTag)) sign->setOpacity(255);
-    kFiles.play("h8boxdown.mp3");
+    kFiles.play(kBoxDown);
     const auto step = [](float seconds, Vec2 to, float scale) {
-        return spawn(moveTo(seconds, fitted(to)), scaleTo(seconds, scale));
+        return spawn(moveTo(seconds, fit(to)), scaleTo(seconds, scale));
     };
-    crate_->run(sequence(spawn(moveTo(0.5f, fitted({1361, 1144})), scaleTo(0.8f, 0.5f)),
-                         kFiles.playing(fmt::format("l5u2_man_{}c.mp3", currentAnimal_)),
-                         step(0.4f, {1638, 725}, 0.7f), step(0.4f, {1497, 626}, 0.9f),
-                         step(0.4f, {1319, 555}, 1), wait(0.5f), call([this] { jlsFadeIn(); })));
+    crate_->run(sequence(spawn(moveTo(0.5f, fit({1361, 1144})), scaleTo(0.8f, 0.5f)),
+                         kFiles.playing(crateOpened(currentAnimal_)), step(0.4f, {1638, 725}, 0.7f),
+                         step(0.4f, {1497, 626}, 0.9f), step(0.4f, {1319, 555}, 1), wait(0.5f),
+                         call([this] { jlsFadeIn(); })));
 
     const std::string firstFrame = fmt::format("h8_{}_0001.png", animal().key);
     if (!animal_) animal_ = add(Sprite::fromFrame(firstFrame), {.z = 2});
     animal_->stopActions();
     animal_->setFrame(firstFrame);
     animal_->setVisible(false);
-    animal_->setPosition(fitted(animal().place));
+    animal_->setPosition(fit(animal().place));
     animal_->setTag(currentAnimal_);
     animal_->setScale(1);
-    add(Sprite::fromFile(kFiles.image("h8_guang.png")), {.z = 0, .tag = kGlowTag, .opacity = 0});
+    add(Sprite::fromFile(kFiles.picture(kGlow)), {.z = 0, .tag = kGlowTag, .opacity = 0});
 
     // Every animal has at least three foods (checked at set-up), and the board has three slots.
     const Value& foods = scene_["cookbook"][animal().key];
@@ -282,9 +280,9 @@ void VXCVUII_QDZoo::bigBoxDescent() {
 
 void VXCVUII_QDZoo::jlsFadeIn() {
     if (Node* sign = crate_->child(kSignTag)) sign->run(fadeOut(0.2f));
-    crate_->run(forever(
-        sequence(wait(0.5f), kFiles.playing("h8boxmove.mp3"), repeat(3, shake(0.05f, {15, 5})), wait(1))));
-    if (helpOn_) runHelpLoop(1, {1410, 611}, "h8_n3.mp3");
+    crate_->run(
+        forever(sequence(wait(0.5f), kFiles.playing(kBoxMoves), repeat(3, shake(0.05f, {15, 5})), wait(1))));
+    if (helpOn_) runHelpLoop(1, {1410, 611}, kCrateHelp);
     setCanTouch();
 }
 
@@ -295,8 +293,8 @@ void VXCVUII_QDZoo::openCrate() {
         if (helpOn_) stopHelp();
     }
     if (count_ < 3) {
-        kFiles.play("h8clickbox.mp3");
-        crate_->setFrame(fmt::format("h8_xz_{:04}.png", count_ + 1));
+        kFiles.play(kCrateTapped);
+        crate_->setFrame(crateFrame(count_ + 1));
         return;
     }
     count_ = 0;
@@ -309,11 +307,11 @@ void VXCVUII_QDZoo::openCrate() {
         glow->run(sequence(spawn(fadeIn(1), repeat(2, rotateBy(1, 90))), removeSelf()));
     }
     if (animal().word == std::string_view("giraffe"))
-        animal_->run(spawn(scaleTo(1, 2), moveTo(1, fitted({1436, 755}))));
+        animal_->run(spawn(scaleTo(1, 2), moveTo(1, fit({1436, 755}))));
     else
         animal_->run(scaleTo(1, 2));
-    showWord(animal().word, fitted({1520, 1186}), 1, true);
-    kFiles.play("h8end.mp3");
+    showWord(animal().word, fit({1520, 1186}), 1, true);
+    kFiles.play(kTurnEnds);
     runAfter(1.8f, [this] { boardChange(); });
 }
 

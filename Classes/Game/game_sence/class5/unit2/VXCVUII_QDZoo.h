@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Game/game_sence/class5/unit2/ZooAnimals.h"
-#include "Game/publicClass/Stagecraft.h"
+#include "Game/game_sence/class5/unit2/ZooFiles.h"
 #include "course/TempGameBaseLayer.h"
 
 namespace game {
@@ -15,7 +15,6 @@ public:
     static Ref<Scene> scene() { return sceneOf<VXCVUII_QDZoo>(); }
 
 private:
-    static constexpr stagecraft::Files kFiles{"qd_zoo/images/", "qd_zoo/audio/"};
     enum class Stage { PickBox = 1, OpenCrate, Feed, Sweep };
     // Of the layer's help loop.
     static constexpr int kHelpTag = 1;

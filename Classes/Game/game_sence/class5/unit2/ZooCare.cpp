@@ -3,7 +3,7 @@
 
 namespace game {
 
-using namespace stagecraft;
+using namespace zoo;
 
 namespace {
 
@@ -25,17 +25,17 @@ void playAnimation(Node& node, const std::string& name, int times = 1) {
 
 // The sentence, then the food board.
 void VXCVUII_QDZoo::boardChange() {
-    bubble_->setPosition(fitted(animal().bubble));
+    bubble_->setPosition(fit(animal().bubble));
     sentence_->setFrame(fmt::format("unit14_{}_juzi.png", currentAnimal_));
     for (Sprite* each : {bubble_.get(), sentence_.get()})
         each->run(sequence(wait(0.5f), fadeIn(0.5f), wait(2), fadeOut(0.5f)));
-    kFiles.play(fmt::format("h8_juzi_{}.mp3", currentAnimal_));
-    foodBoard_->run(sequence(wait(2.5f), moveTo(1, fitted({402, 982})), call([this] { setCanTouch(); })));
+    kFiles.play(sentenceClip(currentAnimal_));
+    foodBoard_->run(sequence(wait(2.5f), moveTo(1, fit({402, 982})), call([this] { setCanTouch(); })));
     if (helpOn_) {
         run(forever(sequence(wait(1), wait(2.5f), call([this] { helpShowEat(); }), wait(2))), kHelpTag);
     } else {
         startTimerOnce(kFirstFeedPrompt, 3.5f, [this] {
-            kFiles.play(fmt::format("h8_n4_{}.mp3", currentAnimal_));
+            kFiles.play(feedPrompt(currentAnimal_));
             runFeedVideo();
         });
     }
@@ -44,20 +44,20 @@ void VXCVUII_QDZoo::boardChange() {
 }
 
 void VXCVUII_QDZoo::helpShowEat() {
-    kFiles.play(fmt::format("h8_n4_{}.mp3", currentAnimal_));
+    kFiles.play(feedPrompt(currentAnimal_));
     hand_->stopActions();
-    hand_->setPosition(fitted({468, 785}));
+    hand_->setPosition(fit({468, 785}));
     hand_->setVisible(true);
-    hand_->run(sequence(moveTo(1, fitted(animal().mouth)), wait(0.2f), hide()));
+    hand_->run(sequence(moveTo(1, fit(animal().mouth)), wait(0.2f), hide()));
 }
 
 void VXCVUII_QDZoo::runFeedVideo() {
-    startTimer(kFeedPrompt, 4, [this] { kFiles.play(fmt::format("h8_n4_{}.mp3", currentAnimal_)); });
+    startTimer(kFeedPrompt, 4, [this] { kFiles.play(feedPrompt(currentAnimal_)); });
 }
 
 void VXCVUII_QDZoo::zooAddProgressBar() {
     if (!bar_) {
-        bar_ = add(Sprite::fromFrame("h8_nlc_0001.png"), {.at = fitted({2146, 710}), .z = 10});
+        bar_ = add(Sprite::fromFrame("h8_nlc_0001.png"), {.at = fit({2146, 710}), .z = 10});
         bar_->add(Sprite::fromFrame("h8_nlc_0003.png"), {.at = {57, 497}, .z = -2});
         fill_ = bar_->add(Sprite::fromFrame("h8_nlc_0002.png"), {.at = {0, 0}, .z = -1, .anchor = {0, 0}});
     }
@@ -69,7 +69,7 @@ void VXCVUII_QDZoo::zooAddProgressBar() {
 }
 
 void VXCVUII_QDZoo::zooProgressPlus() {
-    kFiles.play("h8health.wav");
+    kFiles.play(kHealth);
     fill_->run(scaleTo(0.2f, 1, float(count_) / float(total_)));
 }
 
@@ -83,7 +83,7 @@ bool VXCVUII_QDZoo::takeFood(Vec2 point) {
     Sprite& slot = **found;
     eaten_ = false;
     holdingFood_ = true;
-    kFiles.play("h8click1.mp3");
+    kFiles.play(kClick);
     foodInHand_->stopActions();
     foodInHand_->setOpacity(255);
     foodInHand_->setFrame(slot.frameName());
@@ -104,7 +104,7 @@ bool VXCVUII_QDZoo::takeFood(Vec2 point) {
 
 void VXCVUII_QDZoo::moveFood(Vec2 point) {
     foodInHand_->setPosition(point);
-    const Vec2 mouth = fitted(animal().mouth);
+    const Vec2 mouth = fit(animal().mouth);
     const Rect mouthBox{Vec2{mouth.x, mouth.y - 150 * height() / kMainDesign.height},
                         Size{200 * width() / kMainDesign.width, 300 * height() / kMainDesign.height}};
     if (foodInHand_->bounds().intersects(mouthBox)) eatFood();
@@ -118,25 +118,24 @@ void VXCVUII_QDZoo::eatFood() {
     eaten_ = true;
     if (const std::string_view crunch = zoo::eatClip(foodInHand_->frameName()); !crunch.empty())
         kFiles.play(crunch);
-    const Vec2 mouth = fitted(animal().mouth);
+    const Vec2 mouth = fit(animal().mouth);
     foodInHand_->setPosition(mouth - Vec2{150, 150});
     foodInHand_->run(sequence(spawn(moveTo(0.25f, mouth + Vec2{20, 0}), scaleTo(0.2f, 0.4f)), fadeOut(0.2f)));
-    kFiles.play("h8happy.mp3");
+    kFiles.play(kHappy);
     playAnimation(*animal_, animal().key + std::string("Like"));
-    kFiles.play(fmt::format("h8_{}_like{}.mp3", currentAnimal_, chance % 2 + 1));
+    kFiles.play(likes(currentAnimal_, chance % 2 + 1));
     ++count_;
     zooProgressPlus();
     if (count_ < kFoods) return runAfter(1, [this] { setCanTouch(); });
 
-    kFiles.play(fmt::format("l5u2_man_{}f.mp3", currentAnimal_));
+    kFiles.play(fed(currentAnimal_));
     stage_ = Stage::Sweep;
     // The spots of the last turn that stayed clean go; each turn lays all nine afresh.
     for (int tag = 1001; tag <= 1009; ++tag)
         while (Node* old = child(tag)) old->removeFromParent();
-    PersonalApi::creatSpriteByPlist(kFiles.image("h8_zooScene.plist"), "dungsprites", *this, false,
-                                    Pin::Auto);
-    kFiles.play("h8victory.mp3");
-    foodBoard_->run(sequence(wait(0.5f), moveTo(1, fitted({402, 2185})), call([this] { beginCleanDung(); })));
+    PersonalApi::creatSpriteByPlist(kFiles.picture(kScene), "dungsprites", *this, false, Pin::Auto);
+    kFiles.play(kVictory);
+    foodBoard_->run(sequence(wait(0.5f), moveTo(1, fit({402, 2185})), call([this] { beginCleanDung(); })));
 }
 
 void VXCVUII_QDZoo::putFoodBack() {
@@ -162,17 +161,17 @@ void VXCVUII_QDZoo::beginCleanDung() {
     for (int i = 0; i < std::ssize(spots); ++i) {
         Sprite* spot = child<Sprite>(1000 + spots[i]);
         if (!spot) continue;
-        spot->setFrame(fmt::format("h8_fb_{}.png", currentAnimal_));
+        spot->setFrame(droppingFrame(currentAnimal_));
         spot->setOpacity(0);
         spot->setY(spot->y() + 150);
         spot->setVisible(true);
         spot->run(sequence(wait(float(i) * 0.2f), fadeIn(0.2f), moveBy(0.3f, scaled({0, -150}))));
-        kFiles.play("h8poo.wav");
+        kFiles.play(kPoo);
         droppings_.push_back(spot);
     }
     if (Node* inside = bucket_->child(kBucketInsideTag)) inside->run(fadeIn(0.2f));
     bucket_->run(spawn(wait(1), fadeIn(0.4f), moveBy(0.5f, {500, 0})));
-    kFiles.play("l5u2_man_help.mp3");
+    kFiles.play(kSweepHelp);
     brush_->run(sequence(wait(1.5f), fadeIn(0.1f), wait(0.2f), call([this] {
                              brush_->run(
                                  forever(sequence(scaleTo(0.3f, 1.2f), scaleTo(0.3f, 1), scaleTo(0.3f, 1.2f),
@@ -183,13 +182,13 @@ void VXCVUII_QDZoo::beginCleanDung() {
 }
 
 void VXCVUII_QDZoo::animalHateAction() {
-    grumble_ = audio::playEffect(kFiles.clip("h8dislike.mp3"));
+    grumble_ = kFiles.play(kDislike);
     playAnimation(*animal_, animal().key + std::string("HateDung"));
 }
 
 bool VXCVUII_QDZoo::takeBrush(Vec2 point) {
     if (!brush_->bounds().contains(point)) return false;
-    kFiles.play("h8click1.mp3");
+    kFiles.play(kClick);
     brush_->stopActions();
     brush_->setScale(1);
     brush_->setVisible(true);
@@ -210,12 +209,12 @@ void VXCVUII_QDZoo::moveBrush(Vec2 point) {
     carrying_ = true;
     carried_ = dropping.tag();
     dropping.setVisible(false);
-    brush_->setFrame("h8_st_0002.png");
+    brush_->setFrame(kSweepingBrush);
     if (Sprite* carried = brush_->child<Sprite>(kCarriedTag)) {
         carried->setFrame(dropping.frameName());
         carried->setVisible(true);
     }
-    kFiles.play("h8click.wav");
+    kFiles.play(kBrushTaken);
 }
 
 void VXCVUII_QDZoo::dropBrush(std::optional<Vec2> point) {
@@ -223,7 +222,7 @@ void VXCVUII_QDZoo::dropBrush(std::optional<Vec2> point) {
     brush_->stopActions();
     brush_->setScale(1);
     if (!std::exchange(carrying_, false)) return;
-    brush_->setFrame("h8_st_0001.png");
+    brush_->setFrame(kBrush);
     if (Node* carried = brush_->child(kCarriedTag)) carried->setVisible(false);
     const auto dropping =
         std::ranges::find_if(droppings_, [&](const auto& each) { return each->tag() == carried_; });
@@ -244,7 +243,7 @@ void VXCVUII_QDZoo::dropBrush(std::optional<Vec2> point) {
         inside->run(spawn(moveBy(0.4f, scaled({0, -250})), scaleTo(0.2f, 0.6f, 0.9f)));
     }
     bucket_->run(sequence(wait(0.1f), scaleTo(0.15f, 1.05f), scaleTo(0.15f, 1)));
-    kFiles.play("h8rubish.wav");
+    kFiles.play(kIntoTheBucket);
     ++count_;
     zooProgressPlus();
     if (count_ == kDroppings) cleanedUp();
@@ -257,10 +256,10 @@ void VXCVUII_QDZoo::cleanedUp() {
     audio::stopEffect(grumble_);
     setTouchEnabled(false);
     animal_->stopActions();
-    kFiles.play("h8happy.mp3");
+    kFiles.play(kHappy);
     playAnimation(*animal_, fmt::format("{}Happy", animal().key), 2);
     rng::seedFromClock();
-    kFiles.play(fmt::format("h8_{}_thank1.mp3", currentAnimal_));
+    kFiles.play(thanks(currentAnimal_));
     run(sequence(wait(2), call([this] { playAnimalEndVideo(); }), wait(1.5f),
                  call([this] { repeatBeginGame(); })));
 }
@@ -268,7 +267,7 @@ void VXCVUII_QDZoo::cleanedUp() {
 void VXCVUII_QDZoo::playAnimalEndVideo() {
     const float scale = animal_->scale();
     animal_->run(sequence(scaleTo(0.5f, scale + 0.3f), scaleTo(0.5f, scale)));
-    showWord(animal().word, fitted({1520, 1186}), 1, true);
+    showWord(animal().word, fit({1520, 1186}), 1, true);
 }
 
 void VXCVUII_QDZoo::repeatBeginGame() {

@@ -165,7 +165,7 @@ void h43_JieSuan::takeReceipt() {
 
 void h43_JieSuan::make_act18() {
     const char* thanks = rng::draw() % 2 ? "tyvm" : "ty";
-    playSound(fmt::format("w/h43_{}_juzi_{}.mp3", kVoices[app().role_type], thanks), 6);
+    playSound(thanksClip(kVoices[app().role_type], thanks), 6);
     addPar({customer_->width() / 2, customer_->height()}, 10);
     receipt_->setVisible(false);
     customer_->setAction(3);
@@ -182,7 +182,7 @@ void h43_JieSuan::levelDone() {
         mark->setVisible(true);
         addPar(mark->position() + Vec2{70, -70}, 11);
     }
-    app().playAudio("guo_guan.mp3");
+    app().playAudio(kLevelPassed);
     const bool first = app().gk_index == 0;
     run(sequence(wait(0.8f), call([this, first] { first ? make_act8() : make_act80(); }), wait(3),
                  call([this] { gameCompleted(); })));

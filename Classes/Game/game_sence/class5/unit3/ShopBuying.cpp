@@ -69,7 +69,7 @@ void VXCVUIII_JQstationery::make_act30() {
     const bool fourGoods = app().gk_index == 1 && app().list_index == 2;
     addPar(*role_, 1, {trolleyX(std::max(n - 1, 0), fourGoods) + kCheckOffsets[app().role_type], 270}, 1,
            n - 22);
-    app().playAudio("good_in_che.mp3");
+    app().playAudio(kIntoTheTrolley);
 }
 
 // A word clip that a list button started gives way, so that the step after the goods is not lost.

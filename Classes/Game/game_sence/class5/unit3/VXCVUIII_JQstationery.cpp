@@ -52,16 +52,11 @@ bool VXCVUIII_JQstationery::initRes() {
     app().can_touch = false;
     setTouchOptions({.swallows = true, .oneFinger = true});
     setTouchEnabled(true);
-    for (const char* clip :
-         {"want_buy.mp3", "ok_please.mp3", "please_go.mp3", "help_yourself.mp3", "pen.mp3", "lose.caf",
-          "one_pen.mp3", "two_pen.mp3", "three_pen.mp3", "got_three.mp3", "pubpotato.mp3"})
-        assets_.sound(app().clipPath(clip));
-    for (int sheet = 0; sheet <= 3; ++sheet)
-        assets_.sheet(folder(fmt::format("image/game_ui{}.plist", sheet)));
-    assets_.sheet(folder("image/role_pz.plist"));
+    kFiles.preload(assets_, {"want_buy.mp3", "ok_please.mp3", "please_go.mp3", "help_yourself.mp3", "pen.mp3",
+                             "lose.caf", "one_pen.mp3", "two_pen.mp3", "three_pen.mp3", "got_three.mp3",
+                             "pubpotato.mp3"});
     app().role_type = (app().role_type + 1) % 3;
-    assets_.sheet(folder(fmt::format("image/role{}.plist", app().role_type)));
-    assets_.sheet(folder(fmt::format("image/role1{}.plist", app().role_type)));
+    loadShopSheets(assets_, app().role_type);
 
     addShelf();
     app().buy_list_id = {};
@@ -79,8 +74,7 @@ bool VXCVUIII_JQstationery::initRes() {
 
 void VXCVUIII_JQstationery::addShelf() {
     const auto wall = add(make<ColourLayer>(kClear), {.z = 1});
-    background_ =
-        wall->add(Sprite::fromFrame("game_bg.png"), {.at = {kShelfLeft, height()}, .anchor = {0, 1}});
+    background_ = wall->add(Sprite::fromFrame(kShelfWall), {.at = {kShelfLeft, height()}, .anchor = {0, 1}});
     background_->add(Sprite::fromFrame("game_bg1.png"), {.at = background_->middle(), .z = 1, .scale = 4});
     leftArrow_ = add(BSP::createNode("btn_left.png"),
                      {.at = {25, height() - 990}, .z = 1000, .tag = 10, .anchor = {0, 1}, .hidden = true});
@@ -93,7 +87,7 @@ void VXCVUIII_JQstationery::addShelf() {
         add(Sprite::fromFrame("g_ui2.png"),
             {.at = at, .z = 101, .tag = 100 + i, .anchor = {0, 1}, .hidden = i >= app().gk_index});
     }
-    panel_ = add(Sprite::fromFrame("buy_ui0.png"), {.at = {0, -351}, .z = 101, .anchor = {0, 0}});
+    panel_ = add(Sprite::fromFrame(kListPanel), {.at = {0, -351}, .z = 101, .anchor = {0, 0}});
 }
 
 void VXCVUIII_JQstationery::addShelfItems() {
@@ -215,7 +209,7 @@ void VXCVUIII_JQstationery::addBuyList(bool first) {
                     {.at = {x, top - 176}, .z = 20, .tag = 200 + i, .anchor = {0, 1}, .hidden = true});
     }
     const Vec2 middle = panel_->middle() + Vec2{first ? 50.0f : 0, 0};
-    panel_->add(Sprite::fromFile(folder("image/h43_bg_gouwudan.png")), {.at = middle, .z = 1, .scale = 4});
+    panel_->add(Sprite::fromFile(kFiles.picture(kListBackdrop)), {.at = middle, .z = 1, .scale = 4});
 }
 
 void VXCVUIII_JQstationery::pressKKK(int slot) {
@@ -226,7 +220,7 @@ void VXCVUIII_JQstationery::pressKKK(int slot) {
 // ---- The opening ----
 
 void VXCVUIII_JQstationery::onEnterFinished() {
-    if (app().music_on) audio::playMusic(app().clipPath("game_bg.mp3"), true);
+    if (app().music_on) audio::playMusic(kFiles.clip("game_bg.mp3"), true);
     StepGameKit::startTicking(*this, "updateGame", 0.02, [this] { updateGame(); });
     const auto standing = [this] { role_->setAction(0); };
     app().driveLock(*this,
@@ -417,14 +411,14 @@ void VXCVUIII_JQstationery::release(bool counts) {
         }
         item->setPressed(false);
         item->run(moveTo(0.15f, item->home), kHomeTag);
-        app().playAudio("good_is_wrong.mp3");
+        app().playAudio(kWrongGoods);
     }
 }
 
 void VXCVUIII_JQstationery::addPar(Node& node, int type, Vec2 at, float scale, int z) {
-    const char* file = type == 1 ? "image/put_in_che.plist" : type == 10 ? "image/star.plist" : nullptr;
+    const char* file = type == 1 ? "put_in_che.plist" : type == 10 ? kStar : nullptr;
     if (!file) return;
-    node.add(Particles::once(folder(file)), {.at = at, .z = z, .scale = scale});
+    node.add(Particles::once(kFiles.picture(file)), {.at = at, .z = z, .scale = scale});
 }
 
 }  // namespace game

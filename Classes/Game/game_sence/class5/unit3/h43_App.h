@@ -1,8 +1,7 @@
 // What the stationery shop and its checkout keep for the whole process, and how they name the goods.
 #pragma once
 
-#include "Game/publicClass/StepGameKit.h"
-#include "common/PersonalApi.h"
+#include "Game/game_sence/class5/unit3/StationeryFiles.h"
 
 namespace game {
 
@@ -22,21 +21,7 @@ struct h43_App : StepGameKit::App {
 
 namespace stationery {
 
-// A goods number's tens digit is its kind.
-constexpr const char* kKindNames[] = {"crayon",     "ruler", "pen",    "pencil",
-                                      "pencilcase", "book",  "eraser", "sharpener"};
-constexpr const char* kVoices[] = {"r", "ms", "h"};
 constexpr float kCheckOffsets[] = {0, -102, -150};
-
-inline std::string goodsFrame(int goods) {
-    return fmt::format("good_ui{:02}.png", goods);
-}
-inline std::string wordClip(int goods) {
-    return fmt::format("w/h43_w_{}.mp3", kKindNames[goods / 10]);
-}
-inline std::string folder(std::string_view name) {
-    return PersonalApi::getSystemPath(fmt::format("JQ_stationery/{}", name));
-}
 
 }  // namespace stationery
 }  // namespace game

@@ -24,13 +24,9 @@ bool wideAnswer(int count, int kind) {
 bool h43_JieSuan::initRes() {
     if (!TempGameBaseLayer::init()) return false;
     addTivokLogo(*this, 0, 909, false);
-    assets_.sheet(folder("image/stationery_buchong.plist"));
+    kFiles.sheet(assets_, kCheckoutSheet);
     // The shop that loaded these goes while this scene lives.
-    for (int sheet = 0; sheet <= 3; ++sheet)
-        assets_.sheet(folder(fmt::format("image/game_ui{}.plist", sheet)));
-    assets_.sheet(folder("image/role_pz.plist"));
-    assets_.sheet(folder(fmt::format("image/role{}.plist", app().role_type)));
-    assets_.sheet(folder(fmt::format("image/role1{}.plist", app().role_type)));
+    loadShopSheets(assets_, app().role_type);
     rng::seedFromClock();
     app().list_index = 0;
     till_state = kKeys;
@@ -41,7 +37,7 @@ bool h43_JieSuan::initRes() {
     app().can_touch = false;
     setTouchOptions({.swallows = true, .oneFinger = true});
     setTouchEnabled(true);
-    assets_.sound(app().clipPath("pubpotato.mp3"));
+    kFiles.preload(assets_, {"pubpotato.mp3"});
     addChildren();
     return true;
 }
@@ -49,7 +45,7 @@ bool h43_JieSuan::initRes() {
 void h43_JieSuan::addChildren() {
     const float h = height();
     add(make<ColourLayer>(kClear), {.z = 1});
-    add(Sprite::fromFile(folder("image/h43_bg_2728.png")),
+    add(Sprite::fromFile(kFiles.picture(kCheckoutBackdrop)),
         {.at = {0, h}, .z = 0, .scale = 2, .anchor = {0, 1}});
     for (int i = 0; i < 2; ++i) {
         const Vec2 at{238 + 190.0f * i, h - 20};
@@ -60,10 +56,17 @@ void h43_JieSuan::addChildren() {
     belt_ =
         add(Sprite::fromFrame("js_tn0.png"), {.at = {-50, h - 988}, .z = 200, .scale = 4, .anchor = {0, 1}});
     box_ = add(Sprite::fromFrame("good_box0.png"), {.at = {78, h - 1045}, .z = 205, .anchor = {0, 1}});
-    lid_ = add(Sprite::fromFrame("good_box1.png"), {.at = {310, h - 994}, .z = 215, .hidden = true});
+    lid_ = add(Sprite::fromFrame(kBoxLid), {.at = {310, h - 994}, .z = 215, .hidden = true});
+    addTill();
+    addFigures();
+}
+
+// The till with its keys of the goods and its two displays, and the receipt it prints.
+void h43_JieSuan::addTill() {
+    const float h = height();
     const float tillTop = std::floor(h - 270);
-    till_ = add(Sprite::fromFrame("js_ui0.png"), {.at = {648, tillTop}, .z = 100, .anchor = {0, 1}});
-    receipt_ = add(Sprite::fromFrame("js_piao.png"), {.at = {1215, h - 208}, .z = 110, .hidden = true});
+    till_ = add(Sprite::fromFrame(kTill), {.at = {648, tillTop}, .z = 100, .anchor = {0, 1}});
+    receipt_ = add(Sprite::fromFrame(kReceipt), {.at = {1215, h - 208}, .z = 110, .hidden = true});
     for (int k = 0; k < 8; ++k) {
         const auto key =
             add(BSP::createNode("js_ui1.png"),
@@ -79,6 +82,11 @@ void h43_JieSuan::addChildren() {
         {.at = {1388, h - 606}, .z = 102, .tag = 600, .anchor = {0, 1}, .hidden = true});
     add(Sprite::fromFrame("js_d3.png"),
         {.at = {1388, h - 728}, .z = 102, .tag = 601, .anchor = {0, 1}, .hidden = true});
+}
+
+// The mascot at the till and the customer, each with a speech bubble.
+void h43_JieSuan::addFigures() {
+    const float h = height();
     mascot_ = add(make<Role>("r_walk0.png",
                              std::vector<Role::Act>{{0, "r_stay", 2, 0.8f},
                                                     {1, "r_walk", 4, 0.2f},
@@ -279,7 +287,7 @@ void h43_JieSuan::addWord(int kind, int count) {
 }
 
 void h43_JieSuan::playSound(const std::string& file, int id) {
-    audio::playEffect(app().clipPath(file));
+    kFiles.play(file);
     app().arm(id);
     debugLog("palySound {}", file);
 }
@@ -291,14 +299,14 @@ void h43_JieSuan::addPar(Vec2 at, int type) {
         float scale;
         int z;
     };
-    constexpr Effect kEffects[] = {{0, "image/star.plist", 3, 80000},
-                                   {1, "image/star.plist", 1.2f, 109},
-                                   {10, "image/rw_back.plist", 1, 40},
-                                   {11, "image/level_ok.plist", 1, 10000},
-                                   {20, "image/success.plist", 3, 10000}};
+    constexpr Effect kEffects[] = {{0, kStar, 3, 80000},
+                                   {1, kStar, 1.2f, 109},
+                                   {10, kCustomerLeaves, 1, 40},
+                                   {11, kLevelDone, 1, 10000},
+                                   {20, kSuccess, 3, 10000}};
     const auto effect = std::ranges::find(kEffects, type, &Effect::type);
     if (effect == std::end(kEffects)) return;
-    add(Particles::once(folder(effect->file)), {.at = at, .z = effect->z, .scale = effect->scale});
+    add(Particles::once(kFiles.picture(effect->file)), {.at = at, .z = effect->z, .scale = effect->scale});
 }
 
 }  // namespace game

@@ -22,6 +22,8 @@ private:
     bool init() override { return initRes(); }
     virtual bool initRes();
     void addChildren();
+    void addTill();
+    void addFigures();
     void onEnterFinished() override;
     void onExit() override;
     bool onTouchBegan(const Touch& touch) override;

@@ -4,6 +4,8 @@
 
 namespace game {
 
+using namespace airportClothes;
+
 namespace {
 
 constexpr int kWordBoardTag = 888;
@@ -94,13 +96,13 @@ bool VXCVUIV_JQClothes::touchTraveller(Vec2 point) {
         vanish(traveller);
         role_->setAction(3);
         app().playAudio("h47_d_juzi_no.mp3");
-        app().playAudio("h47_wrongperson.mp3");
+        app().playAudio(kWrongPerson);
         return true;
     }
     addPar(0, traveller.position() + Vec2{0, traveller.height() / 2}, 1.5f);
     role_->setAction(2);
     app().playAudio("h47_d_juzi_yeah.mp3");
-    app().playAudio("h47_rightperson.mp3");
+    app().playAudio(kRightPerson);
     for (const auto& other : travellers_)
         if (other != &traveller && other->isVisible()) vanish(*other);
     app().can_touch = false;
@@ -164,7 +166,7 @@ void VXCVUIV_JQClothes::make_act2() {
     app().playAudio(rng::draw() % 2 ? "h47_d_juzi_thankyou.mp3" : "h47_d_juzi_myfriend.mp3");
     addPar(0, travellers_[app().rw_ok_index]->position() + Vec2{0, 370}, 1.5f);
     role_->setAction(10);
-    app().playAudio("h47_turnaround.mp3");
+    app().playAudio(kTurnAround);
     run(sequence(wait(2.5f), call([this] { make_act70(); }), wait(1), call([this] { make_act7(); })));
 }
 

@@ -3,6 +3,8 @@
 
 namespace game {
 
+using namespace airportClothes;
+
 namespace {
 
 struct FigurePiece {
@@ -95,8 +97,7 @@ std::string clipOfWord(std::string_view word) {
 }  // namespace
 
 Ref<Sprite> VXCVUIV_JQClothes::createSp(const std::string& frame, Vec2 at, int tag, int z, bool hidden) {
-    return add(Sprite::fromFrame(frame),
-               {.at = oldGetFitPosition(at, Pin::Centre), .z = z, .tag = tag, .hidden = hidden});
+    return add(Sprite::fromFrame(frame), {.at = centred(at), .z = z, .tag = tag, .hidden = hidden});
 }
 
 void VXCVUIV_JQClothes::setHelperFrame(const std::string& frame, int tag) {
@@ -108,7 +109,7 @@ void VXCVUIV_JQClothes::showBoardCloth(int tag, const std::string& word, const s
     if (!cloth) return;
     cloth->setVisible(true);
     addPar(1, cloth->position(), 1);
-    showWordAtPosition(word, oldGetFitPosition(1288, 416, Pin::Bottom), false);
+    showWordAtPosition(word, fit(1288, 416, Pin::Bottom), false);
     app().playAudio(clip);
 }
 
@@ -196,13 +197,13 @@ bool VXCVUIV_JQClothes::touchFigure(Vec2 point) {
         setShown(other, false);
         role_->setAction(3);
         app().playAudio("h47_d_juzi_no.mp3");
-        app().playAudio("h47_wrongperson.mp3");
+        app().playAudio(kWrongPerson);
         return false;
     }
     debugLog("-----------------------选中----------");
     role_->setAction(2);
     app().playAudio("h47_d_juzi_yeah.mp3");
-    app().playAudio("h47_rightperson.mp3");
+    app().playAudio(kRightPerson);
     setShown(other, false);
     const Vec2 step{style_ == 1 ? 240.0f : -240.0f, -200};
     for (int tag = friendOf.firstTag; tag <= lastTagOf(friendOf); ++tag)
@@ -231,7 +232,7 @@ void VXCVUIV_JQClothes::showAndRead(int number) {
     for (const auto& [frame, tags] : reading.frames)
         for (int tag : tags) setHelperFrame(frame, tag);
     if (reading.word) {
-        showWordAtPosition(reading.word, oldGetFitPosition(1528, 740, Pin::Centre), false);
+        showWordAtPosition(reading.word, centred({1528, 740}), false);
         app().playAudio(clipOfWord(reading.word));
         return;
     }

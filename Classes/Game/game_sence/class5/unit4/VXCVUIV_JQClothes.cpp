@@ -2,17 +2,13 @@
 
 namespace game {
 
+using namespace airportClothes;
 using StepGameKit::Role;
 
 namespace {
 
 constexpr int kRwId[] = {0, 0, 1, 1, 2, 2};
 constexpr Vec2 kTravellerPlaces[] = {{970, 570}, {1570, 570}, {1200, 0}, {1800, 0}};
-const char* const kSheets[] = {"game_ui", "role_pz", "rw_luo", "styleCollect", "renwu", "Clothes_airport1"};
-
-std::string image(std::string_view name) {
-    return PersonalApi::getSystemPath(fmt::format("JQ_clothes/image/{}", name));
-}
 
 }  // namespace
 
@@ -60,19 +56,15 @@ bool VXCVUIV_JQClothes::initRes() {
     idle_ = 0;
     app().clearLock();
     app().can_touch = false;
-    add(Sprite::fromFile(image("h47_exit.png")),
-        {.at = oldGetFitPosition(1756, 1022, Pin::Right), .z = 8, .scale = 2});
+    add(Sprite::fromFile(kFiles.picture(kExit)), {.at = fit(1756, 1022, Pin::Right), .z = 8, .scale = 2});
     setTouchOptions({.swallows = true, .oneFinger = true});
     setTouchEnabled(true);
-    assets_.sound(app().clipPath("pen.mp3"));
-    assets_.sound(app().clipPath("pubpotato.mp3"));
-    for (const char* sheet : kSheets) assets_.sheet(image(sheet) + ".plist");
-    add(Sprite::fromFile(image("airportClothesBg.png")), {.z = 0, .scale = 2, .anchor = {0, 0}});
+    kFiles.preload(assets_, {"pen.mp3", "pubpotato.mp3"});
+    for (const char* sheet : kSheets) assets_.sheet(kFiles.picture(sheet) + ".plist");
+    add(Sprite::fromFile(kFiles.picture(kBackdrop)), {.z = 0, .scale = 2, .anchor = {0, 0}});
     boardLeft_ = int(width() / 2 - 431);
-    board_ = add(Sprite::fromFrame("g_ui0.png"), {.at = oldGetFitPosition(float(boardLeft_), 315, Pin::Left),
-                                                  .z = 100,
-                                                  .anchor = {0, 1},
-                                                  .hidden = true});
+    board_ = add(Sprite::fromFrame("g_ui0.png"),
+                 {.at = fit(float(boardLeft_), 315, Pin::Left), .z = 100, .anchor = {0, 1}, .hidden = true});
     addRole();
     style_ = 1;
     initRW(app().level_index);
@@ -105,7 +97,7 @@ void VXCVUIV_JQClothes::onEnterFinished() {
                             {10, 69, [this] { make_act_x2(); }},
                             {11, 49},
                             {12, 99, [this] { reviewNext(); }}});
-    audio::playMusic(app().clipPath("h47_bg.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
     app().playAudio("h47_arrive.mp3");
     role_->run(sequence(wait(0.5f), moveBy(1, {500, 0}), wait(0.5f), call([this] { make_act0(); })));
 }
@@ -147,11 +139,11 @@ void VXCVUIV_JQClothes::make_act0() {
 }
 
 void VXCVUIV_JQClothes::playSoundNotFound() {
-    audio::playEffect(app().clipPath("h47_d_juzi_cantfind.mp3"));
+    kFiles.play(kCannotFind);
 }
 
 void VXCVUIV_JQClothes::make_act0_0() {
-    app().playSound("h47_d_juzi_help.mp3", 20);
+    app().playSound(kHelp, 20);
 }
 
 void VXCVUIV_JQClothes::doWabriStopSay() {
@@ -167,7 +159,7 @@ void VXCVUIV_JQClothes::make_act_x10() {
 
 void VXCVUIV_JQClothes::make_act1() {
     const bool showing = app().level_index == 0;
-    app().playSound(showing ? "h47_d_juzi_swearing.mp3" : "h47_d_juzi_wearing.mp3", 1);
+    app().playSound(showing ? kSwearing : "h47_d_juzi_wearing.mp3", 1);
     role_->setAction(1);
     bubble_->removeAllChildren();
     bubble_->add(Sprite::fromFrame(showing ? "l5_u4_shewearing.png" : "he_word0.png"),
@@ -239,7 +231,7 @@ void VXCVUIV_JQClothes::addPar(int type, Vec2 at, float scale) {
     constexpr std::pair<const char*, int> kParticles[] = {
         {"press_ok.plist", 109}, {"good.plist", 110}, {"game_end.plist", 110}};
     const auto& [file, z] = kParticles[type];
-    add(Particles::once(image(file)), {.at = at, .z = z, .scale = scale});
+    add(Particles::once(kFiles.picture(file)), {.at = at, .z = z, .scale = scale});
 }
 
 void VXCVUIV_JQClothes::addEfx(Vec2 at) {

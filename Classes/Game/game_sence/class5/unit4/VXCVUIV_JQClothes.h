@@ -5,7 +5,7 @@
 // then named again, and the friend leaves.
 #pragma once
 
-#include "Game/publicClass/StepGameKit.h"
+#include "Game/game_sence/class5/unit4/ClothesFiles.h"
 #include "course/TempGameBaseLayer.h"
 
 namespace game {

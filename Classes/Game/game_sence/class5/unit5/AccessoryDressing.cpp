@@ -3,6 +3,8 @@
 
 namespace game {
 
+using namespace accessory;
+
 namespace {
 
 constexpr const char* kGuideTimer = "guideSelect";
@@ -33,7 +35,7 @@ void VXCVUV_qelAccessory::countDown() {
         Sprite& digit = *digits_[2 - i];  // 3, 2, 1
         digit.setPosition(centre);
         std::vector<Action> steps{wait(0.5f * float(i + 1)), show(),
-                                  call([this] { play("h48_countdown.wav"); }), wait(0.5f), hide()};
+                                  call([this] { kFiles.play(kCountDown); }), wait(0.5f), hide()};
         if (i == 2) steps.push_back(call([this] { startMatch(); }));
         digit.run(sequence(std::move(steps)));
     }
@@ -198,7 +200,7 @@ void VXCVUV_qelAccessory::updateScorePanel() {
     drawNum(score);
     const int w = int(thermometer_->width()), h = int(thermometer_->height());
     const int t = (h - 252) * (100 - score) / 100;
-    fill_->setFile(image("h48_wenduji2.png"));
+    fill_->setFile(kFiles.picture(kThermometerFill));
     fill_->setTextureRect(Rect(0, t, w, h - t));
     fill_->setAnchor({0.5f, 0});
     fill_->setPosition({width() / 2 - 50, 400});
@@ -268,10 +270,10 @@ void VXCVUV_qelAccessory::showCheckResult() {
         ++rightItemNum_;
         updateScorePanel();
     }
-    play(checkRes_ ? "h48_show_right.WAV" : "h48_show_wrong.wav");
+    kFiles.play(checkRes_ ? kShowRight : kShowWrong);
     dressed_->add(Sprite::fromFrame(checkRes_ ? "h48_dui.png" : "h48_cuo.png"),
                   {.at = roleShowCheckPos_, .z = 100, .tag = 100, .scale = 0.4f});
-    if (checkRes_) add(Particles::once(image("h48_rightChoose.plist")), {.at = showCheckPos_, .z = 1000});
+    if (checkRes_) add(Particles::once(kFiles.picture(kRightChoice)), {.at = showCheckPos_, .z = 1000});
     runAfter(0.5f, [this] { checkLevelResult(); });
 }
 
@@ -287,14 +289,14 @@ void VXCVUV_qelAccessory::checkLevelResult() {
     int mood = 0;
     if (score == 100) {
         rng::seedFromClock();
-        play(rng::draw() % 2 ? "h48_d_juzi_gj.mp3" : "h48_d_juzi_wd.mp3");
+        kFiles.play(rng::draw() % 2 ? line("gj") : line("wd"));
         mood = 3;
     } else if (score > 50) {
-        play("h48_d_juzi_nb.mp3");
+        kFiles.play(line("nb"));
         mood = score > 75 ? 3 : 1;
     } else {
-        play("h48_wearwrong.mp3");
-        play("h48_d_juzi_no.mp3");
+        kFiles.play(kWearWrong);
+        kFiles.play(line("no"));
         mood = 2;
     }
     constexpr const char* kMoods[] = {"zhanli", "weixiao", "ku", "daxiao"};
@@ -309,9 +311,9 @@ void VXCVUV_qelAccessory::checkLevelResult() {
 }
 
 void VXCVUV_qelAccessory::winLevel() {
-    run(sequence(wait(0.5f), call([this] { play("h48_wearright.mp3"); }), wait(1),
+    run(sequence(wait(0.5f), call([this] { kFiles.play(kWearRight); }), wait(1),
                  call([this] { closeCurtain(); }), wait(0.2f), call([this] {
-                     audio::playEffect(clip("h48_movestageout1.mp3"));
+                     kFiles.play(kStageOut);
                      stage_->run(moveBy(0.2f, {1500, 0}));
                      dressed_->run(moveBy(0.2f, {1500, 0}));
                      updateLevelStatus();
@@ -323,9 +325,9 @@ void VXCVUV_qelAccessory::updateLevelStatus() {
     debugLog("-------------------------------------------------level:{}", level_);
     heads_[level_]->setVisible(true);
     questions_[level_]->setVisible(false);
-    add(Particles::once(image("h48_shadow.plist")), {.at = heads_[level_]->position(), .z = 1000});
+    add(Particles::once(kFiles.picture(kHeadShadow)), {.at = heads_[level_]->position(), .z = 1000});
     ++level_;
-    play("h48_lightrolehead.mp3");
+    kFiles.play(kHeadLit);
 }
 
 void VXCVUV_qelAccessory::loseLevel() {
@@ -333,9 +335,9 @@ void VXCVUV_qelAccessory::loseLevel() {
     moveWabriIn([this] {
         mascot_->stopActions();
         mascot_->run(animation("h48_shizishuohua2"));
-        play("h48_d_juzi_nm.mp3");
-        run(sequence(wait(0.8f), call([this] { play("h48_d_juzi_again.mp3"); }), wait(1), call([this] {
-                         mascot_->run(animation("h48_shizizhanli"));
+        kFiles.play(line("nm"));
+        run(sequence(wait(0.8f), call([this] { kFiles.play(line("again")); }), wait(1), call([this] {
+                         mascot_->run(animation(kStandingLion));
                          runAfter(1, [this] { moveWabriOut(); });
                      })));
     });
@@ -343,7 +345,7 @@ void VXCVUV_qelAccessory::loseLevel() {
 
 void VXCVUV_qelAccessory::addEndParticle() {
     const auto flowers =
-        add(Particles::once(image("h48_flower1.plist")), {.at = windowCentre(), .z = 1000, .scale = 3});
+        add(Particles::once(kFiles.picture(kFlowers)), {.at = windowCentre(), .z = 1000, .scale = 3});
     flowers->setLife(flowers->life() + 1);
     runAfter(4, [this] { callBase(); });
 }

@@ -1,5 +1,6 @@
 #include "Game/game_sence/class5/unit5/AccessoryParts.h"
 
+#include "Game/game_sence/class5/unit5/AccessoryFiles.h"
 #include "common/PersonalApi.h"
 
 namespace game {
@@ -27,10 +28,6 @@ private:
 
     H48TouchSprite& owner_;
 };
-
-std::string inGameFolder(std::string_view name) {
-    return PersonalApi::getSystemPath(fmt::format("Qel_Accessory/audio/{}", name));
-}
 
 }  // namespace
 
@@ -64,7 +61,7 @@ Ref<H48BtnSprite> H48BtnSprite::create(const std::string& frame) {
 
 bool H48BtnSprite::touchBegan(const Touch& touch) {
     if (!isShown() || !containsTouchLocation(touch)) return false;
-    if (!clickSound_.empty()) audio::playEffect(PersonalApi::getSystemPath(clickSound_));
+    if (!clickSound_.empty()) PersonalApi::myPlayEffect(clickSound_);
     pressed = true;
     setZ(10000);
     return true;
@@ -111,7 +108,7 @@ void H48ItemSprite::displayItemWordByID(float seconds) {
         word_ = add(make<Sprite>(), {.at = above, .z = 2, .tag = 2, .hidden = true});
     }
     board_->setFrame(item.shortBoard ? "h48_danciduan.png" : "h48_dancichang.png");
-    audio::playEffect(inGameFolder(item.wordAudio));
+    accessory::kFiles.play(item.wordAudio);
     word_->setFrame(item.wordFrame);
     touchLocked = true;
     board_->stopActions();

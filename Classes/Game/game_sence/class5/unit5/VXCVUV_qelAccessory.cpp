@@ -2,12 +2,10 @@
 
 namespace game {
 
+using namespace accessory;
+
 namespace {
 
-constexpr const char* kSheets[] = {"bg_List", "things_0_List", "things_1_List", "things_2_List"};
-constexpr const char* kSharedPacks[] = {"h48_dingdeng1",     "h48_dingdeng2",     "h48_shiziruchang1",
-                                        "h48_shiziruchang2", "h48_shizishuohua1", "h48_shizishuohua2",
-                                        "h48_shizituichang", "h48_shizizhanli"};
 constexpr const char* kMoods[] = {"zhanli", "weixiao", "ku", "daxiao"};  // stand, smile, cry, laugh
 enum Mood { kStand, kSmile, kCry, kLaugh };
 constexpr Vec2 kShelfHomes[] = {{300, 470}, {640, 470}, {300, 742},  {640, 742},
@@ -34,18 +32,6 @@ Ref<Scene> VXCVUV_qelAccessory::scene() {
     return scene;
 }
 
-std::string VXCVUV_qelAccessory::image(std::string_view name) {
-    return PersonalApi::getSystemPath(fmt::format("Qel_Accessory/image/{}", name));
-}
-
-std::string VXCVUV_qelAccessory::clip(std::string_view name) {
-    return PersonalApi::getSystemPath(fmt::format("Qel_Accessory/audio/{}", name));
-}
-
-void VXCVUV_qelAccessory::play(std::string_view name) const {
-    audio::playEffect(clip(name));
-}
-
 const VXCVUV_qelAccessory::Level& VXCVUV_qelAccessory::level() const {
     return kLevels[std::clamp(level_, 0, 3)];
 }
@@ -64,7 +50,7 @@ bool VXCVUV_qelAccessory::init() {
     if (!TempGameBaseLayer::init()) return false;
     // A touch that was cut short by leaving must not lock the shelf of the next visit.
     H48ItemSprite::touchLocked = false;
-    for (const char* sheet : kSheets) assets_.sheet(image(fmt::format("{}.plist", sheet)));
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, fmt::format("{}.plist", sheet));
     level_ = 0;
     loadAllAnimations();
     addLayout();
@@ -75,44 +61,52 @@ bool VXCVUV_qelAccessory::init() {
 
 VXCVUV_qelAccessory::~VXCVUV_qelAccessory() {
     guider_.reset();
-    for (const char* pack : kSharedPacks) packs().freeAnimations(image(fmt::format("{}.xml", pack)));
+    for (const char* pack : kSharedPacks) packs().freeAnimations(kFiles.picture(accessory::pack(pack)));
     for (const Level& each : kLevels)
-        for (const char* mood : kMoods)
-            packs().freeAnimations(image(fmt::format("h48_{}{}.xml", each.model, mood)));
+        for (const char* mood : kMoods) packs().freeAnimations(kFiles.picture(moodPack(each.model, mood)));
 }
 
 void VXCVUV_qelAccessory::loadAllAnimations() {
-    for (const char* pack : kSharedPacks) packs().loadAnimations(image(fmt::format("{}.xml", pack)));
+    for (const char* pack : kSharedPacks) packs().loadAnimations(kFiles.picture(accessory::pack(pack)));
 }
 
 void VXCVUV_qelAccessory::loadAudio() {
-    assets_.sound(clip("h48_bgmusic.mp3"));
-    for (const char* word :
-         {"cap", "hat", "glasses", "sunglasses", "scarf", "tie", "belt", "watch", "gloves"}) {
-        assets_.sound(clip(fmt::format("h48_{}.mp3", word)));
-        assets_.sound(clip(fmt::format("h48_hewearing{}.mp3", word)));
-        assets_.sound(clip(fmt::format("h48_shewearing{}.mp3", word)));
+    kFiles.preload(assets_, {kMusic});
+    for (const char* word : kWords) {
+        for (const std::string& clip : {wordClip(word), heWearing(word), sheWearing(word)})
+            assets_.sound(kFiles.clip(clip));
     }
-    for (const char* line : {"again", "gj", "go", "haha", "hwg", "let", "luck", "nb", "nm", "no", "wd"})
-        assets_.sound(clip(fmt::format("h48_d_juzi_{}.mp3", line)));
-    for (const char* effect :
-         {"h48_countdown.wav", "h48_wearing.mp3", "h48_wearright.mp3", "h48_wearwrong.mp3", "h48_clickOK.wav",
-          "h48_movein.mp3", "h48_moveout.mp3", "h48_moveincheer.mp3", "h48_opencurtain.mp3",
-          "h48_shiningweareditem.wav", "h48_openlight.mp3", "h48_lightrolehead.mp3", "h48_show_right.WAV",
-          "h48_show_wrong.wav", "h48_okbutton_scale.wav", "h48_gameover.mp3"})
-        assets_.sound(clip(effect));
-    audio::playMusic(clip("h48_bgmusic.mp3"), true);
+    for (const char* each : kLines) assets_.sound(kFiles.clip(line(each)));
+    for (const char* effect : kEffects) assets_.sound(kFiles.clip(effect));
+    audio::playMusic(kFiles.clip(kMusic), true);
 }
 
-void VXCVUV_qelAccessory::addLayout() {
-    const float H = kDesignHeight, W = width();
+// Puts the layout's sprites on the layer, each in front of the one before.
+struct VXCVUV_qelAccessory::Layout {
+    Node& layer;
     int z = 0;
-    const auto put = [&](Ref<Sprite> sprite, Vec2 at, Vec2 anchor, float scale = 1, bool hidden = false,
-                         bool mirror = false) {
+
+    int next() { return z++; }
+    Ref<Sprite> operator()(Ref<Sprite> sprite, Vec2 at, Vec2 anchor, float scale = 1, bool hidden = false,
+                           bool mirror = false) {
         sprite->setFlippedX(mirror);
-        return add(sprite, {.at = at, .z = z++, .scale = scale, .anchor = anchor, .hidden = hidden});
-    };
-    const auto backdrop = put(Sprite::fromFrame("h48_changjing.png"), {W / 2, H / 2}, {0.5f, 0.5f});
+        return layer.add(sprite, {.at = at, .z = next(), .scale = scale, .anchor = anchor, .hidden = hidden});
+    }
+};
+
+void VXCVUV_qelAccessory::addLayout() {
+    Layout put{*this};
+    addShowStage(put);
+    addFittingRoom(put);
+    addShelfItems(put);
+    addCurtains(put);
+    addPanels(put);
+}
+
+// The show's stage with its lamps, and the model presented on it.
+void VXCVUV_qelAccessory::addShowStage(Layout& put) {
+    const float H = kDesignHeight, W = width();
+    const auto backdrop = put(Sprite::fromFrame(kBackdrop), {W / 2, H / 2}, {0.5f, 0.5f});
     if (backdrop->width() > 0) backdrop->setScale(W / backdrop->width(), H / backdrop->height());
     stage_ = put(Sprite::fromFrame("h48_zhantai.png"), fit(1484, H - 1336), {0.5f, 0.5f}, 1, true);
     for (Vec2 at : {Vec2{1003, H + 36}, Vec2{1410, H + 45}, Vec2{1833, H + 56}}) {
@@ -126,20 +120,29 @@ void VXCVUV_qelAccessory::addLayout() {
     put(Sprite::fromFrame("h48_tanzhaodengjia.png"), fit(1962, H), {0.5f, 1});
     rightDark_ = put(Sprite::fromFrame("h48_tanzhaodeng2.png"), fit(1584, H - 116), {0, 1}, 1, true);
     rightLit_ = put(Sprite::fromFrame("h48_tanzhaodeng1.png"), fit(1582, H - 119), {0, 1});
-    dressed_ = add(H48GameRole::create(), {.z = z++, .scale = 2, .hidden = true});
-    dimmer_ = add(make<ColourLayer>(kBlack), {.z = z++, .opacity = 200, .hidden = true});
+    dressed_ = add(H48GameRole::create(), {.z = put.next(), .scale = 2, .hidden = true});
+    dimmer_ = add(make<ColourLayer>(kBlack), {.z = put.next(), .opacity = 200, .hidden = true});
+}
+
+// The fitting room with the model that the child dresses, and the shelf's boards.
+void VXCVUV_qelAccessory::addFittingRoom(Layout& put) {
+    const float H = kDesignHeight;
     wall_ = put(Sprite::fromFrame("h48_gengyishibeijing.png"), fit(-378, H - 17), {0, 1}, 4);
     fittingStage_ = put(Sprite::fromFrame("h48_shiyijianzhantai.png"), fit(20, H - 1124), {0, 1}, 1, true);
-    target_ = add(H48GameRole::create(), {.z = z++, .scale = 2, .hidden = true});
+    target_ = add(H48GameRole::create(), {.z = put.next(), .scale = 2, .hidden = true});
     shelfShadow_ =
         put(Sprite::fromFrame("h48_shiyijianyinying.png"), fit(-375, H - 30, Pin::Left), {0, 1}, 4, true);
     for (Vec2 at : {Vec2{38, H - 484}, Vec2{33, H - 726}, Vec2{37, H - 968}, Vec2{28, H - 1206}})
         boards_.push_back(put(Sprite::fromFrame("h48_shiyijianbanzi.png"), fit(at.x, at.y), {0, 1}, 1, true));
     put(Sprite::fromFrame("h48_shiyijiandiban.png"), fit(27, H - 1294), {0, 1});
-    addTivokLogo(*this, 4, z++, false);
+    addTivokLogo(*this, 4, put.next(), false);
+}
+
+void VXCVUV_qelAccessory::addShelfItems(Layout& put) {
     for (Vec2 home : kShelfHomes) {
-        const auto item = add(H48ItemSprite::create(),
-                              {.at = fit(home.x, H - home.y, Pin::Left), .z = z++, .hidden = true});
+        const auto item =
+            add(H48ItemSprite::create(),
+                {.at = fit(home.x, kDesignHeight - home.y, Pin::Left), .z = put.next(), .hidden = true});
         item->home = item->position();
         item->setPressedCallBack(
             [this](H48TouchSprite& touched) { pressedItem(static_cast<H48ItemSprite&>(touched)); });
@@ -148,10 +151,15 @@ void VXCVUV_qelAccessory::addLayout() {
         });
         items_.push_back(item);
     }
+}
+
+// The fitting room's curtains, closed and open, and what hangs them.
+void VXCVUV_qelAccessory::addCurtains(Layout& put) {
+    const float H = kDesignHeight;
     for (const auto& [at, mirror] :
          {std::pair{Vec2{-5, H - 18}, false}, std::pair{Vec2{420, H - 19}, true}}) {
-        const auto curtain = add(H48TouchSprite::create("h48_shiyijianlianclose.png"),
-                                 {.at = fit(at.x, at.y), .z = z++, .scale = 2, .anchor = {0, 1}});
+        const auto curtain = add(H48TouchSprite::create(kClosedCurtain),
+                                 {.at = fit(at.x, at.y), .z = put.next(), .scale = 2, .anchor = {0, 1}});
         curtain->setFlippedX(mirror);
         closedCurtains_.push_back(curtain);
     }
@@ -161,6 +169,12 @@ void VXCVUV_qelAccessory::addLayout() {
                                 {0, 1}, 1, true, true));
     put(Sprite::fromFrame("h48_shiyijiantinglian.png"), fit(-25, H - 49), {0, 1}, 2);
     put(Sprite::fromFrame("h48_shiyijiandangban.png"), fit(-13, H + 281), {0, 1}, 2);
+}
+
+// The models' heads in the corner, the lion, and the boards, digits, button, thermometer and speech of the
+// show.
+void VXCVUV_qelAccessory::addPanels(Layout& put) {
+    const float H = kDesignHeight, W = width();
     const char* headFrames[] = {"h48_laoshuweixiaoicon.png", "h48_tuziweixiaoicon.png",
                                 "h48_xiaonvhaixiaoxiaoicon.png", "h48_xiaonanhaixiaoxiaoicon.png"};
     for (int i = 0; i < 4; ++i)
@@ -177,12 +191,12 @@ void VXCVUV_qelAccessory::addLayout() {
     wordPicture_ = put(Sprite::fromFrame("h48_duihua.png"), {}, {0.5f, 0.5f}, 1, true);
     for (const char* digit : {"h48_1.png", "h48_2.png", "h48_3.png"})
         digits_.push_back(put(Sprite::fromFrame(digit), {}, {0.5f, 0.5f}, 1, true));
-    ok_ = add(H48BtnSprite::create("h48_ok.png"), {.at = fit(1484, H - 1350), .z = z++, .hidden = true});
-    ok_->setClickSound("Qel_Accessory/audio/h48_clickOK.wav");
+    ok_ = add(H48BtnSprite::create(kOk), {.at = fit(1484, H - 1350), .z = put.next(), .hidden = true});
+    ok_->setClickSound(kFiles.clip(kOkClicked));
     ok_->setReleaseCallBack([this](H48TouchSprite&) { ensureSelected(); });
     put(Sprite::fromFrame("h48_dui.png"), {}, {0.5f, 0.5f}, 1, true);
     thermometer_ = put(Sprite::fromFrame("h48_wenduji1.png"), {W / 2 - 50, 400}, {0.5f, 0}, 1, true);
-    fill_ = put(Sprite::fromFile(image("h48_wenduji2.png")), {W / 2 - 50, 400}, {0.5f, 0}, 1, true);
+    fill_ = put(Sprite::fromFile(kFiles.picture(kThermometerFill)), {W / 2 - 50, 400}, {0.5f, 0}, 1, true);
     speechBoard_ = put(Sprite::fromFrame("h48_duihuaban1.png"), fit(1556, H / 2), {0.5f, 0.5f}, 1, true);
     speechLine_ =
         put(Sprite::fromFrame("h48_Hewearinghat.png"), fit(1556, H / 2 + 25), {0.5f, 0.5f}, 1, true);
@@ -200,7 +214,7 @@ void VXCVUV_qelAccessory::startGame() {
 
 void VXCVUV_qelAccessory::startLevel() {
     if (level_ == 4) {
-        play("h48_gameover.mp3");
+        kFiles.play(kGameOver);
         return addEndParticle();
     }
     initLevelData();
@@ -213,9 +227,8 @@ void VXCVUV_qelAccessory::startLevel() {
 void VXCVUV_qelAccessory::initLevelData() {
     if (level_ > 0)
         for (const char* mood : kMoods)
-            packs().freeAnimations(image(fmt::format("h48_{}{}.xml", kLevels[level_ - 1].model, mood)));
-    for (const char* mood : kMoods)
-        packs().loadAnimations(image(fmt::format("h48_{}{}.xml", level().model, mood)));
+            packs().freeAnimations(kFiles.picture(moodPack(kLevels[level_ - 1].model, mood)));
+    for (const char* mood : kMoods) packs().loadAnimations(kFiles.picture(moodPack(level().model, mood)));
     for (H48GameRole* model : {dressed_.get(), target_.get()}) {
         model->stopActions();
         model->run(standing());
@@ -242,7 +255,7 @@ void VXCVUV_qelAccessory::updateWearingItemList() {
 }
 
 void VXCVUV_qelAccessory::moveWabriIn(std::function<void()> next) {
-    play("h48_movein.mp3");
+    kFiles.play(kMoveIn);
     mascot_->stopActions();
     mascot_->run(sequence(
         show(), place({width() + 400, mascot_->y()}), animation("h48_shiziruchang1"), moveBy(0.8f, {-900, 0}),
@@ -250,12 +263,12 @@ void VXCVUV_qelAccessory::moveWabriIn(std::function<void()> next) {
 }
 
 void VXCVUV_qelAccessory::WabriWelcome() {
-    play("h48_moveincheer.mp3");
-    mascot_->run(forever(animation("h48_shizizhanli")));
+    kFiles.play(kMoveInCheer);
+    mascot_->run(forever(animation(kStandingLion)));
     run(sequence(wait(2), call([this] {
                      mascot_->stopActions();
                      mascot_->run(forever(animation("h48_shizishuohua1")));
-                     play("h48_d_juzi_let.mp3");
+                     kFiles.play(line("let"));
                  }),
                  wait(2), call([this] { createTargetRole(); })));
 }
@@ -270,7 +283,7 @@ void VXCVUV_qelAccessory::createTargetRole() {
     target_->addWearingItem(level_, targetList_);
     target_->stopActions();
     target_->run(standing());
-    mascot_->run(forever(animation("h48_shizizhanli")));
+    mascot_->run(forever(animation(kStandingLion)));
     run(sequence(wait(0.5f), call([this] { openCurtain(); }), wait(0.5f), call([this] { showWearings(); })));
 }
 
@@ -284,14 +297,14 @@ void VXCVUV_qelAccessory::WabriIntroWearing() {
     const H48WearingItem& item = H48WearingItem::getItemList()[targetList_[showWearIndex_]];
     const bool she = level().gender == H48WearingItem::kGirls;
     speechLine_->setFrame(she ? item.sheLineFrame : item.heLineFrame);
-    play(she ? item.sheLineAudio : item.heLineAudio);
+    kFiles.play(she ? item.sheLineAudio : item.heLineAudio);
     for (Sprite* each : {speechBoard_.get(), speechLine_.get()}) each->run(sequence(show(), wait(2), hide()));
     lightWearings();
     scaleWearing();
 }
 
 void VXCVUV_qelAccessory::lightWearings() {
-    play("h48_shiningweareditem.wav");
+    kFiles.play(kItemShines);
     changeWearing(*target_, targetList_[showWearIndex_], true);
 }
 
@@ -318,7 +331,7 @@ void VXCVUV_qelAccessory::scaleWearing() {
 
 void VXCVUV_qelAccessory::showWearingItemWord() {
     mascot_->stopActions();
-    mascot_->run(animation("h48_shizizhanli"));
+    mascot_->run(animation(kStandingLion));
     displayItemWordByID(targetList_[showWearIndex_], showPoint_, 2);
     runAfter(2, [this] { removeWearingItemWord(); });
 }
@@ -331,7 +344,7 @@ void VXCVUV_qelAccessory::removeWearingItemWord() {
 void VXCVUV_qelAccessory::displayItemWordByID(int id, Vec2 point, float seconds) {
     const H48WearingItem& item = H48WearingItem::getItemList()[id];
     Sprite& wordPanel = item.shortBoard ? *shortBoard_ : *longBoard_;
-    play(item.wordAudio);
+    kFiles.play(item.wordAudio);
     wordPicture_->setFrame(item.wordFrame);
     for (Sprite* each : {&wordPanel, wordPicture_.get()}) {
         each->setPosition(fit(point.x, point.y));
@@ -346,20 +359,20 @@ void VXCVUV_qelAccessory::displayItemWordByID(int id, Vec2 point, float seconds)
 void VXCVUV_qelAccessory::WabriIntroOver() {
     mascot_->stopActions();
     mascot_->run(animation("h48_shizishuohua2"));
-    play(getStartDlg());
+    kFiles.play(getStartDlg());
     runAfter(1, [this] { moveWabriOut(); });
 }
 
 std::string VXCVUV_qelAccessory::getStartDlg() {
     static bool firstStartDlg = true;
-    if (std::exchange(firstStartDlg, false)) return "h48_d_juzi_hwg.mp3";
+    if (std::exchange(firstStartDlg, false)) return line("hwg");
     rng::seedFromClock();
-    constexpr const char* kLines[] = {"h48_d_juzi_go.mp3", "h48_d_juzi_hwg.mp3", "h48_d_juzi_luck.mp3"};
-    return kLines[rng::draw() % 3];
+    constexpr const char* kStartLines[] = {"go", "hwg", "luck"};
+    return line(kStartLines[rng::draw() % 3]);
 }
 
 void VXCVUV_qelAccessory::moveWabriOut() {
-    play("h48_moveout.mp3");
+    kFiles.play(kMoveOut);
     mascot_->stopActions();
     mascot_->run(sequence(spawn(animation("h48_shizituichang"), moveTo(0.5f, {width() + 400, mascot_->y()})),
                           call([this] { endShowWearing(); })));
@@ -388,7 +401,7 @@ void VXCVUV_qelAccessory::closeLight() {
 }
 
 void VXCVUV_qelAccessory::openLight() {
-    play("h48_openlight.mp3");
+    kFiles.play(kLightOn);
     dimmer_->setVisible(false);
     setShown({leftLit_.get(), rightLit_.get()}, true);
     setShown({leftDark_.get(), rightDark_.get()}, false);
@@ -400,7 +413,7 @@ void VXCVUV_qelAccessory::openLight() {
 }
 
 void VXCVUV_qelAccessory::openCurtain() {
-    play("h48_opencurtain.mp3");
+    kFiles.play(kCurtainOpens);
     for (const auto& curtain : closedCurtains_) curtain->setVisible(false);
     for (const auto& curtain : openCurtains_) curtain->setVisible(true);
 }
@@ -426,7 +439,7 @@ void VXCVUV_qelAccessory::changeWearing(H48GameRole& model, int id, bool lit) {
     } else {
         model.addSingelWearingItem(level_, item);
     }
-    play("h48_wearing.mp3");
+    kFiles.play(kWearing);
 }
 
 }  // namespace game

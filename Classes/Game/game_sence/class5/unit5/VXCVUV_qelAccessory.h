@@ -4,6 +4,7 @@
 // thermometer: enough right moves on to the next model, too few dress the same model again.
 #pragma once
 
+#include "Game/game_sence/class5/unit5/AccessoryFiles.h"
 #include "Game/game_sence/class5/unit5/AccessoryParts.h"
 #include "Game/publicClass/AnimatePacker.h"
 #include "course/TempGameBaseLayer.h"
@@ -29,15 +30,17 @@ private:
 
     bool init() override;
     const Level& level() const;
-    Vec2 fit(float x, float y, Pin pin = Pin::Auto) const { return oldGetFitPosition(x, y, pin); }
     Action animation(const std::string& name) const;
     Action standing() const;
-    static std::string image(std::string_view name);
-    static std::string clip(std::string_view name);
-    void play(std::string_view name) const;
 
     // ---- The stage and the presentation: VXCVUV_qelAccessory.cpp ----
+    struct Layout;
     void addLayout();
+    void addShowStage(Layout& put);
+    void addFittingRoom(Layout& put);
+    void addShelfItems(Layout& put);
+    void addCurtains(Layout& put);
+    void addPanels(Layout& put);
     void loadAllAnimations();
     void loadAudio();
     void startGame();
