@@ -157,5 +157,41 @@ TEST(VendingRules, TheStripRollsInWithItsFrames) {
     EXPECT_NEAR(apart(), resting, 1);
 }
 
+// The coins of change: the ones in the purse stand in front of the machine.
+std::vector<Sprite*> change(Device& device) {
+    std::vector<Sprite*> coins;
+    for (const auto& coin : device.findAll("h9_money3.png"))
+        if (coin->z() < 0) coins.push_back(coin.get());
+    return coins;
+}
+
+bool hides(Sprite& cover, const Node& behind) {
+    return pixelOf(cover, behind.position()).alpha == 255;
+}
+
+// The machine's front hides the change and the goods while they fall inside it and shows them in the outlet;
+// the strip's cover hides the strip where it runs out of its window, up to the window's edges.
+TEST_P(Vending, WhatIsBoughtComesOutWhereTheChildSeesIt) {
+    Device device(GetParam());
+    device.startStep(4, 3, StepKind::UnitGame);
+    device.wait(2);
+    Sprite& cover = *device.find("h9_dangban.png");
+    for (float y : {4, 80, 1290, 1530}) EXPECT_EQ(pixelOf(cover, {cover.x(), y}).alpha, 255) << y;
+    EXPECT_EQ(pixelOf(cover, {cover.x(), 700}).alpha, 0);
+
+    kPlayer.playUntil(device, [&] { return !change(device).empty(); });
+    Sprite& front = *device.find("h9_kongkuang.png");
+    for (Sprite* coin : change(device)) EXPECT_TRUE(hides(front, *coin)) << coin->x() << " " << coin->y();
+    const auto landed = [](const Sprite* coin) { return coin->y() < 330 && coin->isIdle(); };
+    device.waitUntil([&] { return std::ranges::all_of(change(device), landed); }, "the change to land");
+    for (Sprite* coin : change(device)) EXPECT_FALSE(hides(front, *coin)) << coin->x() << " " << coin->y();
+
+    kPlayer.playUntil(device, [&] { return device.timesHeard("h9_chushiwu.mp3") == 1; });
+    Sprite* goods = tagged(device, 666, 666).at(0);
+    EXPECT_TRUE(hides(front, *goods));
+    device.waitUntil([&] { return goods->y() < 201; }, "the goods to land", 2);
+    EXPECT_FALSE(hides(front, *goods));
+}
+
 }  // namespace
 }  // namespace test
