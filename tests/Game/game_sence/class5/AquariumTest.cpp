@@ -27,12 +27,18 @@ Sprite* creatureInBag(Device& device) {
     return nullptr;
 }
 
-// Back and forth over the whole tank.
+Rect glassOf(Device& device) {
+    return device.find("yugang2.png")->worldBounds();
+}
+
+// Back and forth over the tank's glass, the whole cloth on it: what must be rubbed lies there.
 void rubEverywhere(Device& device, Sprite& cloth) {
+    const Rect glass = glassOf(device);
+    const float half = cloth.width() / 2;
     device.press(&cloth);
-    for (float y = 150; y < 1450; y += 200) {
-        device.moveTo(Vec2{100, y}, 0.2);
-        device.moveTo(Vec2{device.display().tablet ? 1950.0f : 2630.0f, y}, 0.4);
+    for (float y = glass.y + half; y < glass.top(); y += 200) {
+        device.moveTo(Vec2{glass.x + half, std::min(y, glass.top() - half)}, 0.2);
+        device.moveTo(Vec2{glass.right() - half, std::min(y, glass.top() - half)}, 0.4);
     }
     device.release();
 }
@@ -75,7 +81,17 @@ TEST_P(Aquarium, IsDressedFilledFedAndCleanedTwice) {
     EXPECT_EQ(device.timesHeard("h32_narrator_*"), 1);
 
     kPlayer.playUntil(device, [&] { return device.find("niou.png"); });
+    device.wait(1);
     device.shot("2-decorated");
+    const Rect glass = glassOf(device);
+    for (const char* frame : kPieces) {
+        for (const auto& piece : device.findAll(frame)) {
+            const Rect box = piece->worldBounds();
+            EXPECT_TRUE(glass.contains(box.origin()) &&
+                        glass.contains(box.origin() + box.size().centre() * 2))
+                << frame << " lies across the tank's wall";
+        }
+    }
     EXPECT_EQ(device.timesHeard("h32_narrator_big.mp3"), 3);
     EXPECT_EQ(device.timesHeard("h32_narrator_small.mp3"), 3);
 
@@ -100,7 +116,7 @@ TEST_P(Aquarium, IsDressedFilledFedAndCleanedTwice) {
     EXPECT_EQ(opaquePixels(canvas), 0);
     // The cloth on its way back to the hand cannot clean a second time.
     if (Sprite* cloth = device.find("h32_qingjiebu.png")) rubEverywhere(device, *cloth);
-    device.waitToHear("l5u1_man_octopus.mp3");
+    device.waitUntil([&] { return device.timesHeard("l5u1_man_octopus.mp3") == 1; }, "the octopus");
     device.wait(1);
     EXPECT_EQ(device.findAll("h32_wuzei*").size(), 1);
     device.shot("5-octopus");

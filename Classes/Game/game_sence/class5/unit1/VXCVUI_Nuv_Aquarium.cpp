@@ -12,8 +12,7 @@ struct VXCVUI_Nuv_Aquarium::Piece {
     float shelfScale;
     float shelfRotation;
     Vec2 shelfStart;  // fitted with the automatic pin
-    Vec2 inTank;
-    Pin inTankPin;
+    Vec2 inTank;      // by the tank
     float inTankScale;
     bool big;
     Vec2 wordAt;
@@ -31,7 +30,6 @@ constexpr Piece kPieces[] = {
      0,
      {826, -220},
      {442, 276},
-     Pin::BottomLeft,
      0.5f,
      true,
      {600, 1200}},
@@ -42,54 +40,13 @@ constexpr Piece kPieces[] = {
      0,
      {1222, -208},
      {683, 220},
-     Pin::BottomLeft,
      0.5f,
      false,
      {1448, 1026}},
-    {17,
-     "h32_haixing_da.png",
-     nullptr,
-     0.38f,
-     20,
-     {826, -214},
-     {1230, 206},
-     Pin::BottomRight,
-     0.24f,
-     true,
-     {612, 1182}},
-    {18,
-     "h32_haixing_xiao.png",
-     nullptr,
-     0.6f,
-     -18,
-     {1228, -208},
-     {1345, 214},
-     Pin::BottomRight,
-     0.24f,
-     false,
-     {1454, 1000}},
-    {21,
-     "h32_beike_da1.png",
-     nullptr,
-     0.6f,
-     0,
-     {844, -212},
-     {1566, 195},
-     Pin::BottomRight,
-     0.44f,
-     true,
-     {568, 1000}},
-    {22,
-     "h32_beike_da1.png",
-     nullptr,
-     0.4f,
-     0,
-     {1242, -214},
-     {1698, 182},
-     Pin::BottomRight,
-     0.3f,
-     false,
-     {1472, 952}},
+    {17, "h32_haixing_da.png", nullptr, 0.38f, 20, {826, -214}, {1230, 206}, 0.24f, true, {612, 1182}},
+    {18, "h32_haixing_xiao.png", nullptr, 0.6f, -18, {1228, -208}, {1345, 214}, 0.24f, false, {1454, 1000}},
+    {21, "h32_beike_da1.png", nullptr, 0.6f, 0, {844, -212}, {1566, 195}, 0.44f, true, {568, 1000}},
+    {22, "h32_beike_da1.png", nullptr, 0.4f, 0, {1242, -214}, {1698, 182}, 0.3f, false, {1472, 952}},
 };
 
 // The two pieces of each kind, in the table's order.
@@ -298,8 +255,7 @@ void VXCVUI_Nuv_Aquarium::scaleToOrinalPosition() {
     for (const Piece& each : piecesOf(kinds_[stage_ - 1])) {
         const Ref<MySprite> piece = creature(each.tag);
         if (!piece) continue;
-        std::vector<Action> moves{moveTo(0.5f, oldGetFitPosition(each.inTank, each.inTankPin)),
-                                  scaleTo(0.5f, each.inTankScale)};
+        std::vector<Action> moves{moveTo(0.5f, byTheTank(each.inTank)), scaleTo(0.5f, each.inTankScale)};
         if (isStarfish(each.tag)) moves.push_back(rotateTo(0.5f, 0));
         piece->run(sequence(spawn(std::move(moves)), call([this, piece] {
                                 addToInWaterArray(piece);
@@ -446,7 +402,7 @@ bool VXCVUI_Nuv_Aquarium::pickCreature(Vec2 point) {
     switch (picked->tag()) {
         case kCrabTag: {
             const Vec2 unfitted{float(rng::draw() % 1000 + 400), 210};
-            to = fit10(unfitted);
+            to = byTheTank(unfitted);
             seconds = distance(point, unfitted) / 1000;
             crabDash_ = true;
             firstLeg = [this] { pangxieMove(); };
@@ -454,7 +410,7 @@ bool VXCVUI_Nuv_Aquarium::pickCreature(Vec2 point) {
         }
         case kTurtleTag: {
             const float x1 = float(rng::draw() % 650 + 50);
-            to = {float(rng::draw() % 650 + 250), 768};
+            to = byTheTank({float(rng::draw() % 650 + 250), 768});
             seconds = distance(point, {x1, 768}) / 150;
             firstLeg = [this] { wuguiMove(); };
             break;
@@ -468,7 +424,7 @@ bool VXCVUI_Nuv_Aquarium::pickCreature(Vec2 point) {
         default: {
             const float x1 = float(rng::draw() % 1000 + 200);
             const float x2 = float(rng::draw() % 1000 + 500);
-            to = fit10({x2, 180});
+            to = byTheTank({x2, 180});
             seconds = distance(point, {x1, 180}) / 100;
             firstLeg = [this] { woniuMove(); };
         }
