@@ -128,6 +128,12 @@ TEST_P(Vending, SixGoodsAreStockedPricedAndThreeBought) {
     kPlayer.playUntil(device, [&] { return device.timesHeard("h9_chushiwu.mp3") == 1; });
     device.wait(0.8);
     device.shot("4-bought");
+    // The bought goods' word stands on a board of the unit's or the game's own, whole in the window.
+    auto boards = device.findAll("*board.png");
+    for (const auto& own : device.findAll("pub_Word_board?.png")) boards.push_back(own);
+    EXPECT_THAT(boards, SizeIs(1));
+    for (const auto& board : boards)
+        EXPECT_TRUE(board->worldBounds().x >= 0 && board->worldBounds().right() <= windowSize().width);
 
     kPlayer.playToEnd(device);
     EXPECT_EQ(device.timesHeard("h9_chushiwu.mp3"), 3);

@@ -262,6 +262,7 @@ bool VXCIIIUIII_QDFixVehicle::init() {
                   {.at = fit(1795, 1372, 10), .z = 999, .tag = kMascotTag, .scale = 2, .opacity = 0});
     speech_ = add(Sprite::fromFrame("h24_kuang04.png"), {.at = fit(354, 768, 10), .z = 999, .hidden = true});
     speech_->setFlippedX(true);
+    speech_->setX(speech_->x() + intoWindow(*speech_));
     speechPicture_ = speech_->add(Sprite::fromFrame("h35_wabri.png"), {.at = {398, 114}, .z = 1});
     bubble_ = add(Sprite::fromFrame("pubtivok_say1.png"), {.at = fit(300, 768, 10), .z = 1998, .opacity = 0});
 

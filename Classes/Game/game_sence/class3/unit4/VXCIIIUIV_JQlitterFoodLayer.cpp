@@ -403,9 +403,12 @@ void VXCIIIUIV_JQlitterFoodLayer::animalWant() {
         ->run(sequence(wait(2), removeSelf()));
     play(rabbit ? fmt::format("h38_r_juzi_{}.mp3", kind.rabbitClip)
                 : fmt::format("h38_d_juzi_{}.mp3", kind.dogClip));
-    add(Sprite::fromFile("res/PublicImage/h24_kuang01.png"), {.at = {1758, 1164}, .z = 10001, .hidden = true})
-        ->run(sequence(wait(2), show(), wait(1.5f), removeSelf()));
-    add(Sprite::fromFrame("unit16_sure_juzi.png"), {.at = {1770, 1164}, .z = 10001, .hidden = true})
+    const auto answer = add(Sprite::fromFile("res/PublicImage/h24_kuang01.png"),
+                            {.at = {1758, 1164}, .z = 10001, .hidden = true});
+    const float inside = intoWindow(*answer);
+    answer->setX(answer->x() + inside);
+    answer->run(sequence(wait(2), show(), wait(1.5f), removeSelf()));
+    add(Sprite::fromFrame("unit16_sure_juzi.png"), {.at = {1770 + inside, 1164}, .z = 10001, .hidden = true})
         ->run(sequence(wait(2), show(), call([] { play("h38_n4.mp3"); }), wait(1.5f), removeSelf()));
     bubble_->removeAllChildren();
     bubble_->add(Sprite::fromFrame(food(wanted_)), {.at = {257.3f, 165.7f}, .scale = 0.5f});
