@@ -25,6 +25,13 @@ Rect myWorldBoundingBox(const Node& node) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+float intoWindow(const Node& node) {
+    const Rect box = myWorldBoundingBox(node);
+    const float width = windowSize().width;
+    if (box.width > width) return 0;
+    return box.x < 0 ? -box.x : std::min(0.0f, width - box.right());
+}
+
 namespace PersonalApi {
 namespace {
 

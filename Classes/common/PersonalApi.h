@@ -29,6 +29,9 @@ Vec2 pinned(Vec2 point, Size design, Pin pin);
 // A node's box in window coordinates from its position, anchor, size and scale, turned by its parents but
 // not by its own rotation: what the games' buttons and plates are hit-tested against.
 Rect myWorldBoundingBox(const Node& node);
+// How far along x a node has to move for all of it to stand in the window: nothing when it does already or
+// is wider than the window. For a bubble or a board that would run past an edge.
+float intoWindow(const Node& node);
 
 namespace PersonalApi {
 

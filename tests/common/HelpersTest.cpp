@@ -26,6 +26,23 @@ TEST(Layout, PointsKeepTheirDistanceToTheirPinOnAWideWindow) {
     for (const auto& [found, wanted] : cases) EXPECT_THAT(found, FieldsAre(wanted.x, wanted.y));
 }
 
+TEST(Layout, ABoxThatRunsPastAnEdgeIsMovedJustInside) {
+    Device device;  // 2048 units wide
+    const struct {
+        float x, width, scale, moved;
+    } cases[] = {
+        {1758, 790, 1, -105}, {354, 800, 1, 46}, {1024, 800, 1, 0}, {2000, 100, 2, -52}, {1024, 2100, 1, 0},
+    };
+    for (const auto& c : cases) {
+        const auto box = make<Node>();
+        box->setSize({c.width, 100});
+        box->setAnchor({0.5f, 0.5f});
+        box->setScale(c.scale);
+        box->setPosition({c.x, 700});
+        EXPECT_FLOAT_EQ(intoWindow(*box), c.moved) << c.x << " " << c.width;
+    }
+}
+
 TEST(Chance, DrawsRepeatWithinASecond) {
     Device device;
     const std::vector<int> drawn = PersonalApi::getNumbersArr(6, 9);

@@ -456,6 +456,45 @@ TEST(ParkVisit, SavesAndRestoresTheWheelsOrderWithoutItemsThatHaveGone) {
     EXPECT_EQ(app().getPakeGameCurrentNumber(), 9) << "a wheel of two has no front card";
 }
 
+// Whether the front backdrop's ground alone, without what stands on it, lies at a point of the window.
+bool groundAt(Vec2 point) {
+    const fanSpriteBase& front = *wheel()->frontBackdrop();
+    const auto row = std::ranges::find(fanSpriteBase::rows(), front.letter(), &fanSpriteBase::Data::letter);
+    const auto ground = Sprite::fromFile(row->picture);
+    ground->setAnchor(front.anchor());
+    ground->setPosition(front.position());
+    ground->setRotation(front.rotation());
+    return pixelOf(*ground, wheel()->backdropLayer()->toLocal(point)).alpha > 0;
+}
+
+// However short the tablet, whichever backdrop is at the front: nothing of the wheel hides the title's foot,
+// the ground lies below the clouds that float above it (the low one hides behind the things there), and
+// nothing on it stands out of the window.
+using ParkSky = TestWithParam<Display>;
+INSTANTIATE_TEST_SUITE_P(, ParkSky, Values(kTablet, kWideTablet),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(ParkSky, TheBackdropsLeaveTheTitleAndTheCloudsInSight) {
+    Device device(GetParam());
+    startPark(device);
+    Node& backdrops = *wheel()->backdropLayer();
+    for (int turns = 0; turns < 5; ++turns) {
+        const fanSpriteBase& front = *wheel()->frontBackdrop();
+        SCOPED_TRACE(front.letter());
+        const Rect title = wheel()->titleSprite()->worldBounds();
+        for (float along : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+            const Vec2 foot{title.x + along * title.width, title.y + 2};
+            EXPECT_EQ(pixelOf(backdrops, backdrops.parent()->toLocal(foot)).alpha, 0) << along;
+        }
+        std::vector<Ref<Sprite>> clouds = device.findAll("yun*.png");
+        std::erase_if(clouds, [](const auto& cloud) { return cloud->y() < windowSize().height * 0.7f; });
+        EXPECT_THAT(clouds, SizeIs(2));
+        for (const auto& cloud : clouds) EXPECT_FALSE(groundAt(cloud->worldBounds().centre())) << cloud->y();
+        for (const auto& thing : front.children()) EXPECT_LE(thing->worldBounds().top(), windowSize().height);
+        turn(device, true);
+    }
+}
+
 TEST(ParkWheelOnAPhone, TurnsOnlyByDragsUpAndDown) {
     Device device(kPhone);
     startPark(device);

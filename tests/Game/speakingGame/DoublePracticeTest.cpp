@@ -212,6 +212,30 @@ TEST_P(ScoredTablet, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     EXPECT_FALSE(device.find("speakIpad_lvniu1.png")) << "the restart control fades";
 }
 
+// However wide the window, the child's head, face and grade stand in the list's left column, the parent's in
+// its right one, and the microphone on the line between them.
+TEST_P(ScoredTablet, EachSpeakerStandsInTheirOwnColumnOfTheList) {
+    using Layer = game::DoublePracticeLayer;
+    Device device(GetParam());
+    device.open("double-speaking");
+    const Rect list = device.waitFor("speakIpad_huixian.png", 30)->worldBounds();
+    const float between = device.find("speakIpad_shuxian.png")->worldBounds().centre().x;
+    EXPECT_NEAR(between, list.centre().x, 2);
+    const Layer& layer = *device.first<Layer>();
+    const auto box = [&](int tag) { return layer.child(tag)->worldBounds(); };
+    for (int tag : {Layer::kChildHeadTag, Layer::kChildFaceTag, Layer::kChildGradeTag}) {
+        SCOPED_TRACE(tag);
+        EXPECT_GE(box(tag).x, list.x);
+        EXPECT_LE(box(tag).right(), between);
+    }
+    for (int tag : {Layer::kParentHeadTag, Layer::kParentFaceTag, Layer::kParentGradeTag}) {
+        SCOPED_TRACE(tag);
+        EXPECT_GE(box(tag).x, between);
+        EXPECT_LE(box(tag).right(), list.right());
+    }
+    EXPECT_NEAR(device.waitFor(kTabletButton, 30)->worldBounds().centre().x, between, 2);
+}
+
 TEST_P(ScoredTablet, TheHornSaysItAgainAndStartsTheTurnAfresh) {
     Device device(GetParam());
     device.recorder().answers = false;

@@ -146,6 +146,11 @@ TEST_P(SpokenDuel, SixSentencesByTouchEndOnTheBoardAndThePodium) {
     device.wait(1.5);
     device.shot("4-podium");
     EXPECT_EQ(device.timesHeard("SG_jieShu.mp3"), 1);
+    for (const char* button : {"spokenGame_endX1.png", "spokenGame_cjb.png", "spokenGame_fx1.png"}) {
+        const Rect box = device.find(button)->worldBounds();
+        EXPECT_TRUE(box.x >= 0 && box.right() <= windowSize().width)
+            << button << " stands whole in the window";
+    }
     // The parent won: the parent's winning pose stands on the high step.
     EXPECT_TRUE(device.find("end_tivok1_*.png"));
     EXPECT_TRUE(device.find("end_tivok4_*.png"));

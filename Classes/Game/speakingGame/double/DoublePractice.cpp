@@ -189,6 +189,12 @@ Vec2 DoublePracticeLayer::at(float x, float y) const {
                         : NinePointScene::isbackIponePoint(NinePointScene::kTopLeft, x, y);
 }
 
+// On a tablet wider than the design the list stands in the middle, and so does all that belongs to its two
+// columns: the heads, faces, grades and the microphone. Placed by the nearest edge, they would drift apart.
+Vec2 DoublePracticeLayer::inList(float x, float y) const {
+    return form_.tablet ? oldGetFitPosition({x, y}, Pin::Centre) : at(x, y);
+}
+
 // ---- Set-up ----
 
 DoublePracticeLayer::DoublePracticeLayer(Form form, Issue issue) : form_(form), issue_(std::move(issue)) {}
@@ -253,11 +259,11 @@ void DoublePracticeLayer::buildScreen() {
         add(whiteBand(2, 740, {0, 197, 198}), {.at = at(1024, 1166), .z = 8});
         add(Sprite::fromFile(kBluePanel), {.at = at(1024, 1084), .z = 8});
         recordButton_ =
-            add(Sprite::fromFrame(layout().recordReady), {.at = at(1024, 439), .z = 21, .opacity = 0});
+            add(Sprite::fromFrame(layout().recordReady), {.at = inList(1024, 439), .z = 21, .opacity = 0});
         ring_ = add(make<Progress>(Sprite::fromFrame(layout().recordRing), Progress::Shape::Radial),
-                    {.at = at(1024, 439), .z = 22});
-        facePlaces_[0] = at(952, 693), facePlaces_[1] = at(1984, 693);
-        gradePlaces_[0] = at(952, 621), gradePlaces_[1] = at(1984, 621);
+                    {.at = inList(1024, 439), .z = 22});
+        facePlaces_[0] = inList(952, 693), facePlaces_[1] = inList(1984, 693);
+        gradePlaces_[0] = inList(952, 621), gradePlaces_[1] = inList(1984, 621);
     } else {
         add(whiteBand(1, scored ? 136 : 106, {255, 198, 0}), {.at = at(540, 1867), .z = 26});
         add(whiteBand(1, 540, {0, 198, 197}), {.at = at(540, 1544), .z = 25});
@@ -319,7 +325,7 @@ void DoublePracticeLayer::buildList() {
     const bool tablet = form_.tablet;
     const int n = int(items_.size());
     if (tablet) {
-        list_ = add(make<Node>(), {.at = at(0, 796), .z = 1});
+        list_ = add(make<Node>(), {.at = inList(0, 796), .z = 1});
         list_->setSize({2048, n * 220.0f + 252});
     } else {
         list_ = add(make<ColourLayer>(Colour{166, 166, 166}, Size{1080, n * 600.0f + 150}),
@@ -416,7 +422,8 @@ Ref<Node> DoublePracticeLayer::textLabel(const std::string& text) const {
 
 void DoublePracticeLayer::addHeads() {
     const bool tablet = form_.tablet;
-    const Vec2 places[2] = {tablet ? at(468, 686) : at(120, 1124), tablet ? at(1535, 686) : at(120, 824)};
+    const Vec2 places[2] = {tablet ? inList(468, 686) : at(120, 1124),
+                            tablet ? inList(1535, 686) : at(120, 824)};
     for (int speaker = 0; speaker < 2; ++speaker) {
         const bool parent = speaker == 1;
         const auto head =
@@ -1014,7 +1021,7 @@ void DoublePracticeLayer::resetGame() {
     teacherAudio_.clear();
 
     list_->stopActions();
-    list_->setPosition(form_.tablet ? at(0, 796) : at(0, 1274));
+    list_->setPosition(form_.tablet ? inList(0, 796) : at(0, 1274));
     const auto back = [](auto& nodes, const std::vector<Vec2>& places) {
         for (size_t i = 0; i < nodes.size(); ++i) {
             nodes[i]->stopActions();

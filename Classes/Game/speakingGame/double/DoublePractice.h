@@ -105,6 +105,7 @@ private:
     struct Layout;
     const Layout& layout() const;
     Vec2 at(float x, float y) const;
+    Vec2 inList(float x, float y) const;
 
     void buildScreen();
     void buildList();

@@ -168,6 +168,11 @@ TEST_P(SnackShop, EightBoxesAreStockedAndTwoCustomersServedAndPaid) {
 
     // The first request; a piece of another snack on the tray is refused and goes back.
     device.waitToHear(kShopkeeperSure);
+    // The shopkeeper's answer stands whole in the window, at its right edge.
+    for (const char* answer : {"h24_kuang01.png", kSure}) {
+        const Rect box = device.find(answer)->worldBounds();
+        EXPECT_TRUE(box.x >= 0 && box.right() <= windowSize().width) << answer;
+    }
     device.wait(1);
     device.shot("3-request");
     const int n = wanted(device);

@@ -81,6 +81,8 @@ TEST_P(VehicleRepair, SixVehiclesAreRepairedAndDriveOff) {
     EXPECT_EQ(device.timesHeard(kTapBroken), 0);
     EXPECT_EQ(device.timesHeard(kBroke), 1);
     device.shot("2-broken");
+    const Rect said = device.find("h24_kuang04.png")->worldBounds();
+    EXPECT_TRUE(said.x >= 0 && said.right() <= windowSize().width) << "the mascot's sentence stands whole";
 
     // Into the shop: no touch until the first parts have rolled in.
     device.tap(streetSign(device));

@@ -128,6 +128,12 @@ TEST_P(Vending, SixGoodsAreStockedPricedAndThreeBought) {
     kPlayer.playUntil(device, [&] { return device.timesHeard("h9_chushiwu.mp3") == 1; });
     device.wait(0.8);
     device.shot("4-bought");
+    // The bought goods' word stands on a board of the unit's or the game's own, whole in the window.
+    auto boards = device.findAll("*board.png");
+    for (const auto& own : device.findAll("pub_Word_board?.png")) boards.push_back(own);
+    EXPECT_THAT(boards, SizeIs(1));
+    for (const auto& board : boards)
+        EXPECT_TRUE(board->worldBounds().x >= 0 && board->worldBounds().right() <= windowSize().width);
 
     kPlayer.playToEnd(device);
     EXPECT_EQ(device.timesHeard("h9_chushiwu.mp3"), 3);
@@ -155,6 +161,42 @@ TEST(VendingRules, TheStripRollsInWithItsFrames) {
     device.wait(0.8);
     EXPECT_EQ(strip->contentOffset(), Vec2(0, 0));
     EXPECT_NEAR(apart(), resting, 1);
+}
+
+// The coins of change: the ones in the purse stand in front of the machine.
+std::vector<Sprite*> change(Device& device) {
+    std::vector<Sprite*> coins;
+    for (const auto& coin : device.findAll("h9_money3.png"))
+        if (coin->z() < 0) coins.push_back(coin.get());
+    return coins;
+}
+
+bool hides(Sprite& cover, const Node& behind) {
+    return pixelOf(cover, behind.position()).alpha == 255;
+}
+
+// The machine's front hides the change and the goods while they fall inside it and shows them in the outlet;
+// the strip's cover hides the strip where it runs out of its window, up to the window's edges.
+TEST_P(Vending, WhatIsBoughtComesOutWhereTheChildSeesIt) {
+    Device device(GetParam());
+    device.startStep(4, 3, StepKind::UnitGame);
+    device.wait(2);
+    Sprite& cover = *device.find("h9_dangban.png");
+    for (float y : {4, 80, 1290, 1530}) EXPECT_EQ(pixelOf(cover, {cover.x(), y}).alpha, 255) << y;
+    EXPECT_EQ(pixelOf(cover, {cover.x(), 700}).alpha, 0);
+
+    kPlayer.playUntil(device, [&] { return !change(device).empty(); });
+    Sprite& front = *device.find("h9_kongkuang.png");
+    for (Sprite* coin : change(device)) EXPECT_TRUE(hides(front, *coin)) << coin->x() << " " << coin->y();
+    const auto landed = [](const Sprite* coin) { return coin->y() < 330 && coin->isIdle(); };
+    device.waitUntil([&] { return std::ranges::all_of(change(device), landed); }, "the change to land");
+    for (Sprite* coin : change(device)) EXPECT_FALSE(hides(front, *coin)) << coin->x() << " " << coin->y();
+
+    kPlayer.playUntil(device, [&] { return device.timesHeard("h9_chushiwu.mp3") == 1; });
+    Sprite* goods = tagged(device, 666, 666).at(0);
+    EXPECT_TRUE(hides(front, *goods));
+    device.waitUntil([&] { return goods->y() < 201; }, "the goods to land", 2);
+    EXPECT_FALSE(hides(front, *goods));
 }
 
 }  // namespace

@@ -41,6 +41,25 @@ Sprite* friendAmong(Device& device) {
     return nullptr;
 }
 
+// The share of a garment's place where two travellers, dressed alike but for it, look different.
+float lookApartIn(Sprite& one, Sprite& other, int slot) {
+    const std::vector<Ref<Node>> garments = one.children();
+    const auto garment = std::ranges::find_if(garments, [&](const Ref<Node>& child) {
+        const auto* sprite = child->as<Sprite>();
+        return sprite && sprite->frameName().starts_with(fmt::format("zb{}", slot));
+    });
+    const Rect box = (*garment)->bounds();
+    constexpr int kAcross = 12;
+    int apart = 0;
+    for (int i = 0; i < kAcross; ++i) {
+        for (int j = 0; j < kAcross; ++j) {
+            const Vec2 point = box.origin() + Vec2{box.width * (i + 0.5f), box.height * (j + 0.5f)} / kAcross;
+            apart += pixelOf(one, one.toParent()(point)) != pixelOf(other, other.toParent()(point));
+        }
+    }
+    return float(apart) / (kAcross * kAcross);
+}
+
 void play(Device& device) {
     for (const char* friendOf : kShowingFriends)
         if (Sprite* figure = device.find(friendOf)) return device.tap(figure);
@@ -88,6 +107,8 @@ TEST_P(AirportClothes, TheFriendIsFoundSixTimes) {
                 ++differences;
                 slots.insert(slot);
                 EXPECT_EQ(looks[slot], level <= 3 ? (wanted[slot] + 2) % 4 : wanted[slot] ^ 1) << level;
+                // The child sees it, and need not guess.
+                EXPECT_GT(lookApartIn(*traveller, *friendOf, slot), 0.3f) << level << " " << slot;
             }
             EXPECT_EQ(differences, 1);
         }

@@ -28,12 +28,18 @@ Sprite* creatureInBag(Device& device) {
     return nullptr;
 }
 
-// Back and forth over the whole tank.
+Rect glassOf(Device& device) {
+    return device.find(kGlass)->worldBounds();
+}
+
+// Back and forth over the tank's glass, the whole cloth on it: what must be rubbed lies there.
 void rubEverywhere(Device& device, Sprite& cloth) {
+    const Rect glass = glassOf(device);
+    const float half = cloth.width() / 2;
     device.press(&cloth);
-    for (float y = 150; y < 1450; y += 200) {
-        device.moveTo(Vec2{100, y}, 0.2);
-        device.moveTo(Vec2{device.display().tablet ? 1950.0f : 2630.0f, y}, 0.4);
+    for (float y = glass.y + half; y < glass.top(); y += 200) {
+        device.moveTo(Vec2{glass.x + half, std::min(y, glass.top() - half)}, 0.2);
+        device.moveTo(Vec2{glass.right() - half, std::min(y, glass.top() - half)}, 0.4);
     }
     device.release();
 }
@@ -76,7 +82,17 @@ TEST_P(Aquarium, IsDressedFilledFedAndCleanedTwice) {
     EXPECT_EQ(device.timesHeard(kAnyNarrator), 1);
 
     kPlayer.playUntil(device, [&] { return device.find(kContinue); });
+    device.wait(1);
     device.shot("2-decorated");
+    const Rect glass = glassOf(device);
+    for (const char* frame : kPieces) {
+        for (const auto& piece : device.findAll(frame)) {
+            const Rect box = piece->worldBounds();
+            EXPECT_TRUE(glass.contains(box.origin()) &&
+                        glass.contains(box.origin() + box.size().centre() * 2))
+                << frame << " lies across the tank's wall";
+        }
+    }
     EXPECT_EQ(device.timesHeard(narrator("big")), 3);
     EXPECT_EQ(device.timesHeard(narrator("small")), 3);
 
@@ -101,7 +117,7 @@ TEST_P(Aquarium, IsDressedFilledFedAndCleanedTwice) {
     EXPECT_EQ(opaquePixels(canvas), 0);
     // The cloth on its way back to the hand cannot clean a second time.
     if (Sprite* cloth = device.find(kCloth)) rubEverywhere(device, *cloth);
-    device.waitToHear(kOctopusGiven);
+    device.waitUntil([&] { return device.timesHeard(kOctopusGiven) == 1; }, "the octopus");
     device.wait(1);
     EXPECT_EQ(device.findAll(anyFrameOf(kOctopus)).size(), 1);
     device.shot("5-octopus");

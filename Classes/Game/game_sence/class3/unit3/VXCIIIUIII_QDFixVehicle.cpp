@@ -38,6 +38,7 @@ bool VXCIIIUIII_QDFixVehicle::init() {
                   {.at = fit(1795, 1372), .z = 999, .tag = kMascotTag, .scale = 2, .opacity = 0});
     speech_ = add(Sprite::fromFrame(kWideFrame), {.at = fit(354, 768), .z = 999, .hidden = true});
     speech_->setFlippedX(true);
+    speech_->setX(speech_->x() + intoWindow(*speech_));
     speechPicture_ = speech_->add(Sprite::fromFrame(kMascot), {.at = {398, 114}, .z = 1});
     bubble_ = add(Sprite::fromFrame(kSaying), {.at = fit(300, 768), .z = 1998, .opacity = 0});
 

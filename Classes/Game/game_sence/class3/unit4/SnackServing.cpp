@@ -93,9 +93,11 @@ void VXCIIIUIV_JQlitterFoodLayer::animalWant() {
         {.at = rabbit ? Vec2{1068, 1210} : Vec2{1182, 1088}, .z = 10001, .scale = kind.requestScale})
         ->run(sequence(wait(2), removeSelf()));
     kFiles.play(rabbit ? rabbitRequest(kind.rabbitClip) : dogRequest(kind.dogClip));
-    add(Sprite::fromFile(kAnswerFrame), {.at = {1758, 1164}, .z = 10001, .hidden = true})
-        ->run(sequence(wait(2), show(), wait(1.5f), removeSelf()));
-    add(Sprite::fromFrame(kSure), {.at = {1770, 1164}, .z = 10001, .hidden = true})
+    const auto answer = add(Sprite::fromFile(kAnswerFrame), {.at = {1758, 1164}, .z = 10001, .hidden = true});
+    const float inside = intoWindow(*answer);
+    answer->setX(answer->x() + inside);
+    answer->run(sequence(wait(2), show(), wait(1.5f), removeSelf()));
+    add(Sprite::fromFrame(kSure), {.at = {1770 + inside, 1164}, .z = 10001, .hidden = true})
         ->run(
             sequence(wait(2), show(), call([] { kFiles.play(kShopkeeperSure); }), wait(1.5f), removeSelf()));
     bubble_->removeAllChildren();

@@ -272,16 +272,24 @@ void VXCIVUIII_JQVendingLayer::stock(Sprite& copy, Sprite& slot) {
     runAfter(3.1f, [this] { jiaQianComeOut(); });
 }
 
+// The outlet stands by the window's edge: a word board shown above it is kept whole in the window.
 void VXCIVUIII_JQVendingLayer::wordSHow(int n, Vec2 at, bool centred) {
     const std::string word = goods(n).word;
-    if (!ownBoard(word))
-        return showWord(word, centred ? fit(at.x, at.y + 200, Pin::Centre) : fit(at.x, at.y + 200), 1.0f,
-                        true);
+    if (!ownBoard(word)) {
+        Vec2 point = centred ? fit(at.x, at.y + 200, Pin::Centre) : fit(at.x, at.y + 200);
+        if (wordDictionary().contains(word)) {
+            const auto measured = Sprite::fromFrame(getWordBoardImgBy(word));
+            measured->setPosition(point);
+            point.x += intoWindow(*measured);
+        }
+        return showWord(word, point, 1.0f, true);
+    }
     const bool chocolate = word == "chocolate";
     const Vec2 point = chocolate ? fit(at.x - (centred ? 150 : 50), at.y + 200, Pin::Centre)
                                  : (centred ? fit(at.x, at.y + 200, Pin::Centre) : fit(at.x, at.y + 200));
     const auto board = add(Sprite::fromFrame(chocolate ? "pub_Word_board2.png" : "pub_Word_board1.png"),
                            {.at = point, .z = 900});
+    board->setX(board->x() + intoWindow(*board));
     const std::string stem = word == "cookies" ? "cookie" : word;
     board->add(Sprite::fromFrame(fmt::format("pub_unit16_{}_word.png", stem)),
                {.at = {board->bounds().width / 2, board->bounds().height / 2}});

@@ -114,11 +114,11 @@ VXCVUI_Nuv_Aquarium::Release VXCVUI_Nuv_Aquarium::releaseOf(int tag, Vec2 point)
         case kCrabTag: {
             const Vec2 unfitted{float(rng::draw() % 1000 + 400), 210};
             crabDash_ = true;
-            return {fit(unfitted), distance(point, unfitted) / 1000, &VXCVUI_Nuv_Aquarium::pangxieMove};
+            return {byTheTank(unfitted), distance(point, unfitted) / 1000, &VXCVUI_Nuv_Aquarium::pangxieMove};
         }
         case kTurtleTag: {
             const float x1 = float(rng::draw() % 650 + 50);
-            const Vec2 to{float(rng::draw() % 650 + 250), 768};
+            const Vec2 to = byTheTank({float(rng::draw() % 650 + 250), 768});
             return {to, distance(point, {x1, 768}) / 150, &VXCVUI_Nuv_Aquarium::wuguiMove};
         }
         case kFishTag: {
@@ -129,7 +129,7 @@ VXCVUI_Nuv_Aquarium::Release VXCVUI_Nuv_Aquarium::releaseOf(int tag, Vec2 point)
         default: {
             const float x1 = float(rng::draw() % 1000 + 200);
             const float x2 = float(rng::draw() % 1000 + 500);
-            return {fit(x2, 180), distance(point, {x1, 180}) / 100, &VXCVUI_Nuv_Aquarium::woniuMove};
+            return {byTheTank({x2, 180}), distance(point, {x1, 180}) / 100, &VXCVUI_Nuv_Aquarium::woniuMove};
         }
     }
 }

@@ -9,6 +9,7 @@ namespace {
 
 const std::string kPouring = "pouring";
 const std::string kInking = "inking";
+// By the tank.
 constexpr Vec2 kFirstJudgePoints[] = {{223, 371},  {234, 750},  {1221, 500},
                                       {1809, 346}, {181, 1132}, {712, 1132}};
 constexpr size_t kInkedJudgePoints = 15;
@@ -55,7 +56,7 @@ void VXCVUI_Nuv_Aquarium::bottleBack() {
 // ---- Dirt ----
 
 void VXCVUI_Nuv_Aquarium::setCleanJudgeArray() {
-    judgePoints_.insert(judgePoints_.end(), std::begin(kFirstJudgePoints), std::end(kFirstJudgePoints));
+    for (Vec2 point : kFirstJudgePoints) judgePoints_.push_back(byTheTank(point));
 }
 
 void VXCVUI_Nuv_Aquarium::toBeDirty() {

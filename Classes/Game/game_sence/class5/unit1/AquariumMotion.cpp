@@ -188,7 +188,7 @@ void VXCVUI_Nuv_Aquarium::wuzeiMove() {
     MySprite* octopus = creature(kOctopusTag);
     if (!octopus) return;
     octopus->setZ(14);
-    const Vec2 target{float(400 + rng::draw() % 1650), octopus->y() >= 430 ? 430.0f : 980.0f};
+    const Vec2 target = byTheTank({float(400 + rng::draw() % 1650), octopus->y() >= 430 ? 430.0f : 980.0f});
     octopus->run(sequence(walkTo(*octopus, target, 250), call([this] { wuzeiMove(); })));
 }
 

@@ -12,8 +12,7 @@ struct VXCVUI_Nuv_Aquarium::Piece {
     float shelfScale;
     float shelfRotation;
     Vec2 shelfStart;  // fitted with the automatic pin
-    Vec2 inTank;
-    Pin inTankPin;
+    Vec2 inTank;      // by the tank
     float inTankScale;
     bool big;
     Vec2 wordAt;
@@ -24,42 +23,12 @@ namespace {
 using Piece = VXCVUI_Nuv_Aquarium::Piece;
 
 constexpr Piece kPieces[] = {
-    {23,
-     kBigCoral,
-     kBigCoralSway,
-     0.34f,
-     0,
-     {826, -220},
-     {442, 276},
-     Pin::BottomLeft,
-     0.5f,
-     true,
-     {600, 1200}},
-    {24,
-     kSmallCoral,
-     kSmallCoralSway,
-     0.5f,
-     0,
-     {1222, -208},
-     {683, 220},
-     Pin::BottomLeft,
-     0.5f,
-     false,
-     {1448, 1026}},
-    {17, kBigStar, nullptr, 0.38f, 20, {826, -214}, {1230, 206}, Pin::BottomRight, 0.24f, true, {612, 1182}},
-    {18,
-     kSmallStar,
-     nullptr,
-     0.6f,
-     -18,
-     {1228, -208},
-     {1345, 214},
-     Pin::BottomRight,
-     0.24f,
-     false,
-     {1454, 1000}},
-    {21, kShell, nullptr, 0.6f, 0, {844, -212}, {1566, 195}, Pin::BottomRight, 0.44f, true, {568, 1000}},
-    {22, kShell, nullptr, 0.4f, 0, {1242, -214}, {1698, 182}, Pin::BottomRight, 0.3f, false, {1472, 952}},
+    {23, kBigCoral, kBigCoralSway, 0.34f, 0, {826, -220}, {442, 276}, 0.5f, true, {600, 1200}},
+    {24, kSmallCoral, kSmallCoralSway, 0.5f, 0, {1222, -208}, {683, 220}, 0.5f, false, {1448, 1026}},
+    {17, kBigStar, nullptr, 0.38f, 20, {826, -214}, {1230, 206}, 0.24f, true, {612, 1182}},
+    {18, kSmallStar, nullptr, 0.6f, -18, {1228, -208}, {1345, 214}, 0.24f, false, {1454, 1000}},
+    {21, kShell, nullptr, 0.6f, 0, {844, -212}, {1566, 195}, 0.44f, true, {568, 1000}},
+    {22, kShell, nullptr, 0.4f, 0, {1242, -214}, {1698, 182}, 0.3f, false, {1472, 952}},
 };
 
 // The two pieces of each kind, in the table's order.
@@ -271,8 +240,7 @@ void VXCVUI_Nuv_Aquarium::scaleToOrinalPosition() {
     for (const Piece& each : piecesOf(kinds_[shelfRound()])) {
         const Ref<MySprite> piece = creature(each.tag);
         if (!piece) continue;
-        std::vector<Action> moves{moveTo(0.5f, fit(each.inTank, each.inTankPin)),
-                                  scaleTo(0.5f, each.inTankScale)};
+        std::vector<Action> moves{moveTo(0.5f, byTheTank(each.inTank)), scaleTo(0.5f, each.inTankScale)};
         if (isStarfish(each.tag)) moves.push_back(rotateTo(0.5f, 0));
         piece->run(sequence(spawn(std::move(moves)), call([this, piece] {
                                 addToInWaterArray(piece);

@@ -128,6 +128,9 @@ private:
     void setIsPlayingMaBuSoundFalse() { rubbingOn_ = false; }
     // From the layer's space to the dirt canvas's.
     Vec2 onCanvas(Vec2 point) const;
+    // A point by the tank, given as on a 4:3 window. The tank stands in the middle of any window, and so
+    // does all that lies in it.
+    static Vec2 byTheTank(Vec2 point) { return fit(point, Pin::Bottom); }
 
     // ---- How the creatures move: AquariumMotion.cpp ----
     void pangxieMove();
