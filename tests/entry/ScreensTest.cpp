@@ -1,6 +1,7 @@
 // What holds for every row of the table of screens.
 #include "support/Player.h"
 #include "support/RandomInput.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -25,6 +26,38 @@ TEST_P(EveryScreen, SurvivesRandomInput) {
 
 TEST_P(EveryScreen, CanBeFinishedAfterRandomInput) {
     for (uint32_t seed : {3, 4}) stress(GetParam(), seed, RandomInput::Manner::Stays);
+}
+
+bool isPureBlackColumn(const Image& picture, int x) {
+    for (int y = 0; y < picture.height; ++y) {
+        const Colour pixel = picture.pixel(x, y);
+        if (pixel.red || pixel.green || pixel.blue) return false;
+    }
+    return true;
+}
+
+// "left", "right", "left and right" or "".
+std::string blackSides(const Image& picture) {
+    const bool left = isPureBlackColumn(picture, 0), right = isPureBlackColumn(picture, picture.width - 1);
+    return left && right ? "left and right" : left ? "left" : right ? "right" : "";
+}
+
+// What fills the window reaches both its sides on every window, as the screen opens and once the loading
+// screen has given way to the step's own. Pictured a quarter of the size, which shows the same part of the
+// scene. The developers' text menu has no backdrop at all: it is black all over.
+TEST_P(EveryScreen, ShowsNoBlackBarAtEitherSide) {
+    const std::string& name = GetParam().name;
+    if (name == "launcher") GTEST_SKIP() << "black all over";
+    for (const Display& window : windowsFor(GetParam())) {
+        Device device(reduced(window, 4));
+        device.open(name);
+        const double opened = device.now();
+        for (double seconds : {2, 5}) {
+            device.wait(seconds - (device.now() - opened));
+            EXPECT_EQ(blackSides(device.picture()), "")
+                << name << " on " << window.width << " x " << window.height << " after " << seconds << " s";
+        }
+    }
 }
 
 // Still a property list, with half of every array and dictionary.
