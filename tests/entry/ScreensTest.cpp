@@ -28,17 +28,19 @@ TEST_P(EveryScreen, CanBeFinishedAfterRandomInput) {
     for (uint32_t seed : {3, 4}) stress(GetParam(), seed, RandomInput::Manner::Stays);
 }
 
-bool isPureBlackColumn(const Image& picture, int x) {
+// A bar, even with something laid across it: over a twentieth of the column pure black.
+bool isBlackBar(const Image& picture, int x) {
+    int black = 0;
     for (int y = 0; y < picture.height; ++y) {
         const Colour pixel = picture.pixel(x, y);
-        if (pixel.red || pixel.green || pixel.blue) return false;
+        black += !pixel.red && !pixel.green && !pixel.blue;
     }
-    return true;
+    return black * 20 > picture.height;
 }
 
 // "left", "right", "left and right" or "".
 std::string blackSides(const Image& picture) {
-    const bool left = isPureBlackColumn(picture, 0), right = isPureBlackColumn(picture, picture.width - 1);
+    const bool left = isBlackBar(picture, 0), right = isBlackBar(picture, picture.width - 1);
     return left && right ? "left and right" : left ? "left" : right ? "right" : "";
 }
 
