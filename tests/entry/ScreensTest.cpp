@@ -1,4 +1,5 @@
 // What holds for every row of the table of screens.
+#include "course/GameRewardLayer.h"
 #include "support/Player.h"
 #include "support/RandomInput.h"
 #include "support/Windows.h"
@@ -60,6 +61,20 @@ TEST_P(EveryScreen, ShowsNoBlackBarAtEitherSide) {
                 << name << " on " << window.width << " x " << window.height << " after " << seconds << " s";
         }
     }
+}
+
+// The scenes that come later too, on the widest window the screen is meant for: its player plays it to its
+// end, and the scene is pictured without the reward that lies over it.
+TEST_P(EveryScreen, ShowsNoBlackBarAtItsEnd) {
+    const Player* player = Player::of(GetParam().name);
+    if (!player) GTEST_SKIP() << "no player";
+    const Display window = windowsFor(GetParam()).back();
+    Device device(reduced(window, 4));
+    device.open(GetParam().name);
+    player->playToEnd(device);
+    if (GameRewardLayer* reward = device.first<GameRewardLayer>()) reward->setVisible(false);
+    EXPECT_EQ(blackSides(device.picture()), "")
+        << GetParam().name << " on " << window.width << " x " << window.height;
 }
 
 // Still a property list, with half of every array and dictionary.
