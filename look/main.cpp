@@ -139,8 +139,14 @@ int main(int argc, char** argv) {
     }
     std::vector<Block> blocks;
     for (const Screen* screen : options->screens) {
+        const std::vector<Display> windows = windowsFor(*screen, options->windows);
+        if (windows.empty()) {
+            fmt::print(stderr, "{} is not shown on a {}\n", screen->name,
+                       options->windows.front().tablet ? "tablet" : "phone");
+            continue;
+        }
         Block& block = blocks.emplace_back(Block{screen->name});
-        for (const Display& window : windowsFor(*screen, options->windows)) {
+        for (const Display& window : windows) {
             block.rows.push_back(look::look(*screen, window));
             if (!block.rows.back().note.empty())
                 fmt::print(stderr, "{} on {}x{}: {}\n", screen->name, window.width, window.height,

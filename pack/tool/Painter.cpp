@@ -1,5 +1,6 @@
 #include "Painter.h"
 
+#include <fmt/core.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -111,6 +112,29 @@ std::string withValues(std::string text, const Item& values) {
     return text;
 }
 
+// With `margins` more pixels at its left and right (one number for both): a backdrop for wider windows that
+// keeps every place, and every shape, where it was. Each margin mirrors the columns beside it, or with
+// "widenBy: edge" carries on the outermost column.
+Bitmap widened(const Bitmap& painted, const Item& margins, const Item& by) {
+    const bool both = margins.kind == Item::Kind::Scalar;
+    const int left = std::lround(both ? margins.number() : margins.pair()[0].number());
+    const int right = std::lround(both ? margins.number() : margins.pair()[1].number());
+    if (std::min(left, right) < 0 || painted.width + left + right > kLargestTexture)
+        margins.fail(
+            fmt::format("widen takes margins of 0 to {} pixels in all", kLargestTexture - painted.width));
+    static const std::map<std::string, bool> kMirrors{{"mirror", true}, {"edge", false}};
+    const bool mirror = !by || choose(by, kMirrors);
+    Bitmap bitmap(painted.width + left + right, painted.height);
+    for (int x = 0; x < bitmap.width; ++x) {
+        int from = x - left;
+        if (mirror && from < 0) from = -1 - from;
+        if (mirror && from >= painted.width) from = 2 * painted.width - 1 - from;
+        from = std::clamp(from, 0, painted.width - 1);
+        for (int y = 0; y < bitmap.height; ++y) bitmap.at(x, y) = painted.at(from, y);
+    }
+    return bitmap;
+}
+
 }  // namespace
 
 void Painter::define(const Item& figures) {
@@ -140,7 +164,7 @@ Bitmap Painter::paint(const Variant& variant) {
     paintPart(picture, box, 0);
     if (cairo_status(cairo_)) picture.fail(cairo_status_to_string(cairo_status(cairo_)));
     cairo_surface_flush(surface.get());
-    return bitmap;
+    return picture["widen"] ? widened(bitmap, picture["widen"], picture["widenBy"]) : bitmap;
 }
 
 // Lays the picture over the figure that it is "like", then fills in the "$name" values of "with".
@@ -175,10 +199,11 @@ Item Painter::resolve(Item picture) const {
 void Painter::paintPart(const Item& written, const Box& parent, int depth) {
     if (depth > kDeepestNesting) written.fail("a figure contains itself");
     const Item picture = resolve(written);
-    picture.allowOnly({"size",    "at",     "shape",  "points",  "radius", "fill",    "stroke",
-                       "line",    "dashed", "emoji",  "stretch", "text",   "ink",     "font",
-                       "outline", "parts",  "rotate", "scale",   "flip",   "opacity", "tint",
-                       "solid",   "erase",  "clip",   "motion",  "copies", "step",    "turn"});
+    picture.allowOnly({"size",   "at",     "shape",   "points",  "radius", "fill",   "stroke",  "line",
+                       "dashed", "emoji",  "stretch", "text",    "ink",    "font",   "outline", "parts",
+                       "rotate", "scale",  "flip",    "opacity", "tint",   "solid",  "erase",   "clip",
+                       "motion", "copies", "step",    "turn",    "widen",  "widenBy"});
+    if (depth > 0 && (picture["widen"] || picture["widenBy"])) written.fail("only a whole picture widens");
     const Box box = boxOf(picture, parent);
     if (box.shorterSide() <= 0 || picture["scale"].numberOr(1) == 0) return;
 

@@ -6,6 +6,7 @@ import re
 import subprocess
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 SOURCE = Path(__file__).resolve().parents[2]
@@ -20,6 +21,21 @@ def files_in(folder):
 
 def is_plain(path):
     return path.read_bytes().startswith(b"<?xml")
+
+
+def columns(path):
+    """The pixel columns of a PNG as the tool writes it: RGBA, unfiltered."""
+    data, at, packed = path.read_bytes(), 8, b""
+    while at < len(data):
+        size, kind = int.from_bytes(data[at : at + 4], "big"), data[at + 4 : at + 8]
+        if kind == b"IHDR":
+            width, height = int.from_bytes(data[at + 8 : at + 12], "big"), int.from_bytes(data[at + 12 : at + 16], "big")
+        elif kind == b"IDAT":
+            packed += data[at + 8 : at + 8 + size]
+        at += size + 12
+    rows = zlib.decompress(packed)
+    stride = 1 + 4 * width
+    return [tuple(rows[y * stride + 1 + 4 * x : y * stride + 5 + 4 * x] for y in range(height)) for x in range(width)]
 
 
 class ToolTest(unittest.TestCase):
@@ -58,6 +74,9 @@ class ToolTest(unittest.TestCase):
             ("  ../../../a.png: {size: 8}", 4, "outside the pack"),
             ("sounds:\n  a.mp3: {say: Yes, please.}", 5, "needs quotes"),
             ("physics:\n  s.plist:\n    a: {polygon: [[0, 0], [9, 9]]}", 6, "3 to 8 points"),
+            ("  a.png: {size: 8, widen: [0, 4090]}", 4, "widen takes margins of 0 to 4088"),
+            ("  a.png: {size: 8, widen: 2, widenBy: sideways}", 4, "'sideways' is none of"),
+            ("  a.png: {size: 8, parts: [{widen: 2}]}", 4, "only a whole picture widens"),
         ]
         for fault, line, reason in cases:
             with self.subTest(fault):
@@ -66,6 +85,18 @@ class ToolTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertRegex(result.stderr, rf"^a\.yaml:{line}: .*{re.escape(reason)}")
                 self.assertFalse((self.folder / "a.txt").exists())
+
+    def test_a_widened_picture_keeps_its_middle_and_mirrors_or_carries_on_its_sides(self):
+        stripes = ", ".join(f"{{at: [{x}%, 50%], size: [25%, 100%], fill: {colour}}}" for x, colour in
+                            ((12.5, "red"), (37.5, "green"), (62.5, "blue"), (87.5, "yellow")))
+        manifest = "folder: res\nimages:\n" + "".join(
+            f"  {name}.png: {{size: [4, 2], {widen}parts: [{stripes}]}}\n"
+            for name, widen in (("plain", ""), ("mirrored", "widen: [2, 1], "),
+                                ("carried", "widen: [2, 1], widenBy: edge, ")))
+        self.assertEqual(self.build(manifest).stderr, "")
+        a, b, c, d = columns(self.folder / "out/resources/res/plain.png")
+        self.assertEqual(columns(self.folder / "out/resources/res/mirrored.png"), [b, a, a, b, c, d, d])
+        self.assertEqual(columns(self.folder / "out/resources/res/carried.png"), [a, a, a, b, c, d, d])
 
     def test_a_file_has_exactly_one_maker(self):
         self.build("folder: res\ndata: {kept.txt: a}", "a")

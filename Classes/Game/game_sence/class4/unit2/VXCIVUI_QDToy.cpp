@@ -560,7 +560,9 @@ void VXCIVUI_QDToy::showMaster() {
 void VXCIVUI_QDToy::initSpriteTexture() {
     const Size w = window();
     const Vec2 at{(w.width + 682) * 2, w.height / 2};
-    back_->add(Sprite::fromFile(file("images/giftbg2.png")), {.at = at, .z = -1, .scale = 4});
+    // Out of sight until it comes in: drawn wide enough for a 20:9 window, it would show at the right edge.
+    secondRoom_ = back_->add(Sprite::fromFile(file("images/giftbg2.png")),
+                             {.at = at, .z = -1, .scale = 4, .hidden = true});
     back_->add(Sprite::fromFrame("table.png"), {.at = at, .z = 1})
         ->setScale(2.6640625f, w.width / w.height * 2 / 1.3333334f);
 }
@@ -600,6 +602,7 @@ void VXCIVUI_QDToy::presentGiftToMaster() {
         if (stamp->isVisible()) stamp->run(sequence(moveBy(0.3f, {0, 530}), removeSelf()));
     stamps_.clear();
     bigBox_->run(moveBy(0.8f, {0, -1000}));
+    if (secondRoom_) secondRoom_->run(sequence(wait(0.8f), show()));
     back_->run(sequence(wait(0.8f), moveBy(0.5f, {-(1364 + window().width / 2), 0}), playing("doorbell.wav"),
                         wait(0.8f), call([this] { showHand(); })));
     background_->run(sequence(wait(0.8f), moveBy(0.5f, {-2048, 0})));

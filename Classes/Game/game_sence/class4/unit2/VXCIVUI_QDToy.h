@@ -90,6 +90,7 @@ private:
     std::function<void()> pendingReturn_;  // shows a sent-back toy or ribbon on its board again
     Ref<Node> front_, back_;
     Ref<Sprite> background_, bigBox_, lid_, card_, cardPicture_, drag_, bubble_, bubbleInner_, animal_;
+    Ref<Sprite> secondRoom_;
     Ref<Sprite> toyBoardSprite_, ribbonBoardSprite_, liftedItem_, chosenTarget_, draggedStamp_, photo_;
     Ref<Menu> cameraMenu_;
     std::vector<Ref<Sprite>> boxes_, targets_, stamps_;

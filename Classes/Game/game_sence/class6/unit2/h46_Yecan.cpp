@@ -27,6 +27,10 @@ constexpr float kLayDistance = 250;
 constexpr float kTraySlide = 600;
 constexpr float kBoxSlide = 700;
 constexpr float kBagSlide = 610;
+// Half the grass, drawn 700 x 384 for windows of 4:3 to 16:9 and shown at scale 4. It lies where its top left
+// corner at (-340, H) puts it, but is placed by its middle, so that a grass drawn wider reaches both sides of
+// a 20:9 window.
+constexpr Vec2 kGrassHalf{700 * 4 / 2, 384 * 4 / 2};
 
 Vec2 fit(float x, float y, Pin pin = Pin::Auto) {
     return oldGetFitPosition(x, y, pin);
@@ -93,7 +97,7 @@ float h46_Yecan::trayY(int i) const {
 void h46_Yecan::addLayout() {
     const float h = height();
     add(Sprite::fromFrame("caodi.png"),
-        {.at = fit(-340, h, Pin::Centre), .z = 0, .scale = 4, .anchor = {0, 1}});
+        {.at = fit(-340 + kGrassHalf.x, h - kGrassHalf.y, Pin::Centre), .z = 0, .scale = 4});
     add(Sprite::fromFrame("lanzi.png"),
         {.at = fit(1800, 434, Pin::Centre), .z = 0, .scale = 2, .anchor = {0, 1}});
     const auto addCustomer = [&](int role, float y) {
