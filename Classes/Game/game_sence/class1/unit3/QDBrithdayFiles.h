@@ -27,7 +27,7 @@ inline constexpr const char* kHole = "h15_kong.png";
 inline constexpr const char* kPiece = "h15_dgk_";
 inline constexpr const char* kMascot = "h15_xsz_";
 inline constexpr const char* kCandlePlate = "h15_yz_0001.png";
-inline std::string candleFrame(auto number) {
+inline std::string candleFrame(int number) {
     return fmt::format("h15_lz_{:04}.png", number);
 }
 inline constexpr const char* kAnyCandle = "h15_lz_*";

@@ -15,7 +15,7 @@ inline constexpr const char* kBackground = "h33_bg.png";
 // Each fruit's word board, word and clips, the clips among the unit's words.
 inline constexpr const char* kFruitInfo = "h33_falafelInfo.plist";
 // A stream of honey from the spoon, from 1.
-inline std::string honeyStream(auto number) {
+inline std::string honeyStream(size_t number) {
     return fmt::format("h33_honey_{:04}.png", number);
 }
 
