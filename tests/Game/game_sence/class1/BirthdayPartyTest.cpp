@@ -1,10 +1,15 @@
+#include "Game/game_sence/class1/unit3/QDBrithdayFiles.h"
 #include "support/Player.h"
 
 namespace test {
 namespace {
 
+using namespace game::qdBrithday;
+
+const std::string kAnyPiece = fmt::format("{}*", kPiece);
+
 std::vector<Ref<Sprite>> freeHoles(Device& device) {
-    auto holes = device.findAll("h15_kong.png");
+    auto holes = device.findAll(kHole);
     std::erase_if(holes, [](const auto& hole) { return hole->child(1)->isVisible(); });
     return holes;
 }
@@ -19,17 +24,17 @@ Vec2 mouthOf(const Node& eater, float width) {
 }
 
 void play(Device& device) {
-    if (Sprite* piece = device.find("h15_dgk_*")) {
-        Sprite* lion = device.find("h15_xsz_*");
+    if (Sprite* piece = device.find(kAnyPiece)) {
+        Sprite* lion = device.find(fmt::format("{}*", kMascot));
         if (lion) device.drag(piece, mouthOf(*lion, 200));
         return;
     }
     const auto holes = freeHoles(device);
-    Sprite* candle = device.find("h15_lz_*");
-    if (!holes.empty() && candle && candle->parent() == device.find("h15_yz_0001.png")) {
+    Sprite* candle = device.find(kAnyCandle);
+    if (!holes.empty() && candle && candle->parent() == device.find(kCandlePlate)) {
         return device.drag(candle, holes.front());
     }
-    if (device.find("h15_hy_*") && device.find("h15_happy_0001.png")) device.tap({1024, 1200});
+    if (device.find(fmt::format("{}*", kFlame)) && device.find(kBannerLit)) device.tap({1024, 1200});
 }
 
 const Player kPlayer("birthday-party", play);
@@ -40,15 +45,15 @@ ON_BOTH_DISPLAYS(BirthdayParty);
 TEST_P(BirthdayParty, ThreeGuestsAreCandledSungToAndFed) {
     Device device(GetParam());
     device.startStep(1, 3, StepKind::UnitGame);
-    device.waitToHear("h15_d_juzi_ask.mp3");
+    device.waitToHear(kAsk);
     device.wait(1);
     device.shot("1-question");
-    Sprite* hole = device.waitFor("h15_kong.png");
+    Sprite* hole = device.waitFor(kHole);
     device.wait(3);
     device.shot("2-holes");
 
     // Beside the cake a candle goes back to the plate.
-    Sprite* candle = device.find("h15_lz_*");
+    Sprite* candle = device.find(kAnyCandle);
     const Vec2 onPlate = candle->position();
     device.drag(candle, {200, 300});
     EXPECT_TRUE(candle->isVisible());
@@ -61,29 +66,29 @@ TEST_P(BirthdayParty, ThreeGuestsAreCandledSungToAndFed) {
     EXPECT_TRUE(candle->isVisible());
     EXPECT_THAT(freeHoles(device), Contains(hole));
 
-    kPlayer.playUntil(device, [&] { return device.find("h15_happy_0001.png"); });
+    kPlayer.playUntil(device, [&] { return device.find(kBannerLit); });
     device.shot("3-song");
-    kPlayer.playUntil(device, [&] { return device.find("h15_dgk_*"); });
+    kPlayer.playUntil(device, [&] { return device.find(kAnyPiece); });
     device.shot("4-pieces");
-    Sprite* piece = device.find("h15_dgk_*");
+    Sprite* piece = device.find(kAnyPiece);
     device.tap(piece->bounds().origin() + Vec2{3, 3});
-    EXPECT_EQ(device.timesHeard("h15drag.wav"), 0) << "a piece is not taken by a clear corner";
+    EXPECT_EQ(device.timesHeard(kDrag), 0) << "a piece is not taken by a clear corner";
     // Dropped on no mouth, a piece is back at its place.
     device.drag(piece, {1024, 1300});
     EXPECT_TRUE(piece->isVisible());
-    EXPECT_EQ(device.timesHeard("h15eat.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kEat), 0);
     device.drag(piece, mouthOf(*guest(device), 300));
-    EXPECT_EQ(device.timesHeard("h15eat.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kEat), 1);
 
     kPlayer.playToEnd(device);
     device.shot("5-end");
-    EXPECT_EQ(device.timesHeard("h15_end.mp3"), 3);
-    EXPECT_EQ(device.timesHeard("h15eat.mp3"), 18);
+    EXPECT_EQ(device.timesHeard(kPartyEnd), 3);
+    EXPECT_EQ(device.timesHeard(kEat), 18);
     std::set<std::string> guests;
     std::set<char> ages;
     for (const std::string& clip : device.sounds()) {
-        if (matches("h15_*_welcome.mp3", clip)) guests.insert(clip);
-        if (matches("h15_*_juzi_[1-6].mp3", clip)) ages.insert(clip[clip.size() - 5]);
+        if (matches(fmt::format("h15_*_{}", kGuestWelcome), clip)) guests.insert(clip);
+        if (matches(fmt::format("h15_*_{}", guestAge("[1-6]")), clip)) ages.insert(clip[clip.size() - 5]);
     }
     EXPECT_EQ(guests.size(), 3) << "no guest comes twice";
     EXPECT_EQ(ages.size(), 3) << "nor is an age said twice";
@@ -100,24 +105,24 @@ TEST(BirthdayPartyRules, PartiesFollowTheNumberOfGuests) {
     for (const auto& [names, parties] : cases) {
         SCOPED_TRACE(fmt::format("{} guests", names.size()));
         Device device;
-        device.editPropertyList("*/h15_brithdayScene.plist", [&](Value& scene) {
+        device.editPropertyList(fmt::format("*/{}", kScene), [&](Value& scene) {
             Value list = Value::array();
             for (const std::string& name : names) list.append(Value(name));
             scene.set("imageName", list);
         });
         device.open("birthday-party");
         kPlayer.playToEnd(device);
-        EXPECT_EQ(device.timesHeard("h15_end.mp3"), parties);
-        EXPECT_EQ(device.timesHeard("h15_*_welcome.mp3"), parties);
+        EXPECT_EQ(device.timesHeard(kPartyEnd), parties);
+        EXPECT_EQ(device.timesHeard(fmt::format("h15_*_{}", kGuestWelcome)), parties);
     }
 }
 
 TEST(BirthdayPartyRules, ASecondFingerTakesNoCandle) {
     Device device;
     device.open("birthday-party");
-    device.waitFor("h15_kong.png");
+    device.waitFor(kHole);
     device.wait(3);
-    const auto candles = device.findAll("h15_lz_*");
+    const auto candles = device.findAll(kAnyCandle);
     ASSERT_GE(candles.size(), 2);
     device.press(candles[0]);
     device.press(candles[1], 1);
@@ -125,7 +130,7 @@ TEST(BirthdayPartyRules, ASecondFingerTakesNoCandle) {
     EXPECT_TRUE(candles[1]->isVisible());
     device.release();
     EXPECT_TRUE(candles[0]->isVisible()) << "dropped beside the cake, it is back on the plate";
-    EXPECT_EQ(device.timesHeard("h15click.wav"), 2);
+    EXPECT_EQ(device.timesHeard(kClick), 2);
 }
 
 }  // namespace

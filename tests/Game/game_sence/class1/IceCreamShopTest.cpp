@@ -1,18 +1,21 @@
+#include "Game/game_sence/class1/unit2/QelIceCreamAndJuiceFiles.h"
 #include "support/Player.h"
 
 namespace test {
 namespace {
 
+using namespace game::qelIceCreamAndJuice;
+
 // The number in a treat part's frame: 1 a place, 2-7 a scoop, 8-13 an ornament.
 int partOf(const Sprite& sprite) {
     const std::string& name = sprite.frameName();
-    const auto at = name.find("h21_ss_06");
-    return at == std::string::npos ? 0 : std::stoi(name.substr(at + 9, 4));
+    const auto at = name.find(kTreatPart);
+    return at == std::string::npos ? 0 : std::stoi(name.substr(at + kTreatPart.size(), 4));
 }
 
 std::vector<Ref<Sprite>> parts(Device& device, int first, int last) {
     std::vector<Ref<Sprite>> found;
-    for (const auto& sprite : device.findAll("h21_ss_06*")) {
+    for (const auto& sprite : device.findAll(fmt::format("{}*", kTreatPart))) {
         if (partOf(*sprite) >= first && partOf(*sprite) <= last) found.push_back(sprite);
     }
     return found;
@@ -37,11 +40,15 @@ Sprite* offered(Device& device, const std::string& pattern) {
     return nullptr;
 }
 
+const std::string kAnyCone = fmt::format("{}*", kContainer);
+const std::string kAnyFlavour = fmt::format("{}*", kFlavour);
+const std::string kAnyOrnament = fmt::format("{}*", kOrnament);
+
 void play(Device& device) {
-    if (Sprite* cone = offered(device, "h21_danjuan_*")) return device.drag(cone, {windowCentre().x, 764});
-    Sprite* flavour = offered(device, "h21_kw_*");
+    if (Sprite* cone = offered(device, kAnyCone)) return device.drag(cone, {windowCentre().x, 764});
+    Sprite* flavour = offered(device, kAnyFlavour);
     if (Sprite* place = uncovered(device, 1, 1, 2, 7); flavour && place) return device.drag(flavour, place);
-    Sprite* ornament = offered(device, "h21_ys_*");
+    Sprite* ornament = offered(device, kAnyOrnament);
     if (Sprite* scoop = uncovered(device, 2, 7, 8, 13); ornament && scoop) device.drag(ornament, scoop);
 }
 
@@ -53,61 +60,60 @@ ON_BOTH_DISPLAYS(IceCreamShop);
 TEST_P(IceCreamShop, TwoCustomersAreServedAndTheStepEndsInOneReport) {
     Device device(GetParam());
     device.startStep(1, 2, StepKind::UnitGame);
-    device.waitUntil([&] { return offered(device, "h21_danjuan_*"); }, "the cones");
+    device.waitUntil([&] { return offered(device, kAnyCone); }, "the cones");
     device.wait(1);
     device.shot("0-cones");
     std::set<std::string> cones;
-    for (const auto& cone : device.findAll("h21_danjuan_*")) cones.insert(cone->frameName());
+    for (const auto& cone : device.findAll(kAnyCone)) cones.insert(cone->frameName());
     EXPECT_EQ(cones.size(), 4) << "four different ones";
 
     // One that misses flies back and goes; the cone stays on offer.
-    Sprite* cone = offered(device, "h21_danjuan_*");
+    Sprite* cone = offered(device, kAnyCone);
     device.drag(cone, {200, 1400});
     device.wait(0.5);
-    EXPECT_EQ(device.findAll("h21_danjuan_*").size(), 4);
-    EXPECT_EQ(device.timesHeard("s186dragok.mp3"), 0);
+    EXPECT_EQ(device.findAll(kAnyCone).size(), 4);
+    EXPECT_EQ(device.timesHeard(kGoodDrop), 0);
 
     // A cancelled touch leaves the copy in hand, and the next touch carries it on.
     device.press(cone);
     device.moveTo(Spot(cone) + Vec2{0, 300}, 0.1);
     device.cancel();
     device.wait(0.5);
-    EXPECT_EQ(device.findAll("h21_danjuan_*").size(), 5);
+    EXPECT_EQ(device.findAll(kAnyCone).size(), 5);
     device.press({100, 1000});
     device.moveTo({windowCentre().x, 764}, 0.2);
     device.release();
     device.wait(0.5);
-    EXPECT_EQ(device.timesHeard("s186dragok.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kGoodDrop), 1);
 
-    device.waitUntil([&] { return offered(device, "h21_kw_*"); }, "the flavours");
+    device.waitUntil([&] { return offered(device, kAnyFlavour); }, "the flavours");
     device.wait(1);
-    Sprite* flavour = offered(device, "h21_kw_*");
+    Sprite* flavour = offered(device, kAnyFlavour);
     device.drag(flavour, {windowCentre().x, 300});
     device.wait(2);
-    EXPECT_EQ(device.timesHeard("h21_d_juzi_*"), 0) << "no sentence for a miss";
+    EXPECT_EQ(device.timesHeard(sentenceClip(kLion, "*")), 0) << "no sentence for a miss";
     EXPECT_EQ(device.timesHeard("l1u2_*_1.mp3"), 1) << "touching a flavour says its word";
     device.shot("1-flavours");
 
-    kPlayer.playUntil(device, [&] { return device.timesHeard("successsound.mp3"); });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kSuccess); });
     device.shot("2-lion's-treat");
     device.wait(2);
-    EXPECT_EQ(device.timesHeard("tianjuei.mp3"), 2) << "licking, only after the last ornament";
-    const int scoops = device.timesHeard("h21_d_juzi_*");
+    EXPECT_EQ(device.timesHeard(kLicking), 2) << "licking, only after the last ornament";
+    const int scoops = device.timesHeard(sentenceClip(kLion, "*"));
     EXPECT_THAT(scoops, AllOf(Ge(2), Le(4)));
-    EXPECT_EQ(device.timesHeard("s186dragok.mp3"), 1 + 2 * scoops);
+    EXPECT_EQ(device.timesHeard(kGoodDrop), 1 + 2 * scoops);
 
-    device.waitUntil([&] { return offered(device, "h21_danjuan_*"); }, "the rabbit's cones", 20);
+    device.waitUntil([&] { return offered(device, kAnyCone); }, "the rabbit's cones", 20);
     const auto cones2 = device.all<Sprite>();
-    EXPECT_EQ(
-        std::ranges::count_if(cones2, [](const auto& s) { return matches("h21_danjuan_*", s->frameName()); }),
-        6)
+    EXPECT_EQ(std::ranges::count_if(cones2, [](const auto& s) { return matches(kAnyCone, s->frameName()); }),
+              6)
         << "the lion's treat has gone";
     kPlayer.playToEnd(device);
     device.shot("3-reward");
-    EXPECT_EQ(device.timesHeard("h21_r3.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("animalin.wav"), 2) << "no third customer";
-    EXPECT_EQ(device.timesHeard("tianjuei.mp3"), 4);
-    EXPECT_THAT(device.timesHeard("h21_r_juzi_*"), AllOf(Ge(2), Le(4)));
+    EXPECT_EQ(device.timesHeard(kRabbit.thanks), 1);
+    EXPECT_EQ(device.timesHeard(kComingIn), 2) << "no third customer";
+    EXPECT_EQ(device.timesHeard(kLicking), 4);
+    EXPECT_THAT(device.timesHeard(sentenceClip(kRabbit, "*")), AllOf(Ge(2), Le(4)));
     EXPECT_THAT(device.reports(), ElementsAre("1 2 3 0 0 0"));
 }
 

@@ -1,8 +1,14 @@
+#include "Game/game_sence/class1/unit4/JQfoundPetFiles.h"
+#include "Game/game_sence/class1/unit4/Pets.h"
 #include "common/PersonalApi.h"
 #include "support/Player.h"
 
 namespace test {
 namespace {
+
+using namespace game::jqFoundPet;
+using Pets = game::VXCIUIV_JQfoundPetLayer;
+const std::string kAnyRunningPet = fmt::format("{}*", kRunningPet);
 
 struct Food {
     const char* frame;
@@ -29,22 +35,21 @@ Vec2 onWindow(Vec2 design) {
 }
 
 Sprite* firstSmear(Device& device) {
-    for (const char* frame :
-         {"h19_gou1.png", "h19_shu1.png", "h19_mao1.png", "h19_niao1.png", "h19_tu1.png", "h19_gui1.png"}) {
-        if (Sprite* smear = device.find(frame)) return smear;
+    for (int pet = 1; pet <= 6; ++pet) {
+        if (Sprite* smear = device.find(Pets::petOf(pet).smears[0])) return smear;
     }
     return nullptr;
 }
 
 // Taps the running pet, gives the foods on the table, and wipes the mouth.
 void play(Device& device) {
-    if (Sprite* towel = device.find("h19_maojin.png")) {
+    if (Sprite* towel = device.find(kTowelFrame)) {
         if (Sprite* smear = firstSmear(device)) return device.drag(towel, smear);
     }
     for (const Food& food : kFoods) {
         if (Sprite* sprite = device.find(food.frame)) return device.drag(sprite, onWindow(food.mouth), 0.2);
     }
-    if (Sprite* pet = device.find("h19_dwzd_*")) device.tap(pet);
+    if (Sprite* pet = device.find(kAnyRunningPet)) device.tap(pet);
 }
 
 const Player kPlayer("pets-in-the-dark", play);
@@ -55,19 +60,19 @@ ON_BOTH_DISPLAYS(PetsInTheDark);
 TEST_P(PetsInTheDark, ThreePetsAreFoundFedAndWiped) {
     Device device(GetParam());
     device.startStep(1, 4, StepKind::UnitGame);
-    device.waitToHear("h19_coming.mp3");
+    device.waitToHear(kWhoIsComing);
     device.shot("1-dark");
     EXPECT_EQ(device.pixelAt({200, 1400}).alpha, 255);
     EXPECT_LT(device.pixelAt({200, 1400}).red + device.pixelAt({200, 1400}).green, 80) << "the room is dark";
-    Sprite* pet = device.waitFor("h19_dwzd_*");
+    Sprite* pet = device.waitFor(kAnyRunningPet);
     device.wait(1.2);
     device.press({1024, 1400});
-    EXPECT_EQ(device.timesHeard("h19_beifaxian.mp3"), 0) << "a tap beside the pet finds nothing";
+    EXPECT_EQ(device.timesHeard(kFound), 0) << "a tap beside the pet finds nothing";
     device.moveTo(pet, 0.1);
     device.shot("2-torch");
     device.release();
     device.tap(pet);
-    EXPECT_EQ(device.timesHeard("h19_beifaxian.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kFound), 1);
 
     // A food dropped away from the mouth goes back.
     kPlayer.playUntil(device, [&] { return device.timesHeard("h19_feeding*.mp3") == 1; });
@@ -84,14 +89,14 @@ TEST_P(PetsInTheDark, ThreePetsAreFoundFedAndWiped) {
     EXPECT_THAT(device.timesHeard("h19_*chi.*"), 0);
     EXPECT_LT(distance(food->position(), place), 1);
 
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h19_cazui.wav") == 1; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kWipe) == 1; });
     device.shot("4-wiped");
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h19_cazui.wav") == 3; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kWipe) == 3; });
     device.wait(5);
     device.shot("5-board");
     device.waitForReward(10);
     EXPECT_EQ(device.timesHeard("h19_*full.mp3"), 3);
-    EXPECT_EQ(device.timesHeard("h19_dagou.mp3"), 3);
+    EXPECT_EQ(device.timesHeard(kTick), 3);
     EXPECT_THAT(device.reports(), ElementsAre("1 4 3 0 0 0"));
 }
 
@@ -105,7 +110,7 @@ TEST(PetsInTheDarkRules, TheLightIsUnderTheFingerOnEveryWindow) {
         SCOPED_TRACE(display.name);
         Device device(display);
         device.startStep(1, 4, StepKind::UnitGame);
-        device.waitToHear("h19_coming.mp3");
+        device.waitToHear(kWhoIsComing);
         const Vec2 finger{windowSize().width * 0.3f, 1300};
         device.press(finger);
         device.step();
@@ -123,7 +128,7 @@ uint32_t seedWith(int pet) {
         Device device(kTablet, seed);
         device.open("pets-in-the-dark");
         for (const auto& sprite : device.all<Sprite>()) {
-            if (sprite->shows(fmt::format("h19_touxiang{:04}.png", pet))) return seed;
+            if (sprite->shows(boardHead(pet))) return seed;
         }
     }
 }
@@ -131,46 +136,46 @@ uint32_t seedWith(int pet) {
 TEST(PetsInTheDarkRules, TheCatsMilkLastBringsTheTowelOnce) {
     Device device(kTablet, seedWith(3));
     device.open("pets-in-the-dark");
-    kPlayer.playUntil(
-        device, [&] { return device.timesHeard("h19_feedingcat.mp3") && device.find("h19_mao_02.png"); });
+    const auto& cat = Pets::petOf(3);
+    kPlayer.playUntil(device, [&] { return device.timesHeard(cat.prompt) && device.find(cat.foodA.frame); });
     device.wait(1);
-    const int forgets = device.timesHeard("l1u4_tivok_forget.mp3");
+    const int forgets = device.timesHeard(kForget);
     const Vec2 mouth = onWindow({995.7, 793.1});
 
     // A cancelled finger gives nothing.
-    Sprite* fish = device.find("h19_mao_02.png");
+    Sprite* fish = device.find(cat.foodA.frame);
     const Vec2 place = fish->position();
     device.press(fish);
     device.moveTo(mouth, 0.1);
     device.cancel();
     device.wait(0.3);
-    EXPECT_EQ(device.timesHeard("h19_maochiyu.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(cat.eatingSound), 0);
     EXPECT_LT(distance(fish->position(), place), 1);
 
     for (int bite = 0; bite < 3; ++bite) {
-        device.drag(device.find("h19_mao_02.png"), mouth, 0.2);
+        device.drag(device.find(cat.foodA.frame), mouth, 0.2);
         device.wait(0.3);
     }
-    EXPECT_EQ(device.timesHeard("h19_maochiyu.mp3"), 3);
-    device.drag(device.find("h19_mao_01.png"), onWindow({1062.9, 618.3}), 0.2);
-    EXPECT_EQ(device.timesHeard("l1u4_tivok_forget.mp3"), forgets + 1) << "at once, for the milk came last";
+    EXPECT_EQ(device.timesHeard(cat.eatingSound), 3);
+    device.drag(device.find(cat.foodB.frame), onWindow({1062.9, 618.3}), 0.2);
+    EXPECT_EQ(device.timesHeard(kForget), forgets + 1) << "at once, for the milk came last";
     // Feeding stays off once the towel is called, so a later touch brings nothing more.
     device.wait(2);
     device.tap({1024, 1300});
     device.wait(2);
-    EXPECT_EQ(device.timesHeard("l1u4_tivok_forget.mp3"), forgets + 1);
-    Sprite* towel = device.find("h19_maojin.png");
+    EXPECT_EQ(device.timesHeard(kForget), forgets + 1);
+    Sprite* towel = device.find(kTowelFrame);
     ASSERT_TRUE(towel);
     EXPECT_NEAR(towel->y(), onWindow({1820, 420}).y, 1) << "the towel has come up once";
-    EXPECT_TRUE(device.find("h19_mao2.png")) << "both smears show";
+    EXPECT_TRUE(device.find(cat.smears[1])) << "both smears show";
 }
 
 TEST(PetsInTheDarkRules, TheMouseEatsFromItsDishesUntilTheyAreDone) {
     Device device(kTablet, seedWith(2));
     device.open("pets-in-the-dark");
-    kPlayer.playUntil(device, [&] {
-        return device.timesHeard("h19_feedingmouse.mp3") && device.find("h19_shu_20001.png");
-    });
+    const auto& mouse = Pets::petOf(2);
+    kPlayer.playUntil(device,
+                      [&] { return device.timesHeard(mouse.prompt) && device.find(mouse.foodB.frame); });
     device.wait(1);
     const Vec2 mouth = onWindow({950.1, 787.2});
     const auto give = [&](const char* dish) {
@@ -182,13 +187,13 @@ TEST(PetsInTheDarkRules, TheMouseEatsFromItsDishesUntilTheyAreDone) {
     give("h19_shu_2000*.png");
     Sprite* dish = device.find("h19_shu_2000*.png");
     ASSERT_TRUE(dish);
-    EXPECT_TRUE(dish->shows("h19_shu_20004.png")) << "the empty dish stays";
-    give("h19_shu_20004.png");
-    EXPECT_EQ(device.timesHeard("h19_laoshuchi.mp3"), 3) << "and gives no more";
+    EXPECT_TRUE(dish->shows(kEmptyDish)) << "the empty dish stays";
+    give(kEmptyDish);
+    EXPECT_EQ(device.timesHeard(mouse.eatingSound), 3) << "and gives no more";
     for (int bite = 0; bite < 3; ++bite) give("h19_shu_1000*.png");
     EXPECT_FALSE(device.find("h19_shu_1000*.png")) << "the other dish has gone";
     device.wait(1.5);
-    EXPECT_TRUE(device.find("h19_maojin.png"));
+    EXPECT_TRUE(device.find(kTowelFrame));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include "Game/game_sence/class2/unit2/QelMyFaceFiles.h"
 #include "support/Player.h"
 
 namespace test {
 namespace {
+
+using namespace game::qelMyFace;
 
 // What a tool works on, and where the finger must be for that.
 struct Job {
@@ -10,12 +13,12 @@ struct Job {
     Vec2 fingerOffset;
 };
 constexpr Job kJobs[] = {
-    {"h31_yaogao.png", "h31_qingchundou.png", {149, 200}},
-    {"h31_pentou.png", "h31_toufapaomo.png", {60, 0}},
-    {"h31_maojin.png", "h31_shuizhu.png", {}},
-    {"h31_guahudao.png", "h31_huxupaomo.png", {126, -109}},
-    {"h31_yaqian.png", "h31_xijun*", {316, -280}},
-    {"h31_yashua.png", "h31_xijun*", {300, -50}},
+    {kToothpaste, kPimple, {149, 200}},
+    {kShower, kHairFoam, {60, 0}},
+    {kTowel, kWaterDrop, {}},
+    {kRazor, kBeardFoam, {126, -109}},
+    {kToothpick, kAnyGerm, {316, -280}},
+    {kToothbrush, kAnyGerm, {300, -50}},
 };
 
 // Takes the tool and passes it through these points, if it can be seen.
@@ -44,9 +47,8 @@ void play(Device& device) {
         if (points.size() > 12) points.resize(12);
         if (stroke(device, tool, points, 0.05)) return;
     }
-    scrub(device, "h31_shampoo.png", {300, 1020, 450, 200}) ||
-        scrub(device, "h31_shenma.png", {-250, 180, 560, 260}) ||
-        scrub(device, "h31_yashua.png", {30, 260, 510, 180});
+    scrub(device, kShampoo, {300, 1020, 450, 200}) || scrub(device, kShavingFoam, {-250, 180, 560, 260}) ||
+        scrub(device, kToothbrush, {30, 260, 510, 180});
 }
 
 const Player kPlayer("face-grooming", play);
@@ -61,8 +63,8 @@ ON_BOTH_DISPLAYS(FaceGrooming);
 TEST_P(FaceGrooming, SixProblemsEndInOneReport) {
     Device device(GetParam());
     device.startStep(2, 2, StepKind::UnitGame);
-    std::set<std::string> tools{"h31_yaogao.png", "h31_shampoo.png",  "h31_pentou.png", "h31_maojin.png",
-                                "h31_shenma.png", "h31_guahudao.png", "h31_yaqian.png", "h31_yashua.png"};
+    std::set<std::string> tools{kToothpaste,  kShampoo, kShower,    kTowel,
+                                kShavingFoam, kRazor,   kToothpick, kToothbrush};
     // Each new tool is first let go in a corner, from where it returns to the hand.
     kPlayer.playUntil(device, [&] {
         std::erase_if(tools, [&](const std::string& name) {
@@ -76,13 +78,13 @@ TEST_P(FaceGrooming, SixProblemsEndInOneReport) {
             EXPECT_LT(distance(tool->position(), inHand), 1) << name;
             return true;
         });
-        return device.timesHeard("h31_monster13.mp3");
+        return device.timesHeard(faceSays(13));
     });
     device.shot("cheer");
     device.waitForReward(4);
     EXPECT_THAT(tools, IsEmpty());
-    EXPECT_EQ(device.timesHeard("h31_xijun*"), 11);
-    EXPECT_EQ(device.timesHeard("h31_kaixin.mp3"), 7);
+    EXPECT_EQ(device.timesHeard(germSqueak("*")), 11);
+    EXPECT_EQ(device.timesHeard(kPleased), 7);
     EXPECT_EQ(device.timesHeard("l2u2_*_1.mp3"), 6);
     EXPECT_EQ(device.timesHeard("l2u2_*_2.mp3"), 5) << "all but the beard are said again";
     EXPECT_THAT(audio::loopingEffects(), IsEmpty());
@@ -92,9 +94,9 @@ TEST_P(FaceGrooming, SixProblemsEndInOneReport) {
 TEST_P(FaceGrooming, TheRazorErasesTheBeardAtItsBladeAndCannotBeTakenOnceDone) {
     Device device(GetParam());
     device.open("face-grooming");
-    playUntilSeen(device, "h31_guahudao.png");
+    playUntilSeen(device, kRazor);
     device.wait(0.4);
-    Sprite* razor = device.find("h31_guahudao.png");
+    Sprite* razor = device.find(kRazor);
     RenderTexture* beard = device.first<RenderTexture>();
     const Vec2 cheek{windowCentre().x - 380, 480};
     EXPECT_EQ(pixelOf(*beard, cheek).alpha, 255);
@@ -106,18 +108,18 @@ TEST_P(FaceGrooming, TheRazorErasesTheBeardAtItsBladeAndCannotBeTakenOnceDone) {
     device.press(razor);
     device.wait(0.3);
     const auto isShaved = [&] { return pixelOf(*beard, {windowCentre().x, 130}).alpha == 0; };
-    for (const auto& foam : device.findAll("h31_huxupaomo.png")) {
+    for (const auto& foam : device.findAll(kBeardFoam)) {
         if (!isShaved()) device.moveTo(foam->position() + Vec2{126, -109});
     }
     device.release();
     ASSERT_TRUE(isShaved());
-    const int cheers = device.timesHeard("h31_kaixin.mp3");
+    const int cheers = device.timesHeard(kPleased);
     device.press(razor);
     device.wait(0.25);
     device.moveTo(cheek);
     device.release();
     device.wait(1.2);
-    EXPECT_EQ(device.timesHeard("h31_kaixin.mp3"), cheers + 1);
+    EXPECT_EQ(device.timesHeard(kPleased), cheers + 1);
     EXPECT_FALSE(Device::canSee(*razor));
 }
 

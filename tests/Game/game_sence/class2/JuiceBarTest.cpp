@@ -1,7 +1,10 @@
+#include "Game/game_sence/class2/unit1/QelColorfulJuiceFiles.h"
 #include "support/Player.h"
 
 namespace test {
 namespace {
+
+using namespace game::qelColorfulJuice;
 
 // Whether a tick, a lock or a done mark lies within reach of it.
 bool isMarked(Device& device, const Sprite& sprite, std::string_view mark, float reach) {
@@ -10,12 +13,12 @@ bool isMarked(Device& device, const Sprite& sprite, std::string_view mark, float
 }
 
 Spot funnel(Device& device) {
-    return Spot(device.find("h36_Block.png")) + Vec2{0, 150};
+    return Spot(device.find(kBlock)) + Vec2{0, 150};
 }
 
 // Clockwise for a positive angle.
 void turnHandle(Device& device, int degrees) {
-    const Sprite* knob = device.find("h36_Handle_liu.png");
+    const Sprite* knob = device.find(kKnob);
     const Vec2 pivot = knob->parent()->parent()->toWorld(knob->parent()->position());
     const Vec2 arm = Spot(knob) - pivot;
     device.press(knob);
@@ -27,22 +30,21 @@ void turnHandle(Device& device, int degrees) {
 }
 
 void play(Device& device) {
-    for (const auto& cup : device.findAll("h36_cup_*")) {
-        if (!isMarked(device, *cup, "h36_done.png", 200) && !isMarked(device, *cup, "h36_lock.png", 100))
+    for (const auto& cup : device.findAll(cupFrame("*"))) {
+        if (!isMarked(device, *cup, kDoneMark, 200) && !isMarked(device, *cup, kLock, 100))
             return device.tap(cup);
     }
-    if (Sprite* circle = device.find("h36_Circle.png")) {
+    if (Sprite* circle = device.find(kCircle)) {
         device.press(circle);
         device.wait(2);
         return device.release();
     }
-    Sprite* straw = device.find("h36_Stick4.png");
-    if (straw && !device.find("h36_Stick_big4.png"))
-        return device.drag(straw, {windowCentre().x - 280, 1100});
-    if (!device.find("h36_Handle_liu.png") || !device.find("h36_Block.png")) return;
-    if (!device.find("h36_Plank.png")) return turnHandle(device, 360);
-    for (const auto& good : device.findAll("h36_Goods*")) {
-        if (matches("*yingzi*", good->frameName()) && !isMarked(device, *good, "h36_dui.png", 50))
+    Sprite* straw = device.find(stickFrame(4));
+    if (straw && !device.find(bigStickFrame(4))) return device.drag(straw, {windowCentre().x - 280, 1100});
+    if (!device.find(kKnob) || !device.find(kBlock)) return;
+    if (!device.find(kGoodsPlank)) return turnHandle(device, 360);
+    for (const auto& good : device.findAll(goodFrame("*"))) {
+        if (matches(goodShadowFrame("*"), good->frameName()) && !isMarked(device, *good, kTick, 50))
             return device.drag(good, funnel(device));
     }
 }
@@ -51,7 +53,7 @@ const Player kPlayer("juice-bar", play);
 
 void choose(Device& device, const std::string& colour) {
     device.wait(5);
-    device.tap(device.find("h36_cup_" + colour + ".png"));
+    device.tap(device.find(cupFrame(colour)));
     device.wait(6.5);
 }
 
@@ -63,8 +65,8 @@ TEST_P(JuiceBar, EightJuicesInTheirColoursEndInOneReport) {
     device.startStep(2, 1, StepKind::UnitGame);
     device.wait(5);
     device.shot("1-board");
-    device.tap(device.find("h36_cup_black.png"));
-    EXPECT_EQ(device.timesHeard("h36_click1.mp3"), 0) << "black is locked";
+    device.tap(device.find(cupFrame("black")));
+    EXPECT_EQ(device.timesHeard(kCupTapped), 0) << "black is locked";
 
     const std::pair<const char*, Colour> juices[] = {{"red", {250, 56, 61}},     {"yellow", {254, 232, 73}},
                                                      {"purple", {151, 46, 233}}, {"white", {251, 251, 251}},
@@ -72,19 +74,19 @@ TEST_P(JuiceBar, EightJuicesInTheirColoursEndInOneReport) {
                                                      {"gray", {170, 170, 170}},  {"pink", {245, 120, 157}}};
     for (const auto& [name, colour] : juices) {
         const std::string word = name;
-        kPlayer.playUntil(device, [&] { return device.timesHeard("h36_n3_" + word + ".mp3"); });
+        kPlayer.playUntil(device, [&] { return device.timesHeard(theJuiceIs(word)); });
         EXPECT_EQ(device.first<Progress>()->sprite()->tint(), colour) << word;
         if (word != "gray") continue;
         device.shot("3-full");
-        kPlayer.playUntil(device, [&] { return device.find("h36_Circle.png"); });
+        kPlayer.playUntil(device, [&] { return device.find(kCircle); });
         device.shot("4-straw");
     }
     kPlayer.playToEnd(device);
-    device.tap(device.find("h36_cup_red.png"));
+    device.tap(device.find(cupFrame("red")));
     device.wait(20);
     device.shot("5-reward");
-    EXPECT_EQ(device.timesHeard("h36_click1.mp3"), 8) << "no juice starts under the reward";
-    EXPECT_EQ(device.timesHeard("h36_n4.mp3"), 0) << "a child who takes a straw at once needs no hint";
+    EXPECT_EQ(device.timesHeard(kCupTapped), 8) << "no juice starts under the reward";
+    EXPECT_EQ(device.timesHeard(kStrawHint), 0) << "a child who takes a straw at once needs no hint";
     EXPECT_THAT(audio::loopingEffects(), IsEmpty());
     EXPECT_THAT(device.reports(), ElementsAre("2 1 3 0 0 0"));
 }
@@ -99,25 +101,25 @@ TEST(JuiceBarRules, OnlyClockwiseTurnsFillTheGlassAndOnlyAfterTheLastGood) {
     turnHandle(device, 360);
     EXPECT_EQ(juice->percent(), 1);
 
-    const Spot good = device.find("h36_Goodsyingzi*");
+    const Spot good = device.find(goodShadowFrame("*"));
     device.drag(good, good + Vec2{0, -600});
     device.drag(good, funnel(device));
     device.wait(2.5);
-    EXPECT_EQ(device.timesHeard("h36_dropin.mp3"), 0) << "the second pick came too soon";
+    EXPECT_EQ(device.timesHeard(kDropIn), 0) << "the second pick came too soon";
     device.press(good);
     device.wait(3);
     device.moveTo(funnel(device), 0.2);
     device.release();
     device.drag(good, funnel(device));
     device.wait(7);
-    EXPECT_EQ(device.timesHeard("h36_dropin.mp3"), 1) << "the good goes in once";
+    EXPECT_EQ(device.timesHeard(kDropIn), 1) << "the good goes in once";
 
     turnHandle(device, -360);
     EXPECT_EQ(juice->percent(), 1);
     turnHandle(device, 500);
     EXPECT_EQ(juice->percent(), 31);
 
-    const Sprite* knob = device.find("h36_Handle_liu.png");
+    const Sprite* knob = device.find(kKnob);
     device.drag(knob, {856 - 440 + 33, 1000}, 0);
     EXPECT_TRUE(std::isfinite(knob->parent()->rotation())) << "straight above the pivot";
 }
@@ -125,12 +127,12 @@ TEST(JuiceBarRules, OnlyClockwiseTurnsFillTheGlassAndOnlyAfterTheLastGood) {
 TEST(JuiceBarRules, AfterTheFirstJuiceHintsWaitForFifteenIdleSeconds) {
     Device device;
     device.open("juice-bar");
-    device.waitFor("h36_Hand.png", 5);
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h36_juzi_yellow.mp3"); });
+    device.waitFor(kHand, 5);
+    kPlayer.playUntil(device, [&] { return device.timesHeard(juiceSentence("yellow")); });
     device.wait(13);
-    EXPECT_FALSE(device.find("h36_Hand.png"));
-    device.waitFor("h36_Hand.png", 3);
-    EXPECT_EQ(device.timesHeard("h36_juicerblink.mp3"), 1);
+    EXPECT_FALSE(device.find(kHand));
+    device.waitFor(kHand, 3);
+    EXPECT_EQ(device.timesHeard(kJuicerBlinks), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace qelIceCreamAndJuice;
 
 namespace {
 
@@ -42,37 +43,30 @@ std::vector<int> fillingOrder(int n) {
 
 bool VXCIUII_QelIceCreamAndJuice::init() {
     if (!TempGameBaseLayer::init()) return false;
-    assets_.sound(kFiles.clip("s186bgmusic.mp3"));
-    kFiles.preload(assets_,
-                   {"animalin.wav", "h21_d1.mp3", "h21_r1.mp3", "h21_n1.mp3", "h21_d3.mp3", "h21_r3.mp3",
-                    "en.mp3", "rabbiten.mp3", "s186lionend1.mp3", "s186lionend2.mp3", "s186lionend3.mp3",
-                    "s186rabbitend1.mp3", "s186rabbitend2.mp3", "s186rabbitend3.mp3", "lionhappy.wav",
-                    "tianjuei.mp3", "thingin.wav", "s186dragok.mp3", "successsound.mp3"});
-    for (const char* flavour : kFlavourWords) {
-        kFiles.preload(assets_, {fmt::format("h21_d_juzi_{}.mp3", flavour)});
-        kFiles.preload(assets_, {fmt::format("h21_r_juzi_{}.mp3", flavour)});
-    }
-    for (const char* sheet :
-         {"newIceimage", "s186animalImage", "s186animalImage_1", "s186animalImage2_1", "bg_List", "s186juzi"})
-        assets_.sheet(kFiles.image(sheet) + ".plist");
+    kFiles.preload(assets_, {kMusic, kComingIn, kLion.hello, kRabbit.hello, kShopkeeperHello, kLion.thanks,
+                             kRabbit.thanks, kLion.looking, kRabbit.looking});
+    for (const CustomerClips* each : {&kLion, &kRabbit})
+        for (const char* end : each->ends) kFiles.preload(assets_, {end});
+    kFiles.preload(assets_, {kLionPleased, kLicking, kThingIn, kGoodDrop, kSuccess});
+    for (const char* flavour : kFlavourWords)
+        kFiles.preload(assets_, {sentenceClip(kLion, flavour), sentenceClip(kRabbit, flavour)});
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
 
     treat_ = add(make<Node>(), {.z = 20});
     addTivokLogo(*this, 0, 999, false);
     add(Sprite::fromFrame("h21_bj2_0001.png"), {.at = centred({1024, 768}), .scale = 4.2f});
-    customer_ = add(Sprite::fromFrame("h21_dw_0001.png"),
-                    {.at = oldGetFitPosition(-705, 900.4f, Pin::BottomLeft), .scale = 2});
-    add(Sprite::fromFrame("h21_bj2.png"), {.at = oldGetFitPosition(1024, 267, Pin::Bottom), .scale = 4.2f});
-    tray_ = add(Sprite::fromFile(kFiles.image("h21_tp_0001.png")),
-                {.at = oldGetFitPosition(3848, 578, Pin::Right)});
-    const auto offered = [this](std::vector<Ref<Sprite>>& list, const char* format, int tag) {
+    customer_ =
+        add(Sprite::fromFrame("h21_dw_0001.png"), {.at = fit(-705, 900.4f, Pin::BottomLeft), .scale = 2});
+    add(Sprite::fromFrame("h21_bj2.png"), {.at = fit(1024, 267, Pin::Bottom), .scale = 4.2f});
+    tray_ = add(Sprite::fromFile(kFiles.picture(kTray)), {.at = fit(3848, 578, Pin::Right)});
+    const auto offered = [this](std::vector<Ref<Sprite>>& list, const char* item, int tag) {
         for (int n = 1; n <= 6; ++n)
-            list.push_back(
-                add(Sprite::fromFrame(fmt::format(fmt::runtime(format), n)),
-                    {.at = oldGetFitPosition(-2000, -2000, Pin::Auto), .tag = tag + n, .scale = 0}));
+            list.push_back(add(Sprite::fromFrame(offeredFrame(item, n)),
+                               {.at = fit(-2000, -2000), .tag = tag + n, .scale = 0}));
     };
-    offered(containers_, "h21_danjuan_{:04}.png", kContainerTag);
-    offered(flavours_, "h21_kw_{:04}.png", kFlavourTag);
-    offered(ornaments_, "h21_ys_{:04}.png", kOrnamentTag);
+    offered(containers_, kContainer, kContainerTag);
+    offered(flavours_, kFlavour, kFlavourTag);
+    offered(ornaments_, kOrnament, kOrnamentTag);
     setTouchPriority(kFirstTouchPriority + 1);
     return true;
 }
@@ -80,11 +74,19 @@ bool VXCIUII_QelIceCreamAndJuice::init() {
 void VXCIUII_QelIceCreamAndJuice::onEnter() {
     playSoundWelcome();
     runAfter(2.2f, [this] { animalComeOutAndSay(); });
-    audio::playMusic(kFiles.clip("s186bgmusic.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
     setTouchEnabled(true);
 }
 
 // ---- The customers ----
+
+void VXCIUII_QelIceCreamAndJuice::playSoundWelcome() {
+    kFiles.play(kWelcome);
+}
+
+const CustomerClips& VXCIUII_QelIceCreamAndJuice::customer() const {
+    return isLion() ? kLion : kRabbit;
+}
 
 std::string VXCIUII_QelIceCreamAndJuice::customerFrame(int number) const {
     // The rabbit's frames from 10 on keep an extra zero.
@@ -103,7 +105,7 @@ void VXCIUII_QelIceCreamAndJuice::act(Frames frames, float delay, int times, boo
 }
 
 void VXCIUII_QelIceCreamAndJuice::animalComeOutAndSay() {
-    stage_ = kContainers;
+    stage_ = Stage::Containers;
     treat_->setPosition({});
     treat_->setScale(1);
     treat_->setVisible(true);
@@ -111,7 +113,7 @@ void VXCIUII_QelIceCreamAndJuice::animalComeOutAndSay() {
     scoops_.clear();
     tray_->setScale(1);
     customer_->setFrame(isLion() ? "h21_dw_0001.png" : "h21_tz_0001.png");
-    customer_->run(sequence(wait(0.25f), kFiles.playing("animalin.wav"),
+    customer_->run(sequence(wait(0.25f), kFiles.playing(kComingIn),
                             eased(ease::backOut, moveBy(1, {1000, 0})), call([this] { animalSayAction(); })));
     runAfter(3.5f, [this] { cupComeOut(); });
 }
@@ -120,8 +122,8 @@ void VXCIUII_QelIceCreamAndJuice::animalSayAction() {
     const Frames talking =
         framesNumbered("h21_say_{:04}.png", isLion() ? std::vector{2, 1} : std::vector{4, 3});
     act(talking, 0.2f, 6, true);
-    kFiles.play(isLion() ? "h21_d1.mp3" : "h21_r1.mp3");
-    runAfter(2, [] { kFiles.play("h21_n1.mp3"); });
+    kFiles.play(customer().hello);
+    runAfter(2, [] { kFiles.play(kShopkeeperHello); });
 }
 
 void VXCIUII_QelIceCreamAndJuice::animalWaitAction() {
@@ -136,7 +138,7 @@ void VXCIUII_QelIceCreamAndJuice::animalSeeAction() {
     Frames frames;
     for (int number : {8, 9, 9, 9}) frames.push_back(frameCache().get(customerFrame(number)));
     act(frames, 0.3f, 1, true);
-    kFiles.play(isLion() ? "en.mp3" : "rabbiten.mp3");
+    kFiles.play(customer().looking);
 }
 
 void VXCIUII_QelIceCreamAndJuice::animalWantAction() {
@@ -149,7 +151,7 @@ void VXCIUII_QelIceCreamAndJuice::animalWantAction() {
 }
 
 void VXCIUII_QelIceCreamAndJuice::tianzuiSound() {
-    if (stage_ == kFinished) kFiles.play("tianjuei.mp3");
+    if (stage_ == Stage::Finished) kFiles.play(kLicking);
 }
 
 void VXCIUII_QelIceCreamAndJuice::icreamGotoLift() {
@@ -163,12 +165,10 @@ void VXCIUII_QelIceCreamAndJuice::animalSeeDownAction() {
     act({frameCache().get(customerFrame(10)), frameCache().get(customerFrame(11))}, 0.2f, 2, false);
     rng::seedFromClock();
     const bool even = rng::draw() % 2 == 0;
-    if (isLion())
-        kFiles.play(even ? "s186lionend1.mp3" : "s186lionend3.mp3");
-    else
-        kFiles.play(even ? "s186rabbitend2.mp3" : "s186rabbitend3.mp3");
+    // The lion says its first or its third, the rabbit its second or its third.
+    kFiles.play(customer().ends[even ? (isLion() ? 0 : 1) : 2]);
     runAfter(1, [this] {
-        kFiles.play(isLion() ? "h21_d3.mp3" : "h21_r3.mp3");
+        kFiles.play(customer().thanks);
         animalHappyAction();
         runAfter(1, [this] { animalOutAndNext(); });
     });
@@ -179,13 +179,13 @@ void VXCIUII_QelIceCreamAndJuice::animalHappyAction() {
     for (int number = 12; number <= (isLion() ? 13 : 14); ++number)
         frames.push_back(frameCache().get(customerFrame(number)));
     act(frames, 0.2f, 2, false);
-    if (isLion()) kFiles.play("lionhappy.wav");
+    if (isLion()) kFiles.play(kLionPleased);
 }
 
 void VXCIUII_QelIceCreamAndJuice::animalOutAndNext() {
     ++customerNumber_;
     if (customerNumber_ >= 2) return runAfter(2.5f, [this] { changeScene(); });
-    tray_->run(sequence(moveBy(1, {-1000, 0}), place(oldGetFitPosition(3848, 578, Pin::Right))));
+    tray_->run(sequence(moveBy(1, {-1000, 0}), place(fit(3848, 578, Pin::Right))));
     for (const auto& ornament : ornaments_) ornament->run(scaleTo(0.2f, 0));
     customer_->run(moveBy(1, {-1000, 0}));
     // The lion's treat slides out and goes.
@@ -206,7 +206,7 @@ void VXCIUII_QelIceCreamAndJuice::offer(std::vector<Ref<Sprite>>& items, float f
     PersonalApi::shuffleBySwaps(items, 100);
     for (int i = 0; i < 4 && i < std::ssize(items); ++i) {
         Sprite& item = *items[i];
-        item.setPosition(oldGetFitPosition(firstX + stepX * i, y, Pin::Bottom));
+        item.setPosition(fit(firstX + stepX * i, y, Pin::Bottom));
         const int number = item.tag() % 10;
         const bool container = item.tag() / 10 == 1;
         const float wide = container ? (number >= 5 ? 0.45f : 0.75f) : 1;
@@ -218,7 +218,7 @@ void VXCIUII_QelIceCreamAndJuice::offer(std::vector<Ref<Sprite>>& items, float f
 void VXCIUII_QelIceCreamAndJuice::cupComeOut() {
     offer(containers_, 250, 500, 236);
     tray_->run(sequence(eased(ease::backOut, moveTo(0.7f, {windowSize().width / 2, tray_->height()})),
-                        kFiles.playing("thingin.wav")));
+                        kFiles.playing(kThingIn)));
 }
 
 void VXCIUII_QelIceCreamAndJuice::ballShadowComeOut(int container) {
@@ -230,31 +230,30 @@ void VXCIUII_QelIceCreamAndJuice::ballShadowComeOut(int container) {
     const std::vector<int> order = fillingOrder(n);
     for (auto number = order.rbegin(); number != order.rend(); ++number) {
         const Vec2 at = places[*number - 1];
-        places_.push_back(
-            treat_->add(Sprite::fromFrame("h21_ss_060001.png"), {.at = {middle + at.x, at.y}, .z = 50}));
+        places_.push_back(treat_->add(Sprite::fromFrame(fmt::format("{}{:04}.png", kTreatPart, 1)),
+                                      {.at = {middle + at.x, at.y}, .z = 50}));
     }
     offer(flavours_, 250, 496, 280);
-    runAfter(0.5f, [] { kFiles.play("thingin.wav"); });
-    runAfter(1.5f, [] { kFiles.play("l1u2_man_whatlike.mp3"); });
+    runAfter(0.5f, [] { kFiles.play(kThingIn); });
+    runAfter(1.5f, [] { kFiles.play(kWhatLike); });
 }
 
 void VXCIUII_QelIceCreamAndJuice::OrnamentSptComeOut() {
     for (const auto& flavour : flavours_) flavour->run(scaleTo(0.2f, 0));
     offer(ornaments_, 230, 496, 268);
-    runAfter(0.5f, [] { kFiles.play("thingin.wav"); });
+    runAfter(0.5f, [] { kFiles.play(kThingIn); });
 }
 
 // The customer says that it likes the flavour.
 void VXCIUII_QelIceCreamAndJuice::showSentence(int flavour) {
     const std::string word = kFlavourWords[flavour];
     const bool lion = isLion();
-    showSpeechBubble(*this,
-                     {.file = "res/PublicImage/h24_kuang03.png",
-                      .at = oldGetFitPosition(lion ? Vec2{912, 1116} : Vec2{878, 928}, Pin::Left),
-                      .sentenceFrame = fmt::format("unit9_{}_juzi.png", word),
-                      .sentenceAt = oldGetFitPosition(lion ? Vec2{940, 1114} : Vec2{906, 926}, Pin::Left),
-                      .mirrored = true});
-    kFiles.play(fmt::format("h21_{}_juzi_{}.mp3", lion ? "d" : "r", word));
+    showSpeechBubble(*this, {.file = "res/PublicImage/h24_kuang03.png",
+                             .at = fit(lion ? Vec2{912, 1116} : Vec2{878, 928}, Pin::Left),
+                             .sentenceFrame = fmt::format("unit9_{}_juzi.png", word),
+                             .sentenceAt = fit(lion ? Vec2{940, 1114} : Vec2{906, 926}, Pin::Left),
+                             .mirrored = true});
+    kFiles.play(sentenceClip(customer(), word));
 }
 
 // ---- Touch ----
@@ -262,13 +261,13 @@ void VXCIUII_QelIceCreamAndJuice::showSentence(int flavour) {
 Ref<Sprite> VXCIUII_QelIceCreamAndJuice::copyOf(const Sprite& source) const {
     const int tag = source.tag();
     std::string frame = source.frameName();
-    if (tag / 10 * 10 == kFlavourTag) frame = fmt::format("h21_ss_06{:04}.png", tag - 19);
+    if (tag / 10 * 10 == kFlavourTag) frame = fmt::format("{}{:04}.png", kTreatPart, tag - 19);
     if (tag / 10 * 10 == kOrnamentTag) {
-        frame = fmt::format("h21_ss_06{:04}.png", tag - 23);
+        frame = fmt::format("{}{:04}.png", kTreatPart, tag - 23);
         if (tag == 32 || tag == 34) {
             rng::seedFromClock();
             constexpr const char* kEndings[] = {"_1", "_2", ""};
-            frame = fmt::format("h21_ss_06{:04}{}.png", tag - 23, kEndings[rng::draw() % 3]);
+            frame = fmt::format("{}{:04}{}.png", kTreatPart, tag - 23, kEndings[rng::draw() % 3]);
         }
     }
     const auto copy = Sprite::fromFrame(frame);
@@ -277,8 +276,10 @@ Ref<Sprite> VXCIUII_QelIceCreamAndJuice::copyOf(const Sprite& source) const {
 }
 
 bool VXCIUII_QelIceCreamAndJuice::onTouchBegan(const Touch& touch) {
-    if (dragged_ || stage_ > kOrnaments) return true;
-    const auto& list = stage_ == kContainers ? containers_ : stage_ == kFlavours ? flavours_ : ornaments_;
+    if (dragged_ || stage_ > Stage::Ornaments) return true;
+    const auto& list = stage_ == Stage::Containers ? containers_
+                       : stage_ == Stage::Flavours ? flavours_
+                                                   : ornaments_;
     // One copy a touch: of the last item under the finger.
     Sprite* source = nullptr;
     for (const auto& item : list) {
@@ -287,10 +288,10 @@ bool VXCIUII_QelIceCreamAndJuice::onTouchBegan(const Touch& touch) {
     if (!source) return true;
     dragged_ = treat_->add(
         copyOf(*source),
-        {.at = treat_->toLocal(touch.position), .z = stage_ == kContainers ? 50 : 150, .scale = 0.8f});
+        {.at = treat_->toLocal(touch.position), .z = stage_ == Stage::Containers ? 50 : 150, .scale = 0.8f});
     dragged_->run(scaleTo(0.1f, 1));
     dragStart_ = touch.position;
-    if (stage_ == kFlavours)
+    if (stage_ == Stage::Flavours)
         showWord(kFlavourWords[source->tag() - kFlavourTag - 1], source->position() + Vec2{0, 200}, 0.7f,
                  false);
     return true;
@@ -303,9 +304,9 @@ void VXCIUII_QelIceCreamAndJuice::onTouchMoved(const Touch& touch) {
 void VXCIUII_QelIceCreamAndJuice::onTouchEnded(const Touch&) {
     if (!dragged_) return;
     Ref<Sprite> copy = std::exchange(dragged_, nullptr);
-    if (stage_ == kContainers) return dropContainer(copy);
-    if (stage_ == kFlavours) return dropFlavour(copy);
-    if (stage_ == kOrnaments) return dropOrnament(copy);
+    if (stage_ == Stage::Containers) return dropContainer(copy);
+    if (stage_ == Stage::Flavours) return dropFlavour(copy);
+    if (stage_ == Stage::Ornaments) return dropOrnament(copy);
     sendBack(*copy);
 }
 
@@ -317,9 +318,9 @@ void VXCIUII_QelIceCreamAndJuice::sendBack(Sprite& copy) {
 void VXCIUII_QelIceCreamAndJuice::dropContainer(Ref<Sprite> copy) {
     const float middle = windowSize().width / 2;
     if (!copy->worldBounds().contains({middle, kTreatMiddleY})) return sendBack(*copy);
-    stage_ = kFlavours;
+    stage_ = Stage::Flavours;
     animalSeeAction();
-    kFiles.play("s186dragok.mp3");
+    kFiles.play(kGoodDrop);
     const int container = copy->tag() - kCopy - kContainerTag;
     const float y = container == 6 ? 661 : container == 5 ? 708 : kTreatMiddleY;
     copy->run(sequence(moveTo(0.2f, treat_->toLocal({middle, y})),
@@ -332,7 +333,7 @@ void VXCIUII_QelIceCreamAndJuice::dropFlavour(Ref<Sprite> copy) {
     const bool onPlace =
         std::ranges::any_of(places_, [&](const auto& place) { return place->worldBounds().contains(at); });
     if (!onPlace) return sendBack(*copy);
-    kFiles.play("s186dragok.mp3");
+    kFiles.play(kGoodDrop);
     const int flavour = copy->tag() - kCopy - kFlavourTag - 1;
     copy->setTag(copy->tag() + kCopy);
     scoops_.push_back(copy);
@@ -347,9 +348,9 @@ void VXCIUII_QelIceCreamAndJuice::dropFlavour(Ref<Sprite> copy) {
     runAfter(1, [this, flavour] { showSentence(flavour); });
     runAfter(2.5f, [this] { openTouch(); });
     if (!places_.empty()) return;
-    stage_ = kOrnaments;
+    stage_ = Stage::Ornaments;
     OrnamentSptComeOut();
-    runAfter(2.5f, [] { kFiles.play("l1u2_man_whatelse.mp3"); });
+    runAfter(2.5f, [] { kFiles.play(kWhatElse); });
 }
 
 void VXCIUII_QelIceCreamAndJuice::dropOrnament(Ref<Sprite> copy) {
@@ -357,7 +358,7 @@ void VXCIUII_QelIceCreamAndJuice::dropOrnament(Ref<Sprite> copy) {
     const bool onScoop =
         std::ranges::any_of(scoops_, [&](const auto& scoop) { return scoop->worldBounds().contains(at); });
     if (!onScoop) return sendBack(*copy);
-    kFiles.play("s186dragok.mp3");
+    kFiles.play(kGoodDrop);
     // On the scoop placed last of those that have none.
     const Ref<Sprite> scoop = scoops_.back();
     scoops_.pop_back();
@@ -366,10 +367,10 @@ void VXCIUII_QelIceCreamAndJuice::dropOrnament(Ref<Sprite> copy) {
     copy->run(moveTo(0.2f, scoop->position()));
     animalWantAction();
     if (!scoops_.empty()) return;
-    debugLog("=====stepNum:{}:", stage_);
-    stage_ = kFinished;
-    add(Particles::once(kFiles.image("dewell.plist")), {.at = centred({1024, 768}), .z = 999});
-    kFiles.play("successsound.mp3");
+    debugLog("=====stepNum:{}:", int(stage_));
+    stage_ = Stage::Finished;
+    add(Particles::once(kFiles.picture(kWellDone)), {.at = centred({1024, 768}), .z = 999});
+    kFiles.play(kSuccess);
     runAfter(2.5f, [this] { icreamGotoLift(); });
 }
 

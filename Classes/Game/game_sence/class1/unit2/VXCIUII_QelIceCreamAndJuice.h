@@ -4,6 +4,7 @@
 // finished treat goes to the customer, who says thank you and leaves. A copy that misses flies back.
 #pragma once
 
+#include "Game/game_sence/class1/unit2/QelIceCreamAndJuiceFiles.h"
 #include "Game/publicClass/Stagecraft.h"
 #include "course/TempGameBaseLayer.h"
 
@@ -14,9 +15,7 @@ public:
     static Ref<Scene> scene() { return sceneOf<VXCIUII_QelIceCreamAndJuice>(); }
 
 private:
-    static constexpr stagecraft::Files kFiles{"qel_iceCreamAndJuice/image/", "qel_iceCreamAndJuice/audio/"};
-
-    enum Stage { kContainers, kFlavours, kOrnaments, kFinished };
+    enum class Stage { Containers, Flavours, Ornaments, Finished };
     // Tags: an offered item's kind and number, a dragged copy's, a placed one's, and a copy that missed.
     static constexpr int kContainerTag = 10, kFlavourTag = 20, kOrnamentTag = 30;
     static constexpr int kCopy = 100, kMissed = 999;
@@ -31,7 +30,7 @@ private:
     void onTouchCancelled(const Touch&) override {}
 
     // ---- The customers ----
-    void playSoundWelcome() { kFiles.play("l1u2_man_welcome.mp3"); }
+    void playSoundWelcome();
     void animalComeOutAndSay();
     void animalSayAction();
     void animalWaitAction();
@@ -44,6 +43,7 @@ private:
     void changeScene();
     void icreamGotoLift();
     bool isLion() const { return customerNumber_ == 0; }
+    const qelIceCreamAndJuice::CustomerClips& customer() const;
     // Frames of the lion or the rabbit in either numbering, and an animation of them that the idle loop
     // follows.
     std::string customerFrame(int number) const;
@@ -67,7 +67,7 @@ private:
     Ref<Sprite> customer_, tray_;
     Ref<Node> treat_;
     int customerNumber_ = 0;
-    int stage_ = kContainers;
+    Stage stage_ = Stage::Containers;
     Ref<Sprite> dragged_;
     Vec2 dragStart_;
 };

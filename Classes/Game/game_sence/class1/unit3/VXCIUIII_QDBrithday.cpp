@@ -3,6 +3,7 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace qdBrithday;
 
 namespace {
 
@@ -26,10 +27,6 @@ constexpr Vec2 kMascotMouth{394, 804};
 constexpr Vec2 kPlateCandles[kHoles] = {{233, 259}, {374, 188}, {568, 177},
                                         {785, 285}, {653, 390}, {453, 395}};
 
-std::string candleFrame(int number) {
-    return fmt::format("h15_lz_{:04}.png", number);
-}
-
 // The fixed steps of a bubble: in, a while, out.
 Action bubbleShowing() {
     return sequence(fadeIn(0.5f), wait(1.5f), fadeOut(0.5f));
@@ -44,23 +41,22 @@ Ref<Animation> animationOf(const std::string& prefix, std::initializer_list<int>
 bool VXCIUIII_QDBrithday::init() {
     if (!TempGameBaseLayer::init()) return false;
     addTivokLogo(*this, 4, 99, true);
-    for (const char* sheet : {"h15_brithday_cat", "h15brithdayImages1", "h15_normalimage"})
-        assets_.sheet(kFiles.image(sheet) + ".plist");
-    assets_.sound(kFiles.clip("h15bg.mp3"));
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    kFiles.preload(assets_, {kMusic});
 
-    const Value list = Value::load(kFiles.image("h15_brithdayScene.plist"));
+    const Value list = Value::load(kFiles.picture(kScene));
     for (const Value& name : list["imageName"]) guestsLeft_.push_back(name.text());
     contents_ = list["imageContent"];
 
     background_ =
-        add(Sprite::fromFile(kFiles.image("h15_lbj_0001.png")), {.at = windowCentre(), .z = -2, .scale = 2});
-    mascot_ = add(Sprite::fromFrame("h15_xsz_0001.png"), {.at = fitted({-311, 830}), .z = 2, .scale = 2});
-    table_ = add(Sprite::fromFrame("h15_lzbA_0001.png"), {.at = fitted({1024.5, 347})});
+        add(Sprite::fromFile(kFiles.picture(kLitRoom)), {.at = windowCentre(), .z = -2, .scale = 2});
+    mascot_ = add(Sprite::fromFrame(fmt::format("{}0001.png", kMascot)),
+                  {.at = fit({-311, 830}), .z = 2, .scale = 2});
+    table_ = add(Sprite::fromFrame(kTableLit), {.at = fit({1024.5, 347})});
     table_->setScale(4, 2);
-    cake_ = add(Sprite::fromFrame("h15_dg_0001.png"), {.at = fitted({1055, -452}), .z = 3, .scale = 0.5f});
-    stand_ = cake_->add(Sprite::fromFrame("h15_dzL_0001.png"), {.at = {575, 500}, .z = -1, .scale = 2});
-    PersonalApi::creatSpriteByPlist(kFiles.image("h15_brithdayScene.plist"), "sprites", *this, false,
-                                    Pin::Auto);
+    cake_ = add(Sprite::fromFrame("h15_dg_0001.png"), {.at = fit({1055, -452}), .z = 3, .scale = 0.5f});
+    stand_ = cake_->add(Sprite::fromFrame(kStandLit), {.at = {575, 500}, .z = -1, .scale = 2});
+    PersonalApi::creatSpriteByPlist(kFiles.picture(kScene), "sprites", *this, false, Pin::Auto);
     agesLeft_ = PersonalApi::getNumbersArr(6, 6);
     dark_ = add(make<ColourLayer>(kBlack.withAlpha(kDarkOpacity)), {.z = kDarkZ, .hidden = true});
     setTouchPriority(kFirstTouchPriority + 1);
@@ -68,24 +64,23 @@ bool VXCIUIII_QDBrithday::init() {
 }
 
 void VXCIUIII_QDBrithday::onEnter() {
-    candlePlate_ = add(Sprite::fromFrame("h15_yz_0001.png"), {.at = fitted(kPlateUp), .z = 6});
+    candlePlate_ = add(Sprite::fromFrame(kCandlePlate), {.at = fit(kPlateUp), .z = 6});
     for (int i = 0; i < kHoles; ++i) {
         plateCandles_.push_back(
             candlePlate_->add(Sprite::fromFrame(candleFrame(i + 1)), {.at = kPlateCandles[i], .tag = i + 1}));
     }
     dragged_ = add(Sprite::fromFrame(candleFrame(1)), {.z = 100, .hidden = true});
-    glow_ = add(Sprite::fromFile(kFiles.image("h15_gg_0001.png")),
+    glow_ = add(Sprite::fromFile(kFiles.picture(kGlow)),
                 {.at = windowCentre(), .z = 100, .scale = 2, .opacity = 0});
-    banner_ = add(Sprite::fromFrame("h15_happy_0002.png"), {.at = fitted(kBannerUp), .z = 100});
-    popper_ =
-        add(Sprite::fromFrame("h15_ph_0001.png"), {.at = fitted(kPopperRest), .z = 1000, .tag = kPopperTag});
-    lionSay_ = animationOf("h15_xsz_000", {1, 2, 1}, 0.2f);
+    banner_ = add(Sprite::fromFrame(kBannerWaiting), {.at = fit(kBannerUp), .z = 100});
+    popper_ = add(Sprite::fromFrame(kPopper), {.at = fit(kPopperRest), .z = 1000, .tag = kPopperTag});
+    lionSay_ = animationOf(fmt::format("{}000", kMascot), {1, 2, 1}, 0.2f);
     if (guestsLeft_.empty() || !contents_) {
         debugLog("the party has no guests");
     } else {
         beginGame();
     }
-    audio::playMusic(kFiles.clip("h15bg.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
 }
 
 void VXCIUIII_QDBrithday::onExit() {
@@ -104,7 +99,7 @@ void VXCIUIII_QDBrithday::beginGame() {
     const Value& content = contents_[guest_];
     if (!guestSprite_) guestSprite_ = add(make<Sprite>(), {.z = 1, .scale = 2});
     guestSprite_->setFrame(guest_ + "1.png");
-    guestSprite_->setPosition(fitted({2370, 805}));
+    guestSprite_->setPosition(fit({2370, 805}));
 
     if (!hat_) {
         hat_ = guestSprite_->add(Sprite::fromFrame("h15_mz_0001.png"), {.z = 4});
@@ -117,10 +112,10 @@ void VXCIUIII_QDBrithday::beginGame() {
     hat_->setFrame(fmt::format("h15_mz_{:04}.png", age_));
     chooseHoles();
 
-    kFiles.play("h15lionin.mp3");
+    kFiles.play(kMascotIn);
     mascot_->run(moveBy(0.4147f, kMascotWalk));
     guestSprite_->run(sequence(wait(0.5f), moveBy(0.4233f, kGuestWalk)));
-    kFiles.play(fmt::format("h15in{}.mp3", rng::drawBelow(3) + 1));
+    kFiles.play(guestIn(rng::drawBelow(3) + 1));
     cake_->run(sequence(wait(1.244f), call([this] { playCakeAudio(); }),
                         spawn(moveBy(0.904f, kCakeRise), scaleTo(0.904f, 1)),
                         call([this] { beginDialog(); })));
@@ -138,7 +133,7 @@ void VXCIUIII_QDBrithday::chooseHoles() {
         }
         const auto candle =
             hole->add(Sprite::fromFrame(candleFrame(1)), {.at = {20, 133}, .z = 4, .tag = 1, .hidden = true});
-        const auto flame = candle->add(Sprite::fromFrame("h15_hy_0001.png"),
+        const auto flame = candle->add(Sprite::fromFrame(fmt::format("{}0001.png", kFlame)),
                                        {.at = {39, 263}, .z = 6, .tag = 1, .hidden = true});
         const auto glow = flame->add(Sprite::fromFrame("h15_xg_0001.png"),
                                      {.at = {18, 38}, .z = -1, .tag = 1, .hidden = true});
@@ -150,7 +145,7 @@ void VXCIUIII_QDBrithday::makeBubbles() {
     const Value& content = contents_[guest_];
     if (!askBubble_) {
         askBubble_ = add(Sprite::fromFile("res/PublicImage/h24_kuang02.png"),
-                         {.at = oldGetFitPosition(883, 940, Pin::Left), .z = 100, .opacity = 0});
+                         {.at = fit(883, 940, Pin::Left), .z = 100, .opacity = 0});
         askBubble_->setFlippedX(true);
         askBubble_->setCascadesOpacity(true);
         askBubble_->add(Sprite::fromFrame("unit3_howold_juzi.png"), {.at = {390, 69}});
@@ -159,34 +154,34 @@ void VXCIUIII_QDBrithday::makeBubbles() {
         answer_ = answerBubble_->add(make<Sprite>(), {.at = {255, 69}});
     }
     answerBubble_->setPosition(
-        oldGetFitPosition(content["eatX"].toFloat() - 450, content["eatY"].toFloat() + 80, Pin::Right));
+        fit(content["eatX"].toFloat() - 450, content["eatY"].toFloat() + 80, Pin::Right));
 }
 
-std::string VXCIUIII_QDBrithday::guestClip(std::string_view ending) const {
-    return PersonalApi::getSystemPath(contents_[guest_]["wordAudioFile"].text()).append(ending);
+void VXCIUIII_QDBrithday::playGuest(std::string_view ending) const {
+    kUnitGame.play(fmt::format("{}{}", contents_[guest_]["wordAudioFile"].text(), ending));
 }
 
 void VXCIUIII_QDBrithday::beginDialog() {
     animalSmile_ = animationOf(guest_, {1, 2, 1}, 0.3f);
     guestSprite_->run(repeat(2, animate(animalSmile_)));
-    audio::playEffect(guestClip("welcome.mp3"));
+    playGuest(kGuestWelcome);
     runAfter(3, [this] { lionSayAudio(); });
 }
 
 void VXCIUIII_QDBrithday::lionSayAudio() {
     mascot_->run(repeat(3, animate(lionSay_)));
-    kFiles.play("h15_d_juzi_ask.mp3");
+    kFiles.play(kAsk);
     askBubble_->run(sequence(bubbleShowing(), call([this] { animalAskAudio(); })));
 }
 
 void VXCIUIII_QDBrithday::animalAskAudio() {
     guestSprite_->run(animate(animalSmile_));
-    audio::playEffect(guestClip(fmt::format("juzi_{}.mp3", age_)));
+    playGuest(guestAge(age_));
     answer_->setFrame(fmt::format("unit3_{}_juzi.png", age_));
     answerBubble_->run(bubbleShowing());
     hat_->run(repeat(2, swell(0.3f, 1.1f)));
     candlePlate_->run(sequence(wait(1.8f), call([this] { playCandlePlateAudio(); }),
-                               moveTo(0.5f, fitted(kPlateDown)), call([this] { candleHoleAppear(); })));
+                               moveTo(0.5f, fit(kPlateDown)), call([this] { candleHoleAppear(); })));
 }
 
 void VXCIUIII_QDBrithday::candleHoleAppear() {
@@ -251,7 +246,7 @@ bool VXCIUIII_QDBrithday::takeCandle(Vec2 point) {
     dragged_->setVisible(true);
     dragged_->run(swell(0.1f, 1.1f));
     (*candle)->setVisible(false);
-    kFiles.play("h15click.wav");
+    kFiles.play(kClick);
     return true;
 }
 
@@ -266,18 +261,18 @@ void VXCIUIII_QDBrithday::dropCandle(bool counts) {
     const Rect area = dragged_->bounds();
     if (Hole* hole = counts ? freeHoleMeeting(area) : nullptr) return putCandle(*hole, true);
     if (counts && cake_->bounds().intersects(area)) {
-        kFiles.play("h15dragok.wav");
+        kFiles.play(kGoodDrop);
         const auto free =
             std::ranges::find_if(holes_, [](const Hole& each) { return !each.candle->isVisible(); });
         if (free != holes_.end()) return putCandle(*free, false);
     }
     dragged_->setVisible(false);
     if (Node* candle = candlePlate_->child(dragged_->tag())) candle->setVisible(true);
-    kFiles.play("h15click.wav");
+    kFiles.play(kClick);
 }
 
 void VXCIUIII_QDBrithday::putCandle(Hole& hole, bool straightOnHole) {
-    if (straightOnHole) kFiles.play("h15dragok.wav");
+    if (straightOnHole) kFiles.play(kGoodDrop);
     dragged_->setVisible(false);
     hole.hole->stopActions();
     hole.candle->setFrame(dragged_->frameName());
@@ -290,20 +285,20 @@ void VXCIUIII_QDBrithday::candlesDone(bool straightOnHole) {
     candlesPlaced_ = 0;
     setTouchEnabled(false);
     if (straightOnHole) hat_->run(repeat(2, swell(0.3f, 1.2f)));
-    candlePlate_->run(sequence(moveTo(0.5f, fitted(kPlateUp)), call([this] { beginHappyBrithday(); })));
+    candlePlate_->run(sequence(moveTo(0.5f, fit(kPlateUp)), call([this] { beginHappyBrithday(); })));
 }
 
 // ---- Lights out, the song and blowing ----
 
 void VXCIUIII_QDBrithday::beginHappyBrithday() {
-    kFiles.play("h15change.mp3");
-    background_->setFile(kFiles.image("h15_hbj_0001.png"));
-    table_->setFrame("h15_lzbL_0001.png");
-    stand_->setFrame("h15_dzA_0001.png");
+    kFiles.play(kLightsOut);
+    background_->setFile(kFiles.picture(kDarkRoom));
+    table_->setFrame(kTableDark);
+    stand_->setFrame(kStandDark);
     // Built at the first party, whatever the number of guests.
     if (!fireAction_) {
-        fireAction_ = make<Animation>(PersonalApi::getArrayOfFrames(2, "h15_hy_", 4), 0.25f);
-        lionAction_ = animationOf("h15_xsz_000", {3, 4, 5, 4, 5, 1}, 0.3f);
+        fireAction_ = make<Animation>(PersonalApi::getArrayOfFrames(2, kFlame, 4), 0.25f);
+        lionAction_ = animationOf(fmt::format("{}000", kMascot), {3, 4, 5, 4, 5, 1}, 0.3f);
     }
     animalAction_ = animationOf(guest_, {3, 4, 5, 4, 5, 1}, 0.3f);
     dark_->setVisible(true);
@@ -312,14 +307,14 @@ void VXCIUIII_QDBrithday::beginHappyBrithday() {
 }
 
 void VXCIUIII_QDBrithday::makeFire() {
-    kFiles.play("h15candle3.mp3");
+    kFiles.play(kCandlesLight);
     for (size_t i = 0; i < holes_.size(); ++i)
         holes_[i].candle->runAfter(0.2f * float(i), [this, i] { childSpriteSetVisible(holes_[i]); });
-    mascot_->setFrame("h15_xsz_0006.png");
+    mascot_->setFrame(fmt::format("{}0006.png", kMascot));
     guestSprite_->setFrame(guest_ + "6.png");
     if (age_ > 3) glow_->run(fadeIn(float(age_ - 1) * 0.2f));
     banner_->run(sequence(wait(0.5f + 0.2f * float(age_)),
-                          eased(ease::elasticOut(0.5f), moveTo(1, fitted(kBannerDown))), call([this] {
+                          eased(ease::elasticOut(0.5f), moveTo(1, fit(kBannerDown))), call([this] {
                               lpAction();
                               happyWordChange();
                           })));
@@ -334,26 +329,26 @@ void VXCIUIII_QDBrithday::childSpriteSetVisible(Hole& hole) {
 void VXCIUIII_QDBrithday::lpAction() {
     Node* popper = child(kPopperTag);
     if (!popper) return;
-    popper->run(sequence(spawn(moveTo(0.5f, fitted({1180, 685})), rotateBy(0.5f, 7)), wait(1.5f),
-                         moveTo(0.5f, fitted(kPopperRest)), removeSelf()));
+    popper->run(sequence(spawn(moveTo(0.5f, fit({1180, 685})), rotateBy(0.5f, 7)), wait(1.5f),
+                         moveTo(0.5f, fit(kPopperRest)), removeSelf()));
     grainEffect();
 }
 
 void VXCIUIII_QDBrithday::grainEffect() {
     removeChild(kPopperParticlesTag);
-    kFiles.play("h15popout.mp3");
-    add(Particles::once(kFiles.image(fmt::format("brithday{}.plist", age_))),
-        {.at = fitted({700, 304}), .z = 9999, .tag = kPopperParticlesTag});
+    kFiles.play(kPopperOut);
+    add(Particles::once(kFiles.picture(popperBurst(age_))),
+        {.at = fit({700, 304}), .z = 9999, .tag = kPopperParticlesTag});
     mascot_->run(repeat(3, animate(lionSay_)));
 }
 
 void VXCIUIII_QDBrithday::happyWordChange() {
-    banner_->setFrame("h15_happy_0001.png");
-    kFiles.play("h15cheer.mp3");
-    mascot_->setFrame("h15_xsz_0001.png");
+    banner_->setFrame(kBannerLit);
+    kFiles.play(kCheer);
+    mascot_->setFrame(fmt::format("{}0001.png", kMascot));
     guestSprite_->setFrame(guest_ + "1.png");
     guestSprite_->run(animate(animalSmile_));
-    kFiles.play("h15_d_happy.mp3");
+    kFiles.play(kHappyBirthday);
     runAfter(3, [this] { setLight(); });
 }
 
@@ -361,7 +356,7 @@ void VXCIUIII_QDBrithday::setLight() {
     blowAllowed_ = true;
     setCanTouch();
     if (firstParty_ && hand_) {
-        hand_->setPosition(fitted({1106, 683}));
+        hand_->setPosition(fit({1106, 683}));
         hand_->setVisible(true);
         hand_->run(forever(sequence(fadeIn(0.1f), wait(0.5f), blink(2, 3), fadeOut(0.2f), wait(2))));
     }
@@ -377,7 +372,7 @@ void VXCIUIII_QDBrithday::candleFireExtinguish() {
         hole.candle->run(
             sequence(wait(1.2f), spawn(moveBy(1, {0, 1150}), rotateBy(0.2f, -15)), removeSelf()));
     }
-    kFiles.play("h15candle2.mp3");
+    kFiles.play(kBlownOut);
     runAfter(2.2f, [this] { cutCake(); });
 }
 
@@ -414,7 +409,7 @@ bool VXCIUIII_QDBrithday::takePiece(Vec2 point) {
     dragged_->setTag(heldPiece_->tag());
     dragged_->setVisible(true);
     heldPiece_->setVisible(false);
-    kFiles.play("h15drag.wav");
+    kFiles.play(kDrag);
     return true;
 }
 
@@ -430,16 +425,16 @@ void VXCIUIII_QDBrithday::dropPiece(bool counts) {
     const Rect area = dragged_->bounds();
     const Ref<Sprite> piece = std::exchange(heldPiece_, nullptr);
     if (counts && area.intersects(mascotMouth())) {
-        feed(fitted(kMascotMouth));
+        feed(fit(kMascotMouth));
         mascot_->run(animate(lionAction_));
     } else if (counts && area.intersects(guestMouth())) {
         const Value& content = contents_[guest_];
-        feed(fitted({content["eatX"].toFloat(), content["eatY"].toFloat()}));
+        feed(fit({content["eatX"].toFloat(), content["eatY"].toFloat()}));
         guestSprite_->run(animate(animalAction_));
     } else {
         piece->setVisible(true);
         dragged_->setVisible(false);
-        kFiles.play("h15drag.wav");
+        kFiles.play(kDrag);
         return;
     }
     std::erase(pieces_, piece);
@@ -447,16 +442,15 @@ void VXCIUIII_QDBrithday::dropPiece(bool counts) {
 }
 
 void VXCIUIII_QDBrithday::feed(Vec2 mouth) {
-    kFiles.play("h15eat.mp3");
+    kFiles.play(kEat);
     dragged_->run(
         sequence(moveBy(0.15f, {0, 100}), spawn(moveTo(0.15f, mouth), scaleTo(0.15f, 0.2f)), fadeOut(0.1f)));
 }
 
 void VXCIUIII_QDBrithday::addParticlEffect() {
-    kFiles.play("h15_end.mp3");
+    kFiles.play(kPartyEnd);
     removeChild(kConfettiTag);
-    add(Particles::once(kFiles.image("zhixie.plist")),
-        {.at = fitted({1024, 1556}), .z = 999, .tag = kConfettiTag});
+    add(Particles::once(kFiles.picture(kConfetti)), {.at = fit({1024, 1556}), .z = 999, .tag = kConfettiTag});
     runAfter(3, [this] { repeatInitScene(); });
 }
 
@@ -466,21 +460,21 @@ void VXCIUIII_QDBrithday::repeatInitScene() {
     guestSprite_->run(
         sequence(wait(1), moveBy(0.4233f, -kGuestWalk), call([this] { repeatChangeTexture(); })));
     cake_->run(moveBy(1, -kCakeRise));
-    banner_->run(moveTo(0.5f, fitted(kBannerUp)));
+    banner_->run(moveTo(0.5f, fit(kBannerUp)));
 }
 
 void VXCIUIII_QDBrithday::repeatChangeTexture() {
-    background_->setFile(kFiles.image("h15_lbj_0001.png"));
-    table_->setFrame("h15_lzbA_0001.png");
-    stand_->setFrame("h15_dzL_0001.png");
-    banner_->setFrame("h15_happy_0002.png");
+    background_->setFile(kFiles.picture(kLitRoom));
+    table_->setFrame(kTableLit);
+    stand_->setFrame(kStandLit);
+    banner_->setFrame(kBannerWaiting);
     cake_->setOpacity(255);
     // From the dimness it has, not from black.
     dark_->run(fadeTo(0.5f, 0));
     dark_->setZ(kDarkZ);
     for (const auto& candle : plateCandles_) candle->setVisible(true);
-    popper_ = add(Sprite::fromFrame("h15_ph_0001.png"),
-                  {.at = fitted(kPopperRest), .z = 1000, .tag = kPopperTag, .scale = 1.3f});
+    popper_ = add(Sprite::fromFrame(kPopper),
+                  {.at = fit(kPopperRest), .z = 1000, .tag = kPopperTag, .scale = 1.3f});
     dragged_->setVisible(false);
     dragged_->setOpacity(255);
     dragged_->setScale(1);

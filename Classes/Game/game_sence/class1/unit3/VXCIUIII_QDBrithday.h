@@ -5,6 +5,7 @@
 // more than two guests are waiting.
 #pragma once
 
+#include "Game/game_sence/class1/unit3/QDBrithdayFiles.h"
 #include "Game/publicClass/Stagecraft.h"
 #include "course/TempGameBaseLayer.h"
 
@@ -15,8 +16,6 @@ public:
     static Ref<Scene> scene() { return sceneOf<VXCIUIII_QDBrithday>(); }
 
 private:
-    static constexpr stagecraft::Files kFiles{"qd_brithday/images/", "qd_brithday/audio/"};
-
     // A hole of the cake with the candle, flame and glow it carries.
     struct Hole {
         Ref<Sprite> hole, candle, flame, glow;
@@ -37,13 +36,13 @@ private:
     void beginGame();
     void chooseHoles();
     void makeBubbles();
-    void playCakeAudio() { kFiles.play("h15cake.mp3"); }
+    void playCakeAudio() { qdBrithday::kFiles.play(qdBrithday::kCakeUp); }
     void beginDialog();
     void lionSayAudio();
     void animalAskAudio();
-    void playCandlePlateAudio() { kFiles.play("h15down.mp3"); }
+    void playCandlePlateAudio() { qdBrithday::kFiles.play(qdBrithday::kPlateComesDown); }
     void candleHoleAppear();
-    void playCandleHoleAudio() { kFiles.play("h15shadow.mp3"); }
+    void playCandleHoleAudio() { qdBrithday::kFiles.play(qdBrithday::kHoleShows); }
     // It pulses until it has its candle.
     static void holePrompt(Node& hole);
 
@@ -74,7 +73,8 @@ private:
     void repeatChangeTexture();
     void back() { gameCompleted(); }
 
-    std::string guestClip(std::string_view ending) const;
+    // A clip of the guest's, by the ending of its name.
+    void playGuest(std::string_view ending) const;
     Rect mascotMouth() const;
     Rect guestMouth() const;
 

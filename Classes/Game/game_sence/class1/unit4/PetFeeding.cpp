@@ -5,6 +5,7 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace jqFoundPet;
 
 namespace {
 
@@ -36,7 +37,7 @@ bool VXCIUIV_JQfoundPetLayer::onTouchBegan(const Touch& touch) {
     if (feeding_) {
         if (held_ == kNothing) pickUp(point);
         if (pet_->bounds().contains(point))
-            showWord(pet().tapWord, fitted(pet_->position() + Vec2{-700, 180}), 1, false);
+            showWord(pet().tapWord, fit(pet_->position() + Vec2{-700, 180}), 1, false);
     }
     if (towelOn_ && towel_->bounds().contains(point)) {
         towel_->stopActions();
@@ -88,7 +89,7 @@ void VXCIUIV_JQfoundPetLayer::eatAnimalComeIn() {
     pet_->stopActions();
     pet_->setFrame(pet().seatedFrame);
     pet_->setFlippedX(false);
-    pet_->setPosition(fitted(layout::kSeat));
+    pet_->setPosition(fit(layout::kSeat));
     animalWaitAction();
     pet_->run(sequence(spawn(scaleTo(0.5f, 2), moveBy(0.5f, {0, 500})), call([this] { addBanbiao(); })));
 }
@@ -103,7 +104,7 @@ void VXCIUIV_JQfoundPetLayer::addBanbiao() {
     // Both from its x, as the sentence has always been placed.
     showWordJuzi(pet_->x() - 700, pet_->x() - 700, pet().sentenceImage);
     if (pet().overlay) {
-        const auto overlay = add(Sprite::fromFrame(pet().overlay), {.at = fitted(layout::kOverlay),
+        const auto overlay = add(Sprite::fromFrame(pet().overlay), {.at = fit(layout::kOverlay),
                                                                     .z = 99,
                                                                     .tag = kOverlayTag,
                                                                     .opacity = 0,
@@ -116,9 +117,9 @@ void VXCIUIV_JQfoundPetLayer::addBanbiao() {
 
 void VXCIUIV_JQfoundPetLayer::showWordJuzi(float x, float y, const std::string& image) {
     showSpeechBubble(*this, {.file = "res/PublicImage/h24_kuang01a.png",
-                             .at = oldGetFitPosition(x, y, Pin::Left),
+                             .at = fit(x, y, Pin::Left),
                              .sentenceFrame = image,
-                             .sentenceAt = oldGetFitPosition(x + 20, y, Pin::Left),
+                             .sentenceAt = fit(x + 20, y, Pin::Left),
                              .mirrored = true});
 }
 
@@ -131,7 +132,7 @@ void VXCIUIV_JQfoundPetLayer::eatThingComeIn() {
         sprite.setOpacity(255);
         sprite.setScale(1);
         sprite.setVisible(true);
-        sprite.setPosition(fitted(place) - layout::kRise);
+        sprite.setPosition(fit(place) - layout::kRise);
         sprite.run(rising());
     };
     for (int i = 0; i < 2; ++i) {
@@ -158,7 +159,7 @@ void VXCIUIV_JQfoundPetLayer::eatThingComeIn() {
         setUp(*sourceB_, eater.foodB.frame, layout::kSourceB);
         sourceB_->run(sequence(wait(0.5f), call([this] { OpeneatClick(); })));
     }
-    kFiles.play("h19_canpan.mp3");
+    kFiles.play(kFoodComes);
     kFiles.play(eater.prompt);
 }
 
@@ -195,7 +196,7 @@ void VXCIUIV_JQfoundPetLayer::pickUp(Vec2 point) {
 // ---- Giving it ----
 
 Vec2 VXCIUIV_JQfoundPetLayer::mouthFor(int code) const {
-    return fitted(code == pet().foodB.code && pet().number == 3 ? pet().bottleMouth : pet().mouth);
+    return fit(code == pet().foodB.code && pet().number == 3 ? pet().bottleMouth : pet().mouth);
 }
 
 bool VXCIUIV_JQfoundPetLayer::hits(Vec2 point, Vec2 mouth) const {
@@ -272,7 +273,7 @@ void VXCIUIV_JQfoundPetLayer::dropForMouse(bool hit) {
         } else if (isA) {
             source.run(fadeOut(0.2f));
         } else {
-            source.setFrame("h19_shu_20004.png");
+            source.setFrame(kEmptyDish);
         }
         if (bites == kPiecesOfAFood) (isA ? sourceAOpen_ : sourceBOpen_) = false;
     }
@@ -337,7 +338,7 @@ void VXCIUIV_JQfoundPetLayer::dropForRabbit(bool hit) {
     }
     sourceB_->setZ(kFoodZ);
     if (!sourceB_->bounds().contains(mouthFor(pet().foodB.code)))
-        sourceB_->run(moveTo(0.2f, fitted(layout::kSourceB)));
+        sourceB_->run(moveTo(0.2f, fit(layout::kSourceB)));
 }
 
 void VXCIUIV_JQfoundPetLayer::dropForTortoise(bool hit) {
@@ -351,14 +352,14 @@ void VXCIUIV_JQfoundPetLayer::afterRelease(bool switchedOff) {
     if (eatA_ == 1) showSmear(*smear1_);
     if (eatB_ == 1) showSmear(*smear2_);
     debugLog("eatNum1 == {} && eatNum2 == {}", eatA_, eatB_);
-    if (pet().number == 3 && eatA_ == kPiecesOfAFood && switchedOff) kFiles.play("l1u4_tivok_forget.mp3");
+    if (pet().number == 3 && eatA_ == kPiecesOfAFood && switchedOff) kFiles.play(kForget);
     if (eatA_ == kPiecesOfAFood && eatB_ == kPiecesOfAFood) tableCleared(true);
 }
 
 void VXCIUIV_JQfoundPetLayer::showSmear(Sprite& smear) {
     smear1_->setFrame(pet().smears[0]);
     smear2_->setFrame(pet().smears[1]);
-    for (Sprite* each : {smear1_.get(), smear2_.get()}) each->setPosition(fitted(pet().mouth));
+    for (Sprite* each : {smear1_.get(), smear2_.get()}) each->setPosition(fit(pet().mouth));
     smear.setVisible(true);
     smear.run(fadeIn(0.2f));
 }
@@ -367,9 +368,9 @@ void VXCIUIV_JQfoundPetLayer::showSmear(Sprite& smear) {
 void VXCIUIV_JQfoundPetLayer::tableCleared(bool withAudio) {
     if (std::exchange(fed_, true)) return;
     feeding_ = false;
-    if (withAudio) kFiles.play("l1u4_tivok_forget.mp3");
-    basin_->setPosition(fitted(layout::kBasin) - layout::kRise);
-    towel_->setPosition(fitted(layout::kTowel) - layout::kRise);
+    if (withAudio) kFiles.play(kForget);
+    basin_->setPosition(fit(layout::kBasin) - layout::kRise);
+    towel_->setPosition(fit(layout::kTowel) - layout::kRise);
     basin_->run(sequence(wait(0.25f), moveBy(0.5f, layout::kRise)));
     towel_->run(sequence(wait(0.25f), moveBy(0.5f, layout::kRise), wait(0.5f),
                          call([this] { openMaojinClick(); }), forever(swell(0.2f, 1.2f))));
@@ -390,7 +391,7 @@ void VXCIUIV_JQfoundPetLayer::animalHeAction() {
     pet_->stopActions();
     pet_->run(sequence(repeat(2, animate(framesNumbered(pet().eatingFrames, {4, 1, 1}), 0.2f)),
                        call([this] { animalWaitAction(); })));
-    kFiles.play("h17_maohenai.mp3");
+    kFiles.play(kCatDrinks);
 }
 
 void VXCIUIV_JQfoundPetLayer::eatnum2Add() {
@@ -399,7 +400,7 @@ void VXCIUIV_JQfoundPetLayer::eatnum2Add() {
     smear1_->setFrame(pet().smears[0]);
     smear2_->setFrame(pet().smears[1]);
     for (Sprite* each : {smear1_.get(), smear2_.get()}) {
-        each->setPosition(fitted(pet().mouth));
+        each->setPosition(fit(pet().mouth));
         each->setVisible(true);
         each->run(fadeIn(0.2f));
     }
@@ -412,11 +413,11 @@ void VXCIUIV_JQfoundPetLayer::wipe(Vec2 point) {
     towel_->setPosition(point);
     if (wipeGuard_ || !smear1_->bounds().contains(point)) return;
     wipeGuard_ = true;
-    kFiles.play("h19_cazui.wav");
+    kFiles.play(kWipe);
     smear1_->run(fadeOut(0.2f));
     smear2_->run(fadeOut(0.2f));
     wiped_ = true;
-    add(Particles::once(kFiles.image("h19_xiao_list.plist")), {.at = smear1_->position(), .z = 1000});
+    add(Particles::once(kFiles.picture(kSmiles)), {.at = smear1_->position(), .z = 1000});
     kFiles.play(pet().fullSound);
     board_->run(eased(ease::backIn, moveBy(0.5f, {-500, 0})));
     runAfter(2.5f, [this] { banbiaoChange(); });
@@ -425,7 +426,7 @@ void VXCIUIV_JQfoundPetLayer::wipe(Vec2 point) {
 void VXCIUIV_JQfoundPetLayer::dropTowel(bool held) {
     if (held) {
         towel_->setZ(kFoodZ);
-        towel_->run(moveTo(0.2f, fitted(layout::kTowel)));
+        towel_->run(moveTo(0.2f, fit(layout::kTowel)));
     }
     if (!wiped_) return;
     towelOn_ = false;
@@ -439,15 +440,14 @@ void VXCIUIV_JQfoundPetLayer::dropTowel(bool held) {
 // ---- The board and the end ----
 
 void VXCIUIV_JQfoundPetLayer::banbiaoChange() {
-    if (auto* head = board_->child<Sprite>(current_))
-        head->setFrame(fmt::format("h19_touxiang{:04}.png", current_ + 6));
+    if (auto* head = board_->child<Sprite>(current_)) head->setFrame(boardHead(current_ + 6));
     if (Node* tick = board_->child(current_ + 10))
         tick->run(
             sequence(wait(0.5f), call([this] { dagouSound(); }), eased(ease::backOut, scaleTo(0.2f, 1))));
 }
 
 void VXCIUIV_JQfoundPetLayer::dagouSound() {
-    kFiles.play("h19_dagou.mp3");
+    kFiles.play(kTick);
     const float left = current_ == 6 ? 750 : 550;
     showWord(pet().boardWord, board_->position() - Vec2{left, 0}, 1, true);
 }
@@ -467,15 +467,14 @@ void VXCIUIV_JQfoundPetLayer::allThingOut() {
 }
 
 void VXCIUIV_JQfoundPetLayer::finale() {
-    board_->run(sequence(wait(4.55f),
-                         spawn(moveTo(0.5f, oldGetFitPosition(1024, 768, Pin::Centre)), scaleTo(0.5f, 1.5f)),
+    board_->run(sequence(wait(4.55f), spawn(moveTo(0.5f, centred({1024, 768})), scaleTo(0.5f, 1.5f)),
                          call([this] { parexterAdd(); })));
     run(sequence(wait(4), call([this] { allThingOut(); }), wait(2.5f), call([this] { successScene(); })));
 }
 
 void VXCIUIV_JQfoundPetLayer::parexterAdd() {
-    const auto sparkles = add(Particles::once(kFiles.image("h19_banzi_list.plist")),
-                              {.at = oldGetFitPosition(1024, 768, Pin::Centre), .z = 1000});
+    const auto sparkles =
+        add(Particles::once(kFiles.picture(kBoardSparkles)), {.at = centred({1024, 768}), .z = 1000});
     sparkles->run(sequence(wait(2), hide()));
 }
 

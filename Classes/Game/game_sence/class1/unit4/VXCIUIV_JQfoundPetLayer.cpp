@@ -6,6 +6,7 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace jqFoundPet;
 
 namespace {
 
@@ -19,8 +20,7 @@ bool VXCIUIV_JQfoundPetLayer::init() {
     if (!TempGameBaseLayer::init()) return false;
     rng::seedFromClock();
     preLoadEfc();
-    for (const char* sheet : {"foundpetImage", "foundpetImage2", "foundpetImage3"})
-        assets_.sheet(kFiles.image(sheet) + ".plist");
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     assets_.sheet("res/PublicImage/pub_pics1.plist");
 
     std::vector<int> all{1, 2, 3, 4, 5, 6};
@@ -28,11 +28,11 @@ bool VXCIUIV_JQfoundPetLayer::init() {
     pets_.assign(all.begin(), all.begin() + kPetsToFind);
     boardPets_ = pets_;
 
-    add(Sprite::fromFile(kFiles.image("h19_bg1.png")), {.at = windowCentre(), .scale = 2});
+    add(Sprite::fromFile(kFiles.picture(kRoom)), {.at = windowCentre(), .scale = 2});
     addTivokLogo(*this, 4, 0, false);
 
     darkness_ = add(make<RenderTexture>(kDarknessSize), {.at = windowCentre(), .z = 98});
-    mask_ = Sprite::fromFile(kFiles.image("h19_heisezhezhao.png"));
+    mask_ = Sprite::fromFile(kFiles.picture(kDarknessMask));
     mask_->setScale(kMaskScale);
     mask_->setPosition(kDarknessSize.centre());
     light_ = Sprite::fromFrame("h19_guangquan.png");
@@ -43,19 +43,19 @@ bool VXCIUIV_JQfoundPetLayer::init() {
 
     addFurniture();
     lion_ =
-        add(Sprite::fromFrame("h19_shizi0001.png"), {.at = fitted(layout::kLion), .z = 1001, .scale = 1.22f});
+        add(Sprite::fromFrame("h19_shizi0001.png"), {.at = fit(layout::kLion), .z = 1001, .scale = 1.22f});
     lion_->run(spawn(moveBy(0.5f, {0, 324}), scaleTo(0.5f, 1.82f), call([this] { lionStartSound(); }),
                      sequence(repeat(6, animate(framesNumbered("h19_shizi000{}.png", {1, 2, 1}), 0.1f)),
                               moveBy(0.5f, {0, -600}))));
     torch_ = add(Sprite::fromFrame("h19_shoudiantong.png"),
-                 {.at = fitted(layout::kTorch), .z = 1001, .scale = 0.7f, .rotation = -40.8f});
+                 {.at = fit(layout::kTorch), .z = 1001, .scale = 0.7f, .rotation = -40.8f});
     torch_->run(sequence(wait(3.5f), call([this] { beganbianHei(); }),
                          eased(ease::backOut, moveBy(0.25f, {0, 500})), call([this] { shiSound(); }),
                          call([this] { touChOpen(); }), wait(0.8f), call([this] { whoIsComingSound(); }),
                          call([this] { animalZhunbeiIn(); })));
     addTable();
     addBoard();
-    audio::playMusic(kFiles.clip("h19_bgaudio.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
     setTouchEnabled(true);
     return true;
 }
@@ -66,31 +66,28 @@ void VXCIUIV_JQfoundPetLayer::onExit() {
 }
 
 void VXCIUIV_JQfoundPetLayer::preLoadEfc() {
-    kFiles.preload(assets_, {"h19_bgaudio.mp3", "h19_lookingfor.mp3", "h19_shi.mp3", "h19_coming.mp3",
-                             "h19_beifaxian.mp3", "h19_canzhuo.mp3", "h19_canpan.mp3", "h17_maohenai.mp3",
-                             "l1u4_tivok_forget.mp3", "h19_cazui.wav", "h19_dagou.mp3"});
+    kFiles.preload(assets_, {kMusic, kLookingFor, kHush, kWhoIsComing, kFound, kTableComes, kFoodComes,
+                             kCatDrinks, kForget, kWipe, kTick});
     for (int number = 1; number <= 6; ++number) {
         const Pet& each = petOf(number);
-        for (const char* clip :
-             {each.runningSound, each.sentence, each.eatingSound, each.fullSound, each.prompt})
-            assets_.sound(kFiles.clip(clip));
+        kFiles.preload(assets_,
+                       {each.runningSound, each.sentence, each.eatingSound, each.fullSound, each.prompt});
     }
 }
 
 void VXCIUIV_JQfoundPetLayer::addFurniture() {
-    add(Sprite::fromFile(kFiles.image("h19_shafa.png")), {.at = fitted(layout::kSofa), .z = 96, .scale = 2});
-    add(Sprite::fromFile(kFiles.image("h19_taideng.png")),
-        {.at = fitted(layout::kLamp), .z = 96, .scale = 2});
-    add(Sprite::fromFrame("h19_yugang0001.png"), {.at = fitted(layout::kFishTank), .z = 97, .scale = 1.75f});
-    pet_ = add(Sprite::fromFrame("h19_dwzd_gou0001.png"), {.at = fitted({-600, 900}), .z = 1, .scale = 2});
+    add(Sprite::fromFile(kFiles.picture(kSofaPicture)), {.at = fit(layout::kSofa), .z = 96, .scale = 2});
+    add(Sprite::fromFile(kFiles.picture(kLampPicture)), {.at = fit(layout::kLamp), .z = 96, .scale = 2});
+    add(Sprite::fromFrame("h19_yugang0001.png"), {.at = fit(layout::kFishTank), .z = 97, .scale = 1.75f});
+    pet_ = add(Sprite::fromFrame("h19_dwzd_gou0001.png"), {.at = fit({-600, 900}), .z = 1, .scale = 2});
 }
 
 // Below the bottom edge, 700 under their places; each pet's table is set anew.
 void VXCIUIV_JQfoundPetLayer::addTable() {
     const auto below = [this](Ref<Sprite> sprite, Vec2 place, int z, float scale = 1) {
-        return add(sprite, {.at = fitted(place) - layout::kRise, .z = z, .scale = scale});
+        return add(sprite, {.at = fit(place) - layout::kRise, .z = z, .scale = scale});
     };
-    table_ = below(Sprite::fromFile(kFiles.image("h19_zhuozi.png")), layout::kTable, 99);
+    table_ = below(Sprite::fromFile(kFiles.picture(kTablePicture)), layout::kTable, 99);
     for (int i = 0; i < 2; ++i) {
         plates_[i] = below(make<Sprite>(), layout::kPlates[i], 99);
         saucers_[i] = below(make<Sprite>(), layout::kSaucers[i], 99);
@@ -100,16 +97,15 @@ void VXCIUIV_JQfoundPetLayer::addTable() {
     smear1_ = add(make<Sprite>(), {.z = 100, .hidden = true});
     smear2_ = add(make<Sprite>(), {.z = 100, .hidden = true});
     basin_ = below(Sprite::fromFrame("h19_shuipen.png"), layout::kBasin, 99, 2);
-    towel_ = below(Sprite::fromFrame("h19_maojin.png"), layout::kTowel, 99);
+    towel_ = below(Sprite::fromFrame(kTowelFrame), layout::kTowel, 99);
 }
 
 void VXCIUIV_JQfoundPetLayer::addBoard() {
-    board_ = add(Sprite::fromFrame("h19_banzi.png"), {.at = fitted(layout::kBoard), .z = 100});
+    board_ = add(Sprite::fromFrame("h19_banzi.png"), {.at = fit(layout::kBoard), .z = 100});
     for (size_t row = 0; row < boardPets_.size(); ++row) {
         const int number = boardPets_[row];
         const Vec2 at = layout::kFirstHead - Vec2{0, 130.0f * float(row)};
-        board_->add(Sprite::fromFrame(fmt::format("h19_touxiang{:04}.png", number)),
-                    {.at = at, .tag = number});
+        board_->add(Sprite::fromFrame(boardHead(number)), {.at = at, .tag = number});
         board_->add(Sprite::fromFrame("h19_duihao.png"),
                     {.at = at + layout::kTickFromHead, .tag = number + 10, .scale = 0});
     }
@@ -170,7 +166,7 @@ void VXCIUIV_JQfoundPetLayer::animalSptComeIn() {
     pet_->stopActions();
     const Pet& running = pet();
     pet_->setZ(running.z);
-    pet_->setPosition(fitted(running.start));
+    pet_->setPosition(fit(running.start));
     pet_->setScale(running.scale);
     pet_->setFlippedX(false);
     pet_->setFrame(fmt::format(fmt::runtime(running.runFrames), 1));
@@ -212,7 +208,7 @@ Action VXCIUIV_JQfoundPetLayer::runOf(const Pet& running) {
 }
 
 void VXCIUIV_JQfoundPetLayer::dianzhong() {
-    kFiles.play("h19_beifaxian.mp3");
+    kFiles.play(kFound);
     stopAnimalSound();
     torchOn_ = petTappable_ = false;
     pet_->stopActions();
@@ -226,9 +222,9 @@ void VXCIUIV_JQfoundPetLayer::bianLiangDongXiIn() {
     clearDarkness();
     pet_->setZ(98);
     torch_->run(eased(ease::backOut, moveBy(0.5f, {0, -500})));
-    table_->setPosition(fitted(layout::kTable) - layout::kRise);
+    table_->setPosition(fit(layout::kTable) - layout::kRise);
     table_->run(eased(ease::backIn, moveBy(0.5f, layout::kRise)));
-    kFiles.play("h19_canzhuo.mp3");
+    kFiles.play(kTableComes);
     runAfter(0.5f, [this] { eatAnimalComeIn(); });
 }
 

@@ -5,6 +5,7 @@
 // pet the board comes to the middle and the game ends.
 #pragma once
 
+#include "Game/game_sence/class1/unit4/JQfoundPetFiles.h"
 #include "Game/publicClass/Stagecraft.h"
 #include "common/LoopingSound.h"
 #include "course/TempGameBaseLayer.h"
@@ -20,7 +21,6 @@ public:
     static const Pet& petOf(int number);
 
 private:
-    static constexpr stagecraft::Files kFiles{"jq_foundPet/image/", "jq_foundPet/audio/"};
     static constexpr int kNothing = -1, kTowel = 700, kOverlayTag = 999;
     static constexpr int kPetsToFind = 3;
 
@@ -32,9 +32,9 @@ private:
     void addFurniture();
     void addTable();
     void addBoard();
-    void lionStartSound() { kFiles.play("h19_lookingfor.mp3"); }
-    void shiSound() { kFiles.play("h19_shi.mp3"); }
-    void whoIsComingSound() { kFiles.play("h19_coming.mp3"); }
+    void lionStartSound() { jqFoundPet::kFiles.play(jqFoundPet::kLookingFor); }
+    void shiSound() { jqFoundPet::kFiles.play(jqFoundPet::kHush); }
+    void whoIsComingSound() { jqFoundPet::kFiles.play(jqFoundPet::kWhoIsComing); }
     static float getFixWithScreenWidth();
     // In the texture's own space.
     void drawDarkness(Vec2 light);

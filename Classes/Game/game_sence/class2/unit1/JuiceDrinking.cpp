@@ -4,6 +4,7 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace qelColorfulJuice;
 
 namespace {
 
@@ -55,8 +56,8 @@ void VXCIIUI_QelColorfulJuice::resetCup() {
 }
 
 void VXCIIUI_QelColorfulJuice::makeStickMenu() {
-    stickPlank_ = add(Sprite::fromFile(kFiles.image("h36_Plank2.png")), {.at = centred(kPlankAway), .z = 1});
-    const Value list = Value::load(kFiles.image("h36_stickproperty.plist"));
+    stickPlank_ = add(Sprite::fromFile(kFiles.picture(kStickPlank)), {.at = centred(kPlankAway), .z = 1});
+    const Value list = Value::load(kFiles.picture(kSticks));
     for (const Value& entry : list["sticks"]) {
         Offer stick{.number = entry["tag"].toInt()};
         if (stick.number < 1 || stick.number > kLastStraw) {
@@ -74,7 +75,7 @@ void VXCIIUI_QelColorfulJuice::makeStickMenu() {
 }
 
 void VXCIIUI_QelColorfulJuice::CupInAnim() {
-    kFiles.play("h36_cupin.mp3");
+    kFiles.play(kCupIn);
     glassGroup_->run(moveTo(0.5f, centred({862, kCounterY})));
     glassShadow_->run(moveTo(0.5f, centred({868, kCounterY})));
 }
@@ -92,26 +93,26 @@ void VXCIIUI_QelColorfulJuice::CupOutAnim() {
     const Action leave = sequence(moveTo(0.5f, {away.x, glassGroup_->y()}), place(away));
     glassGroup_->run(leave);
     glassShadow_->run(leave);
-    kFiles.play("h36_cupin.mp3");
+    kFiles.play(kCupIn);
 }
 
 void VXCIIUI_QelColorfulJuice::StickMenuInAnim() {
     stickPlank_->stopActions();
     plankShadow_->run(sequence(wait(0.7f), spawn(scaleTo(0.3f, 0.6f), fadeIn(0.3f))));
-    kFiles.play("h36_wooddown.mp3");
+    kFiles.play(kPlankMoves);
     stickPlank_->run(eased(ease::backOut, moveTo(0.8f, {stickPlank_->x(), 1036})));
 }
 
 void VXCIIUI_QelColorfulJuice::StickMenuOutAnim() {
     plankShadow_->run(spawn(scaleTo(0.15f, 0.01f), fadeOut(0.15f)));
     stickPlank_->run(eased(ease::backIn, moveTo(1, centred(kPlankAway))));
-    kFiles.play("h36_wooddown.mp3");
+    kFiles.play(kPlankMoves);
 }
 
 void VXCIIUI_QelColorfulJuice::touchWhileDrinking(Vec2 point) {
     for (const Offer& stick : sticks_) {
         if (!stick.picture->worldBounds().contains(point)) continue;
-        pickUp(stick, fmt::format("h36_Stick_small{}.png", stick.number));
+        pickUp(stick, smallStickFrame(stick.number));
         dueHints_.erase(m_MSG_ADD_STICK);
         return postNotifyMSG(m_MSG_UN_ADD_STICK);
     }
@@ -119,7 +120,7 @@ void VXCIIUI_QelColorfulJuice::touchWhileDrinking(Vec2 point) {
     circle_->stopActions();
     circle_->setVisible(true);
     circle_->run(scaleTo(0.2f, 1.2f));
-    kFiles.play("h36_drink1.mp3");
+    kFiles.play(kFirstSip);
     startTimer(kDrinkingTimer, 0.01f, [this](float seconds) { drinking(seconds); });
 }
 
@@ -143,20 +144,19 @@ void VXCIIUI_QelColorfulJuice::addStickToCup(int number, Vec2 point) {
     if (stick) {
         stick->removeFromParent();
     } else if (isStraw) {
-        run(sequence(wait(3), kFiles.playing("h36_n5.mp3")));
+        run(sequence(wait(3), kFiles.playing(kEnjoyJuice)));
     }
-    stick = glassGroup_->add(Sprite::fromFrame(fmt::format("h36_Stick_big{}.png", number)),
-                             {.at = point, .z = 4, .scale = 0.3f});
+    stick = glassGroup_->add(Sprite::fromFrame(bigStickFrame(number)), {.at = point, .z = 4, .scale = 0.3f});
     if (isStraw) return addStraw(number);
     mixer_->run(sequence(standAbove({-10, 1050}, {-10, 275}), moveTo(0.2f, {-10, 94}),
-                         kFiles.playing("h36_mixbar.mp3"), rotateTo(0.4f, -16)));
+                         kFiles.playing(kMixing), rotateTo(0.4f, -16)));
 }
 
 void VXCIIUI_QelColorfulJuice::addStraw(int number) {
-    circle_ = straw_->add(Sprite::fromFrame("h36_Circle.png"),
+    circle_ = straw_->add(Sprite::fromFrame(kCircle),
                           {.at = kCirclePlaces[number - kFirstStraw], .z = 1, .hidden = true});
-    straw_->run(sequence(standAbove({10, 1096}, {10, 334}), kFiles.playing("h36_straw.mp3"),
-                         moveTo(0.2f, {10, 0}), spawn(moveTo(0.4f, {-124, 0}), rotateTo(0.4f, 16)),
+    straw_->run(sequence(standAbove({10, 1096}, {10, 334}), kFiles.playing(kStrawIn), moveTo(0.2f, {10, 0}),
+                         spawn(moveTo(0.4f, {-124, 0}), rotateTo(0.4f, 16)),
                          call([this] { stickCicleAnim(); })));
 }
 
@@ -166,12 +166,12 @@ void VXCIIUI_QelColorfulJuice::stickCicleAnim() {
 }
 
 void VXCIIUI_QelColorfulJuice::drinking(float seconds) {
-    drinkingSound_.startOrResume(kFiles.clip("h36_drink2.mp3"));
+    drinkingSound_.startOrResume(kFiles.clip(kDrinking));
     const float left = fill_->percent();
     fill_->setPercent(left - kPercentPerSecond * seconds);
     if (left >= 2) return;
-    kFiles.play("h36_drinkover.mp3");
-    run(sequence(wait(0.8f), kFiles.playing("h36_drink_ahh.mp3")));
+    kFiles.play(kDrunk);
+    run(sequence(wait(0.8f), kFiles.playing(kAhh)));
     toStepChooseJuice();
 }
 

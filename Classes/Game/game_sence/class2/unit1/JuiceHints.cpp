@@ -4,6 +4,7 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace qelColorfulJuice;
 
 namespace {
 
@@ -32,7 +33,7 @@ void VXCIIUI_QelColorfulJuice::handerNotify(Message message) {
     } else if (message == m_MSG_ADD_GOODS) {
         showDrag({1588, 1094}, {1588, 1190}, {842, 1366}, {842, 1234});
     } else if (message == m_MSG_ADD_STICK) {
-        kFiles.play("h36_n4.mp3");
+        kFiles.play(kStrawHint);
         showDrag({1462, 942}, {1462, 1086}, {736, 1058}, {736, 900});
     }
 }

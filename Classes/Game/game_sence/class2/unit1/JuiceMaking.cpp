@@ -5,6 +5,7 @@ namespace game {
 
 using namespace juiceBar;
 using namespace stagecraft;
+using namespace qelColorfulJuice;
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr int kMovesPerSquirt = 5;
 constexpr int kPercentPerSquirt = 3;
 
 std::string frameOf(Good good) {
-    return fmt::format("h36_Goods{}.png", int(good));
+    return goodFrame(int(good));
 }
 
 bool drawsEven() {
@@ -30,20 +31,19 @@ bool drawsEven() {
 }  // namespace
 
 void VXCIIUI_QelColorfulJuice::makeJuicer() {
-    goodsSlots_ = Value::load(kFiles.image("h36_goodsPropertys.plist"))["goodsmenupos"];
-    goodsPlank_ = add(Sprite::fromFile(kFiles.image("h36_Plank.png")), {.at = centred(kPlankAway), .z = 1});
+    goodsSlots_ = Value::load(kFiles.picture(kGoodsSlots))["goodsmenupos"];
+    goodsPlank_ = add(Sprite::fromFile(kFiles.picture(kGoodsPlank)), {.at = centred(kPlankAway), .z = 1});
 
     juicerShadow_ =
         add(Sprite::fromFrame("h36_sdla.png"), {.at = centred({-454, kShadowY}), .z = 1, .hidden = true});
-    juicer_ =
-        add(Sprite::fromFile(kFiles.image("h36_Juicer.png")), {.at = centred({-766, kJuicerY}), .z = 1});
+    juicer_ = add(Sprite::fromFile(kFiles.picture(kJuicer)), {.at = centred({-766, kJuicerY}), .z = 1});
     handle_ = juicer_->add(Sprite::fromFrame("h36_Handle.png"),
                            {.at = {33, 576}, .z = 4, .anchor = {0.601f, 0.505f}});
-    knob_ = handle_->add(Sprite::fromFrame("h36_Handle_liu.png"), {.at = {58, 62}, .z = 4});
-    handleHand_ = handle_->add(Sprite::fromFrame("h36_Hand.png"), {.at = {120, 62}, .z = 4, .hidden = true});
+    knob_ = handle_->add(Sprite::fromFrame(kKnob), {.at = {58, 62}, .z = 4});
+    handleHand_ = handle_->add(Sprite::fromFrame(kHand), {.at = {120, 62}, .z = 4, .hidden = true});
     arrow_ = juicer_->add(Sprite::fromFrame("h36_Arrow.png"),
                           {.at = {34, 578}, .z = 3, .anchor = {1.872f, -0.26f}, .hidden = true});
-    juicer_->add(Sprite::fromFrame("h36_Block.png"), {.at = {435, 1018}, .z = 3});
+    juicer_->add(Sprite::fromFrame(kBlock), {.at = {435, 1018}, .z = 3});
     face_ =
         juicer_->add(Sprite::fromFrame("h36_Expression_Cute1.png"), {.at = {440, 656}, .z = 1, .scale = 2});
     water_ = juicer_->add(Sprite::fromFrame("h36_Water2.png"), {.at = {438, 162}, .z = 1, .hidden = true});
@@ -60,24 +60,23 @@ void VXCIIUI_QelColorfulJuice::makeGoodsMenu() {
         const Vec2 at{slot["x"].toInt(), slot["y"].toInt()};
         const Placement onPlank{.at = at, .z = 1, .scale = 0.8f};
         Offer& offer = goods_.emplace_back(Offer{.number = good});
-        offer.shadow =
-            goodsPlank_->add(Sprite::fromFrame(fmt::format("h36_Goodsyingzi{}.png", int(good))), onPlank);
+        offer.shadow = goodsPlank_->add(Sprite::fromFrame(goodShadowFrame(int(good))), onPlank);
         offer.picture = goodsPlank_->add(Sprite::fromFrame(frameOf(good)), onPlank);
         if (recipe().ticksGoods)
-            offer.tick = goodsPlank_->add(Sprite::fromFile(kFiles.image("h36_dui.png")),
-                                          {.at = at, .z = 2, .hidden = true});
+            offer.tick =
+                goodsPlank_->add(Sprite::fromFile(kFiles.picture(kTick)), {.at = at, .z = 2, .hidden = true});
     }
 }
 
 void VXCIIUI_QelColorfulJuice::GoodsMenuInAnim() {
     goodsPlank_->stopActions();
-    kFiles.play("h36_wooddown.mp3");
+    kFiles.play(kPlankMoves);
     goodsPlank_->run(eased(ease::backOut, moveTo(0.8f, {goodsPlank_->x(), 1024})));
 }
 
 void VXCIIUI_QelColorfulJuice::GoodsMenuOutAnit() {
     goodsPlank_->run(eased(ease::backIn, moveTo(0.5f, centred(kPlankAway))));
-    kFiles.play("h36_wooddown.mp3");
+    kFiles.play(kPlankMoves);
 }
 
 void VXCIIUI_QelColorfulJuice::JuicerInAnim() {
@@ -90,7 +89,7 @@ void VXCIIUI_QelColorfulJuice::JuicerInAnim() {
 void VXCIIUI_QelColorfulJuice::JuicerOutAnim() {
     juicer_->run(eased(ease::backIn, moveTo(1, centred({-856, kJuicerY}))));
     juicerShadow_->run(eased(ease::backIn, moveTo(1, centred({-754, kShadowY}))));
-    kFiles.play("h36_cupin.mp3");
+    kFiles.play(kCupIn);
 }
 
 void VXCIIUI_QelColorfulJuice::touchWhileMaking(Vec2 point) {
@@ -139,13 +138,13 @@ void VXCIIUI_QelColorfulJuice::addGoodsToJuicer(Good good, Vec2 point) {
     const auto sprite = juicer_->add(Sprite::fromFrame(frameOf(good)), {.at = point, .z = 4});
     const Action behindFunnel = call([](Node& node) { node.setZ(2); });
     if (good == kWater || good == kMilk) {
-        sprite->run(sequence(moveTo(0.2f, {490, 1240}), behindFunnel, kFiles.playing("h36_juice1.mp3"),
+        sprite->run(sequence(moveTo(0.2f, {490, 1240}), behindFunnel, kFiles.playing(kIntoJuicer),
                              animate(animationCache().get(good == kWater ? "wateranim" : "milkanim")),
                              wait(0.2f), spawn(moveBy(1, {0, 50}), fadeOut(1)), removeSelf()));
     } else {
         sprite->run(sequence(moveTo(0.2f, {460, 1280}), behindFunnel,
                              spawn(moveBy(0.5f, {0, -200}), rotateTo(0.4f, 330)), removeSelf(),
-                             kFiles.playing("h36_dropin.mp3")));
+                             kFiles.playing(kDropIn)));
     }
     updateJuicerFace(JUICER_FACE_TYPE::GoodAdded);
     colourMask_ |= colourBitOf(good);
@@ -162,13 +161,13 @@ void VXCIIUI_QelColorfulJuice::rotateJuiceHandler() {
         updateCup();
         updateJuicerFace(JUICER_FACE_TYPE::Working);
     }
-    handleSound_.startOrResume(kFiles.clip("h36_work2.mp3"));
+    handleSound_.startOrResume(kFiles.clip(kHandleTurns));
     startTimerOnce("checkStopJuicerRotate", 0.5f, [this] { handleSound_.pause(); });
 }
 
 void VXCIIUI_QelColorfulJuice::updateJuicerWater() {
     if (!water_->isIdle()) return;
-    waterSound_.startOrResume(kFiles.clip("h36_juice2.mp3"));
+    waterSound_.startOrResume(kFiles.clip(kJuiceFlows));
     updateColor(*water_, colourMask_);
     water_->run(sequence(show(), wait(1.4f), hide(), call([this] { waterSound_.pause(); })));
 }
@@ -184,13 +183,12 @@ void VXCIIUI_QelColorfulJuice::updateCup() {
 
 void VXCIIUI_QelColorfulJuice::playEffectHappyrandom() {
     rng::seedFromClock();
-    kFiles.play(fmt::format("h36_pub_d_happy{}.mp3", rng::drawBelow(5) + 1));
-    add(Particles::once(kFiles.image("h36_particel2.plist")),
-        {.at = glassGroup_->position() + Vec2{0, 200}, .z = 1});
+    kFiles.play(happy(rng::drawBelow(kHappies) + 1));
+    add(Particles::once(kFiles.picture(kHappy)), {.at = glassGroup_->position() + Vec2{0, 200}, .z = 1});
 }
 
 void VXCIIUI_QelColorfulJuice::playEffectTheJuiceIs() {
-    kFiles.play(fmt::format("h36_n3_{}.mp3", recipe().colour));
+    kFiles.play(theJuiceIs(recipe().colour));
 }
 
 void VXCIIUI_QelColorfulJuice::updateJuicerFace(JUICER_FACE_TYPE type) {
@@ -212,7 +210,7 @@ void VXCIIUI_QelColorfulJuice::updateJuicerFace(JUICER_FACE_TYPE type) {
                 squeezeJuicer();
                 expression = "refuile";
             }
-            kFiles.play("h36_juicerblink.mp3");
+            kFiles.play(kJuicerBlinks);
     }
     if (face_->isIdle()) face_->run(animate(animationCache().get(expression)));
 }

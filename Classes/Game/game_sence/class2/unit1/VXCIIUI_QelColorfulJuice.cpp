@@ -4,16 +4,19 @@ namespace game {
 
 using namespace juiceBar;
 using namespace stagecraft;
+using namespace qelColorfulJuice;
 
 namespace {
 
 constexpr Vec2 kBoardAway{1066, 2158};
 constexpr Vec2 kLockOffset{-32, -27};
 
-std::string colourClipOf(const Recipe& recipe, const Files& files) {
-    return recipe.knownWord
-               ? files.clip(fmt::format("pub_unit1_{}_audio1.mp3", recipe.colour))
-               : PersonalApi::pubGetSystemPath(fmt::format("audio/pub_unit5_{}_audio1.mp3", recipe.colour));
+const GameFiles& colourWordFiles(const Recipe& recipe) {
+    return recipe.knownWord ? kFiles : kUnitWords;
+}
+
+std::string colourWord(const Recipe& recipe) {
+    return recipe.knownWord ? knownColourWord(recipe.colour) : unitColourWord(recipe.colour);
 }
 
 void fadeAwayAfter(float seconds, Node& node) {
@@ -33,30 +36,25 @@ bool VXCIIUI_QelColorfulJuice::init() {
     makeJuicer();
     makeCup();
     makeStickMenu();
-    hand_ = add(Sprite::fromFrame("h36_Hand.png"), {.z = 10, .anchor = {0, 0.5f}, .opacity = 0});
+    hand_ = add(Sprite::fromFrame(kHand), {.z = 10, .anchor = {0, 0.5f}, .opacity = 0});
     setTouchPriority(kFirstTouchPriority + 1);
     return true;
 }
 
 void VXCIIUI_QelColorfulJuice::loadAssets() {
-    for (const char* sheet :
-         {"h36_cups", "h36_faceanimation", "h36_goods", "h36_sticks", "h36_juzi", "h36_pub_words", "bg_List"})
-        assets_.sheet(kFiles.image(sheet) + ".plist");
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
 
-    kFiles.preload(assets_,
-                   {"h36_bg.mp3",       "h36_down.mp3",        "h36_n1.mp3",     "h36_n2.mp3",
-                    "h36_n4.mp3",       "h36_n5.mp3",          "h36_click1.mp3", "h36_stepcompli.mp3",
-                    "h36_wooddown.mp3", "h36_cupin.mp3",       "h36_dropin.mp3", "h36_juice1.mp3",
-                    "h36_juice2.mp3",   "h36_juicerblink.mp3", "h36_work2.mp3",  "h36_mixbar.mp3",
-                    "h36_straw.mp3",    "h36_drink1.mp3",      "h36_drink2.mp3", "h36_drinkover.mp3",
-                    "h36_drink_ahh.mp3"});
-    for (int n = 1; n <= 3; ++n) kFiles.preload(assets_, {fmt::format("h36_pub_d_cheers{}.mp3", n)});
-    for (int n = 1; n <= 5; ++n) kFiles.preload(assets_, {fmt::format("h36_pub_d_happy{}.mp3", n)});
+    kFiles.preload(
+        assets_,
+        {kMusic,       kBoardDown,  kThereIsColour, kNowYouCan, kStrawHint,  kEnjoyJuice, kCupTapped,
+         kStepDone,    kPlankMoves, kCupIn,         kDropIn,    kIntoJuicer, kJuiceFlows, kJuicerBlinks,
+         kHandleTurns, kMixing,     kStrawIn,       kFirstSip,  kDrinking,   kDrunk,      kAhh});
+    for (int n = 1; n <= kCheers; ++n) kFiles.preload(assets_, {cheers(n)});
+    for (int n = 1; n <= kHappies; ++n) kFiles.preload(assets_, {happy(n)});
     for (int juice = 0; juice < kJuiceCount; ++juice) {
         const Recipe& each = recipeOf(Juice(juice));
-        kFiles.preload(assets_, {fmt::format("h36_juzi_{}.mp3", each.colour),
-                                 fmt::format("h36_n3_{}.mp3", each.colour)});
-        assets_.sound(colourClipOf(each, kFiles));
+        kFiles.preload(assets_, {juiceSentence(each.colour), theJuiceIs(each.colour)});
+        colourWordFiles(each).preload(assets_, {colourWord(each)});
     }
     for (int good = kTomato; good <= kPurpleCabbage; ++good) {
         if (good != kWater) kFiles.preload(assets_, {wordClipOf(Good(good))});
@@ -79,8 +77,8 @@ void VXCIIUI_QelColorfulJuice::loadAssets() {
 }
 
 void VXCIIUI_QelColorfulJuice::makeJuiceMenu() {
-    board_ = add(Sprite::fromFile(kFiles.image("h36_G_board.png")), {.at = centred(kBoardAway), .z = 1});
-    const Value list = Value::load(kFiles.image("h36_juiceMenuList.plist"));
+    board_ = add(Sprite::fromFile(kFiles.picture(kBoard)), {.at = centred(kBoardAway), .z = 1});
+    const Value list = Value::load(kFiles.picture(kJuiceMenu));
     for (const Value& entry : list["juicemenu"]) {
         const int number = entry["tag"].toInt();
         if (number >= 1 && number <= kJuiceCount && !cups_.contains(Juice(number - 1)))
@@ -100,13 +98,13 @@ void VXCIIUI_QelColorfulJuice::addCup(Juice juice, const Value& entry) {
         board_->add(Sprite::fromFrame(entry["isdone_pic"].text()),
                     {.at = {entry["isdone_px"].toInt(), entry["isdone_py"].toInt()}, .z = 2, .hidden = true});
     if (!recipeOf(juice).lockedAtFirst) return;
-    for (const char* file : {"h36_G_boardmask.png", "h36_lock.png"})
+    for (const char* file : {kLockMask, kLock})
         cup.lock.push_back(
-            board_->add(Sprite::fromFile(kFiles.image(file)), {.at = at + kLockOffset, .z = 2}));
+            board_->add(Sprite::fromFile(kFiles.picture(file)), {.at = at + kLockOffset, .z = 2}));
 }
 
 void VXCIIUI_QelColorfulJuice::onEnter() {
-    audio::playMusic(kFiles.clip("h36_bg.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
     audio::setMusicVolume(0.5f);
     startTimer("checkStateIdle", 1, [this] { checkStateIdle(); });
     firstInGameAnim();
@@ -114,13 +112,13 @@ void VXCIIUI_QelColorfulJuice::onEnter() {
 }
 
 void VXCIIUI_QelColorfulJuice::firstInGameAnim() {
-    run(sequence(wait(0.5f), call([this] { JuiceMenuInAnim(); }), wait(2), kFiles.playing("h36_n1.mp3"),
+    run(sequence(wait(0.5f), call([this] { JuiceMenuInAnim(); }), wait(2), kFiles.playing(kThereIsColour),
                  call([this] { juiceMenuItemAnim(0); })));
 }
 
 void VXCIIUI_QelColorfulJuice::JuiceMenuInAnim() {
     board_->run(eased(ease::exponentialOut, moveTo(1.2f, {board_->x(), windowCentre().y})));
-    board_->run(sequence(wait(0.1f), kFiles.playing("h36_down.mp3")));
+    board_->run(sequence(wait(0.1f), kFiles.playing(kBoardDown)));
 }
 
 void VXCIIUI_QelColorfulJuice::JuiceMenuOutAnim() {
@@ -145,7 +143,7 @@ void VXCIIUI_QelColorfulJuice::JuiceMenuBtnClick(Juice juice) {
     idleSeconds_ = 0;
     if (!readyToChoose_) return;
     cups_[juice].item->run(swell(0.5f, 1.3f));
-    kFiles.play("h36_click1.mp3");
+    kFiles.play(kCupTapped);
     debugLog("juice color tag:{}", int(juice) + 1);
     juice_ = juice;
     makeGoodsMenu();
@@ -158,7 +156,7 @@ void VXCIIUI_QelColorfulJuice::playEffectColorType() {
                             {.at = centred(recipe().sentenceAt), .z = 2});
     bubble->add(Sprite::fromFrame(fmt::format("unit5_{}_juzi.png", recipe().colour)),
                 {.at = {14, 24}, .anchor = {0, 0}});
-    kFiles.play(fmt::format("h36_juzi_{}.mp3", recipe().colour));
+    kFiles.play(juiceSentence(recipe().colour));
     fadeAwayAfter(2, *bubble);
 }
 
@@ -170,7 +168,7 @@ void VXCIIUI_QelColorfulJuice::toStepMakeJuice() {
     run(sequence(wait(2), call([this] { JuiceMenuOutAnim(); }), wait(1),
                  call([this] { GoodsMenuInAnim(); })));
     run(sequence(wait(3), call([this] { JuicerInAnim(); }), wait(0.5f), call([this] { CupInAnim(); }),
-                 wait(0.8f), kFiles.playing("h36_n2.mp3"), wait(2), call([this] {
+                 wait(0.8f), kFiles.playing(kNowYouCan), wait(2), call([this] {
                      goodsReady_ = true;
                      postNotifyMSG(m_MSG_ADD_GOODS);
                  })));
@@ -193,7 +191,7 @@ void VXCIIUI_QelColorfulJuice::playEffectColors() {
     const auto board = add(Sprite::fromFrame("pub_Word_board2.png"), {.at = centred({1024, 1206}), .z = 4});
     board->setFlippedX(true);
     board->add(Sprite::fromFrame(fmt::format("pub_unit5_{}_word.png", recipe().colour)), {.at = {408, 116}});
-    audio::playEffect(colourClipOf(recipe(), kFiles));
+    colourWordFiles(recipe()).play(colourWord(recipe()));
     fadeAwayAfter(3, *board);
     glassGroup_->run(swell(0.3f, 1.1f));
 }
@@ -219,7 +217,7 @@ void VXCIIUI_QelColorfulJuice::updateDoneData() {
     resetCup();
     const auto playEffectCheesrandom = [] {
         rng::seedFromClock();
-        kFiles.play(fmt::format("h36_pub_d_cheers{}.mp3", rng::drawBelow(3) + 1));
+        kFiles.play(cheers(rng::drawBelow(kCheers) + 1));
     };
     run(sequence(wait(1.2f), call([this] { changeJuiceMenu(); }), wait(0.5f), call(playEffectCheesrandom),
                  wait(1), call([this] { checkwinGame(); })));
@@ -230,7 +228,7 @@ void VXCIIUI_QelColorfulJuice::changeJuiceMenu() {
     mark.setVisible(true);
     mark.setScale(0.5f);
     mark.run(eased(ease::backOut, scaleTo(0.4f, 1)));
-    kFiles.play("h36_stepcompli.mp3");
+    kFiles.play(kStepDone);
 
     for (const auto& [juice, cup] : cups_) {
         if (!cup.done && cup.lock.empty()) return;
@@ -241,8 +239,7 @@ void VXCIIUI_QelColorfulJuice::changeJuiceMenu() {
 }
 
 void VXCIIUI_QelColorfulJuice::openLock(Cup& cup) {
-    board_->add(Particles::once(kFiles.image("h36_particel1.plist")),
-                {.at = cup.lock.front()->position(), .z = 3});
+    board_->add(Particles::once(kFiles.picture(kJuiceDone)), {.at = cup.lock.front()->position(), .z = 3});
     for (const auto& sprite : std::exchange(cup.lock, {}))
         sprite->run(sequence(scaleTo(0.5f, 0), removeSelf()));
     cup.menu->setEnabled(true);

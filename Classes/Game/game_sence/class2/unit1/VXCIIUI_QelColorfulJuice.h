@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Game/game_sence/class2/unit1/JuiceRecipes.h"
+#include "Game/game_sence/class2/unit1/QelColorfulJuiceFiles.h"
 #include "Game/publicClass/Stagecraft.h"
 #include "common/LoopingSound.h"
 #include "course/TempGameBaseLayer.h"
@@ -15,8 +16,6 @@ public:
     static Ref<Scene> scene() { return sceneOf<VXCIIUI_QelColorfulJuice>(); }
 
 private:
-    static constexpr stagecraft::Files kFiles{"Qel_ColorfulJuice/images/", "Qel_ColorfulJuice/audio/"};
-
     enum class Step { Choose, Make, Drink };
     enum class JUICER_FACE_TYPE { GlassFull, GoodAdded, Working, Idle };
     enum Message {

@@ -2,6 +2,9 @@
 #include "Game/game_sence/class2/unit2/VXCIIUII_QelMyFace.h"
 
 namespace game {
+
+using namespace qelMyFace;
+
 namespace {
 
 constexpr float kWorriedMouthY = 367.4f;
@@ -86,10 +89,9 @@ void VXCIIUII_QelMyFace::mouthChange() {
     mouth_->setY(kMouthY);
     mouth_->stopActions();
     mouth_->run(animate(framesNamed({stem + "a.png", stem + "b.png"}), smile.delay));
-    kFiles.play(fmt::format("h31_monster{}.mp3", smile.clip));
-    if (style_ == Style::AllDone)
-        addSparkle("h31_zhengti_list.plist", stagecraft::centred(dashedFrame_->position()));
-    kFiles.play("h31_kaixin.mp3");
+    kFiles.play(faceSays(smile.clip));
+    if (style_ == Style::AllDone) addSparkle(kWholeFaceSparkles, centred(dashedFrame_->position()));
+    kFiles.play(kPleased);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace qelMyFace;
 
 namespace {
 
@@ -56,7 +57,7 @@ void VXCIIUII_QelMyFace::rubOintment(Vec2 finger) {
     const Rect reach = Rect::around(finger - Vec2{149, 200}, {100, 100});
     for (const auto& pimple :
          takeHit(pimples_, [&](Sprite& each) { return reach.contains(each.position()); })) {
-        kFiles.play("h31_xiaochudoudou.mp3");
+        kFiles.play(kPimplesGone);
         tool_->run(wiggle());
         pimple->run(sequence(repeat(2, swell(0.2f, 1.2f)), scaleTo(0.2f, 0), removeSelf()));
     }
@@ -71,9 +72,8 @@ void VXCIIUII_QelMyFace::shampoo(Vec2 finger) {
     const Vec2 fromMiddle = finger + Vec2{-0.33f * width(), 170} - kMuddyHairAt;
     if (tool_->isIdle() && isHaveAlpha(centred(fromMiddle + hair_->size().at(1, 1)), *hair_)) {
         tool_->run(wait(0.05f));
-        toolSound_.start(kFiles.clip("h31_paomo.mp3"));
-        foam_.push_back(
-            add(Sprite::fromFrame("h31_toufapaomo.png"), {.at = centred(finger + Vec2{-595, 170}), .z = 1}));
+        toolSound_.start(kFiles.clip(kFoaming));
+        foam_.push_back(add(Sprite::fromFrame(kHairFoam), {.at = centred(finger + Vec2{-595, 170}), .z = 1}));
         foam_.back()->run(swell(0.1f, 1.1f));
     }
     if (toolSound_.isPlaying() && !isHaveAlpha(centred(fromMiddle + hair_->middle()), *hair_))
@@ -102,9 +102,9 @@ void VXCIIUII_QelMyFace::rinse(Vec2 finger) {
 void VXCIIUII_QelMyFace::dry(Vec2 finger) {
     wipeAway(drops_, [&](Sprite& drop) { return tool_->bounds().contains(drop.position()); });
     const bool onHair = isHaveAlpha(centred(finger - kMuddyHairAt + hair_->middle()), *hair_);
-    onHair ? toolSound_.start(kFiles.clip("h31_catoufa.wav")) : toolSound_.stop();
+    onHair ? toolSound_.start(kFiles.clip(kRubbingHair)) : toolSound_.stop();
     if (!drops_.empty()) return;
-    addSparkle("h31_toufa_list.plist", centred(aboveFrame(400)));
+    addSparkle(kHairSparkles, centred(aboveFrame(400)));
     showWord("hair", centred(aboveFrame(400)), 1, true);
     runAfter(1.5f, [this] { HappyAction(); });
     hair_->setPosition(centred(kCleanHairAt));
@@ -115,8 +115,8 @@ void VXCIIUII_QelMyFace::dry(Vec2 finger) {
 void VXCIIUII_QelMyFace::lather(Vec2 finger) {
     if (tool_->isIdle() && isHaveAlpha(beard_->toLocal(finger + Vec2{-40, 40}), *beard_)) {
         tool_->run(wait(0.001f));
-        toolSound_.start(kFiles.clip("h31_paomo.mp3"));
-        const auto foam = Sprite::fromFrame("h31_huxupaomo.png");
+        toolSound_.start(kFiles.clip(kFoaming));
+        const auto foam = Sprite::fromFrame(kBeardFoam);
         foam_.push_back(add(foam, {.at = finger + foam->size().at(-1, 1), .z = 1, .scale = 3}));
         foam->run(swell(0.1f, 2.2f, 2));
         debugLog("paomo.w:{:f}:", foam->width());
@@ -144,7 +144,7 @@ void VXCIIUII_QelMyFace::shave(Vec2 finger) {
 void VXCIIUII_QelMyFace::pickTeeth(Vec2 finger) {
     const Action flight = sequence(moveBy(0.1f, {-100, -100}), eased(ease::backOut, scaleTo(0.2f, 0)));
     if (!tool_->isIdle() || !flickGerm(teethGerms_, finger + Vec2{-316, 280}, flight)) return;
-    kFiles.play(fmt::format("h31_xijun{}.wav", kTeethSqueaks[teethGerms_.size()]));
+    kFiles.play(germSqueak(kTeethSqueaks[teethGerms_.size()]));
     tool_->run(wiggle());
     if (teethGerms_.empty()) completeStage(1, &Face::yaShuaComeIn);
 }
@@ -159,7 +159,7 @@ void VXCIIUII_QelMyFace::brushTeeth(Vec2 finger) {
             bubble->run(
                 sequence(eased(ease::backOut, scaleTo(0.2f, 0.721f)), scaleTo(0.2f, 0.521f), wait(0.2f)));
     }
-    brushing ? toolSound_.start(kFiles.clip("h31_shuaya.mp3")) : toolSound_.stop();
+    brushing ? toolSound_.start(kFiles.clip(kBrushing)) : toolSound_.stop();
     if (std::ranges::count_if(bubbles_, [](const auto& bubble) { return bubble->opacity() > 0; }) <
         kBubblesToBrush)
         return;
@@ -172,7 +172,7 @@ void VXCIIUII_QelMyFace::brushTeeth(Vec2 finger) {
 void VXCIIUII_QelMyFace::brushTongue(Vec2 finger) {
     const Action flight = sequence(moveBy(0.2f, {-100, -100}), scaleTo(0.2f, 0));
     while (flickGerm(tongueGerms_, finger + Vec2{-300, 50}, flight))
-        kFiles.play(fmt::format("h31_xijun{}.wav", kTongueSqueaks[tongueGerms_.size()]));
+        kFiles.play(germSqueak(kTongueSqueaks[tongueGerms_.size()]));
     if (tongueGerms_.empty()) finishBrushing("tongue", 3);
 }
 

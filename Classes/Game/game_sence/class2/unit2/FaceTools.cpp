@@ -4,6 +4,7 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace qelMyFace;
 
 namespace {
 
@@ -14,15 +15,15 @@ struct Tool {
     Vec2 fromFinger;
 };
 constexpr Tool kTools[] = {
-    {"h31_yaogao.png", 219.2f, {}},
-    {"h31_shampoo.png", -19.2f, {-100, 100}},
-    {"h31_pentou.png", 0, {}},
-    {"h31_maojin.png", -10, {}},
-    {"h31_shenma.png", -10, {0, -50}},
-    {"h31_guahudao.png", -10, {-100, -50}},
-    {"h31_yaqian.png", -30, {-100, 100}},
-    {"h31_yashua.png", -10, {-100, 100}},
-    {"h31_yashua.png", -10, {-100, 100}},
+    {kToothpaste, 219.2f, {}},
+    {kShampoo, -19.2f, {-100, 100}},
+    {kShower, 0, {}},
+    {kTowel, -10, {}},
+    {kShavingFoam, -10, {0, -50}},
+    {kRazor, -10, {-100, -50}},
+    {kToothpick, -30, {-100, 100}},
+    {kToothbrush, -10, {-100, 100}},
+    {kToothbrush, -10, {-100, 100}},
 };
 
 constexpr float kToolY = 259.8f;
@@ -121,8 +122,8 @@ bool VXCIIUII_QelMyFace::onTouchBegan(const Touch& touch) {
     tool_->run(scaleTo(0.2f, isMouthTool() ? 1.2f : 0.8f));
     if (isToothbrush()) tool_->run(rotateTo(0.2f, -80));
     if (stage_ == Stage::Shower) {
-        toolSound_.start(kFiles.clip("h31_pentou.mp3"));
-        showerWater_ = add(make<Particles>(kFiles.image("h31_pentou_list.plist")),
+        toolSound_.start(kFiles.clip(kShowering));
+        showerWater_ = add(make<Particles>(kFiles.picture(kShowerSpray)),
                            {.at = tool_->position() + kShowerNozzle, .z = 1000});
     }
     return true;

@@ -3,6 +3,7 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace qelMyFace;
 
 namespace {
 
@@ -80,7 +81,7 @@ constexpr int kTeethBubbles = 100;
 std::vector<Ref<Sprite>> addGerms(Node& layer, std::span<const Germ> germs, int z) {
     std::vector<Ref<Sprite>> sprites;
     for (const auto& [kind, at, scale] : germs) {
-        sprites.push_back(layer.add(Sprite::fromFrame(fmt::format("h31_xijun{}.png", kind)),
+        sprites.push_back(layer.add(Sprite::fromFrame(germFrame(kind)),
                                     {.at = centred(at), .z = z, .scale = scale, .opacity = 0}));
     }
     return sprites;
@@ -112,20 +113,17 @@ bool VXCIIUII_QelMyFace::init() {
     arrow_ = add(Sprite::fromFrame("h31_jiantou1.png"), {.z = 10, .hidden = true});
     ChooseStyl();
 
-    audio::playMusic(kFiles.clip("h31_bgaudio.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
     debugLog("===================={:f}", width() / height());
     setTouchEnabled(true);
     return true;
 }
 
 void VXCIIUII_QelMyFace::loadAssets() {
-    for (const char* sheet : {"WashImage", "WashImage2", "WashImage3", "WashImage4", "bg_List"})
-        assets_.sheet(kFiles.image(sheet) + ".plist");
-    kFiles.preload(assets_,
-                   {"h31_bgaudio.mp3", "h31_monster10.mp3", "h31_monster11.mp3", "h31_monster12.mp3",
-                    "h31_monster13.mp3", "h31_kaixin.mp3", "h31_tushetou.mp3", "h31_xiaochudoudou.mp3",
-                    "h31_paomo.mp3", "h31_pentou.mp3", "h31_catoufa.wav", "h31_shuaya.mp3", "h31_xijun1.wav",
-                    "h31_xijun2.wav", "h31_xijun3.wav", "h31_xijun4.wav"});
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    kFiles.preload(assets_, {kMusic, faceSays(10), faceSays(11), faceSays(12), faceSays(13), kPleased,
+                             kTongueOut, kPimplesGone, kFoaming, kShowering, kRubbingHair, kBrushing,
+                             germSqueak(1), germSqueak(2), germSqueak(3), germSqueak(4)});
     for (const Problem& problem : kProblems) {
         kFiles.preload(assets_, {problem.sentenceClip});
         if (problem.dirtyClip) kFiles.preload(assets_, {problem.dirtyClip});
@@ -133,11 +131,11 @@ void VXCIIUII_QelMyFace::loadAssets() {
 }
 
 void VXCIIUII_QelMyFace::addFace() {
-    add(Sprite::fromFile(kFiles.image("h31_budongti.png")), {.at = centred({987.8, 582.6})});
+    add(Sprite::fromFile(kFiles.picture(kBody)), {.at = centred({987.8, 582.6})});
     hair_ = add(Sprite::fromFrame("h31_toufa1.png"), {.at = centred(kCleanHairAt), .scale = 2});
     for (const auto& [at, scale, rotation] : kDrops) {
         drops_.push_back(
-            add(Sprite::fromFrame("h31_shuizhu.png"),
+            add(Sprite::fromFrame(kWaterDrop),
                 {.at = centred(at), .z = 1, .scale = scale, .rotation = rotation, .opacity = 0}));
     }
     eyes_ = add(Sprite::fromFrame("h31_meimaoyanjing0001.png"), {.at = centred({1001.3, 754.8})});
@@ -204,7 +202,7 @@ void VXCIIUII_QelMyFace::zhangDoudou2() {
 
 void VXCIIUII_QelMyFace::addPimple(Vec2 at, float rotation) {
     pimples_.push_back(
-        add(Sprite::fromFrame("h31_qingchundou.png"), {.at = centred(at), .scale = 0, .rotation = rotation}));
+        add(Sprite::fromFrame(kPimple), {.at = centred(at), .scale = 0, .rotation = rotation}));
     pimples_.back()->run(sequence(eased(ease::backOut, scaleTo(0.2f, 1)), repeat(2, swell(0.2f, 1.2f))));
     zhoumeitouAction();
 }
@@ -256,7 +254,7 @@ void VXCIIUII_QelMyFace::addHuang() {
 void VXCIIUII_QelMyFace::shenSheTou() {
     kanHuziAction();
     mouth_->setY(314.8f);
-    kFiles.play("h31_tushetou.mp3");
+    kFiles.play(kTongueOut);
     mouth_->run(sequence(animate(framesNumbered("h31_zui{}.png", 3, 6), 0.2f), call([this] {
                              xuXianKuangOut();
                              xijunOut();
@@ -270,7 +268,7 @@ void VXCIIUII_QelMyFace::xijunOut() {
 }
 
 void VXCIIUII_QelMyFace::addSparkle(const char* file, Vec2 at) {
-    add(Particles::once(kFiles.image(file)), {.at = at, .z = 1000});
+    add(Particles::once(kFiles.picture(file)), {.at = at, .z = 1000});
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // face until the job is done.
 #pragma once
 
+#include "Game/game_sence/class2/unit2/QelMyFaceFiles.h"
 #include "Game/publicClass/Stagecraft.h"
 #include "common/LoopingSound.h"
 #include "course/TempGameBaseLayer.h"
@@ -14,7 +15,6 @@ public:
     static Ref<Scene> scene() { return sceneOf<VXCIIUII_QelMyFace>(); }
 
 private:
-    static constexpr stagecraft::Files kFiles{"Qel_MyFace/image/", "Qel_MyFace/audio/"};
     static constexpr Vec2 kCleanHairAt{989.2, 853};
     static constexpr Vec2 kMuddyHairAt{964.5, 966.4};
     static constexpr Vec2 kForeheadWordAt{1612, 1248};
@@ -60,7 +60,7 @@ private:
     void myFaceGameOver() { gameCompleted(); }
     Vec2 aboveFrame(float height) const { return dashedFrame_->position() + Vec2{0, height}; }
     void addSparkle(const char* file, Vec2 at);
-    void addParter() { addSparkle("h31_xiao_list.plist", dashedFrame_->position()); }
+    void addParter() { addSparkle(qelMyFace::kSmileSparkles, dashedFrame_->position()); }
 
     // ---- Expressions: FaceExpressions.cpp ----
     void look(Action eyes);

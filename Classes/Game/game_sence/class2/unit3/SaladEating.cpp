@@ -4,6 +4,7 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace qdFalafel;
 
 namespace {
 
@@ -19,11 +20,11 @@ constexpr int kHoneyStep = 5;
 constexpr const char* kPourTimer = "sauceBrush";
 
 // Orange and watermelon colour the salad, the later of them if it has both.
-const char* saladOf(const std::vector<int>& fruits) {
-    const char* frame = "h33_fruits_mass3.png";
+std::string saladOf(const std::vector<int>& fruits) {
+    std::string frame = saladFrame(3);
     for (int fruit : fruits) {
-        if (fruit == kOrange) frame = "h33_fruits_mass2.png";
-        if (fruit == kWatermelon) frame = "h33_fruits_mass1.png";
+        if (fruit == kOrange) frame = saladFrame(2);
+        if (fruit == kWatermelon) frame = saladFrame(1);
     }
     return frame;
 }
@@ -33,34 +34,32 @@ const char* saladOf(const std::vector<int>& fruits) {
 void VXCIIUIII_QDFalafel::beginBrush() {
     addHoneyTray();
     addBowl();
-    bowl_->run(sequence(moveBy(1.5f, {0, 1000}), call([this] { setCanTouch(); }),
-                        kFiles.playing("l2u3_man_honey.mp3")));
-    kFiles.play("h33bowl.mp3");
+    bowl_->run(sequence(moveBy(1.5f, {0, 1000}), call([this] { setCanTouch(); }), kFiles.playing(kHoney)));
+    kFiles.play(kBowlIn);
     dragged_->setScale(1);
     dragged_->setFrame("h33_spoon_0001.png");
     dragged_->setFlippedX(true);
 }
 
 void VXCIIUIII_QDFalafel::addHoneyTray() {
-    honeyTray_ = add(Sprite::fromFrame("h33_carpet_0003.png"), {.at = fitted({3072, 1038}), .z = 2});
+    honeyTray_ = add(Sprite::fromFrame("h33_carpet_0003.png"), {.at = fit({3072, 1038}), .z = 2});
     jar_ = honeyTray_->add(Sprite::fromFrame("h33_bottle_0001.png"), {.at = {375, 310}, .z = 1});
     honeyTray_->add(Sprite::fromFrame("h33_lid.png"), {.at = {714, 200}, .z = 1});
-    dipper_ = honeyTray_->add(Sprite::fromFrame("h33_bottle_0002.png"), {.at = {454, 495}, .z = 2});
-    kFiles.play("h33falafelshow.wav");
+    dipper_ = honeyTray_->add(Sprite::fromFrame(kDipper), {.at = {454, 495}, .z = 2});
+    kFiles.play(kHoneyShows);
     honeyTray_->run(eased(ease::elasticOut(1), moveBy(1, {-width(), 0})));
     jar_->run(forever(swell(0.5f, 1.1f)));
     dipper_->run(forever(spawn(swell(0.5f, 1.1f), sequence(moveBy(0.5f, {0, 20}), moveBy(0.5f, {0, -20})))));
 }
 
 void VXCIIUIII_QDFalafel::addBowl() {
-    bowl_ = add(Sprite::fromFrame("h33_pail_0002.png"), {.at = fitted({1043, -512}), .z = 3});
+    bowl_ = add(Sprite::fromFrame(kBowl), {.at = fit({1043, -512}), .z = 3});
     salad_ = bowl_->add(Sprite::fromFrame(saladOf(chosen_)), {.at = {464, 477}, .z = -2, .scale = 2});
     bowl_->add(Sprite::fromFrame("h33_pail_0001.png"), {.at = {457, 462}, .z = -3});
     bowl_->add(Sprite::fromFrame("h33_carpet_0004.png"), {.at = {493, 29}, .z = -999, .scale = 2});
     eaten_ = bowl_->add(make<Sprite>(), {.z = 2});
     for (Vec2 top : kStreamTops) {
-        const auto stream =
-            Sprite::fromFile(kFiles.image(fmt::format("h33_honey_{:04}.png", streams_.size() + 1)));
+        const auto stream = Sprite::fromFile(kFiles.picture(honeyStream(streams_.size() + 1)));
         stream->setTextureRect({0, 0, kStreamWidth, 0});
         streams_.push_back(bowl_->add(stream, {.at = top, .z = 1, .anchor = {0.5f, 1}, .rotation = 45}));
     }
@@ -73,9 +72,9 @@ bool VXCIIUIII_QDFalafel::takeSpoon(Vec2 point) {
         sprite->stopActions();
         sprite->setScale(1);
     }
-    dragged_->setPosition(fitted({530, 1405}));
+    dragged_->setPosition(fit({530, 1405}));
     dragged_->setVisible(true);
-    kFiles.play("h33spoon.wav");
+    kFiles.play(kSpoon);
     return true;
 }
 
@@ -84,17 +83,17 @@ void VXCIIUIII_QDFalafel::moveSpoon(Vec2 point) {
     if (!dragged_->bounds().intersects(Rect::around(bowl_->position(), {100, 100}))) return;
     setTouchEnabled(false);
     step_ = Step::Eat;
-    kFiles.play("h33push.wav");
+    kFiles.play(kPush);
     startTimer(kPourTimer, 0, [this] { sauceBrush(); });
     dragged_->setVisible(false);
     runAfter(0.2f, [this] { showSpoon(); });
-    kFiles.play("h33ok.mp3");
+    kFiles.play(kHoneyOn);
     honeyTray_->run(sequence(wait(1.5f), moveBy(1, {width(), 0}), call([this] {
                                  showEatHand();
                                  setCanTouch();
                              }),
                              removeSelf()));
-    kFiles.play("h33out.wav");
+    kFiles.play(kSpoonOut);
 }
 
 void VXCIIUIII_QDFalafel::sauceBrush() {
@@ -106,10 +105,10 @@ void VXCIIUIII_QDFalafel::sauceBrush() {
 }
 
 void VXCIIUIII_QDFalafel::showEatHand() {
-    hand_->setPosition(fitted({1045, 565}));
+    hand_->setPosition(fit({1045, 565}));
     hand_->setVisible(true);
     hand_->run(forever(sequence(wait(0.2f), swell(0.35f, 1.1f))));
-    kFiles.play("l2u3_man_finished.mp3");
+    kFiles.play(kFinished);
 }
 
 void VXCIIUIII_QDFalafel::bite() {
@@ -117,13 +116,13 @@ void VXCIIUIII_QDFalafel::bite() {
     hand_->setVisible(false);
     eaten_->setPosition(++bites_ == 2 ? Vec2{451, 603} : Vec2{456, 565});
     setTouchEnabled(false);
-    kFiles.play("h33eat.wav");
+    kFiles.play(kEat);
     if (bites_ < kBites) {
         eaten_->setFrame(fmt::format("h33_shadow_{:04}.png", bites_));
         return runAfter(0.5f, [this] { setCanTouch(); });
     }
     for (const auto& stream : streams_) stream->run(fadeOut(0.25f));
-    kFiles.play("l2u3_man_delicious.mp3");
+    kFiles.play(kDelicious);
     salad_->run(sequence(fadeOut(1.25f), wait(2), call([this] { backMainLayer(); })));
 }
 

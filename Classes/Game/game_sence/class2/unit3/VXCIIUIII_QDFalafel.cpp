@@ -3,6 +3,7 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace qdFalafel;
 
 namespace {
 
@@ -16,15 +17,14 @@ constexpr Vec2 kPlatePoints[] = {{356, 204}, {775, 283}, {1196, 209}, {1619, 286
 bool VXCIIUIII_QDFalafel::init() {
     if (!TempGameBaseLayer::init()) return false;
     preLoadEfc();
-    for (int sheet = 1; sheet <= 4; ++sheet)
-        assets_.sheet(kFiles.image(fmt::format("h33_fruitimage{}.plist", sheet)));
+    for (int sheet = 1; sheet <= kFruitSheets; ++sheet) kFiles.sheet(assets_, fruitSheet(sheet));
 
-    add(Sprite::fromFile(kFiles.image("h33_bg.png")), {.at = windowCentre(), .z = -1, .scale = 2});
-    carpet_ = add(Sprite::fromFrame("h33_carpet_0001.png"), {.at = fitted({1024, 794}), .z = -1});
+    add(Sprite::fromFile(kFiles.picture(kBackground)), {.at = windowCentre(), .z = -1, .scale = 2});
+    carpet_ = add(Sprite::fromFrame("h33_carpet_0001.png"), {.at = fit({1024, 794}), .z = -1});
     carpet_->setScale(2 * width() / kMainDesign.width, 2);
     addTivokLogo(*this, 0, -1, true);
     bubble_ = add(Sprite::fromFile("res/PublicImage/h24_kuang03a.png"),
-                  {.at = fitted({354, 538}), .z = 999, .opacity = 0});
+                  {.at = fit({354, 538}), .z = 999, .opacity = 0});
     bubble_->setCascadesOpacity(true);
     sentence_ = bubble_->add(make<Sprite>(), {.at = {398, 114}});
     initSprite();
@@ -34,35 +34,16 @@ bool VXCIIUIII_QDFalafel::init() {
 }
 
 void VXCIIUIII_QDFalafel::preLoadEfc() {
-    kFiles.preload(assets_, {"h33bg.mp3",
-                             "l2u3_man_makesalad.mp3",
-                             "l2u3_man_pick1.mp3",
-                             "l2u3_man_pick2.mp3",
-                             "l2u3_man_honey.mp3",
-                             "l2u3_man_finished.mp3",
-                             "l2u3_man_delicious.mp3",
-                             "h33plate.mp3",
-                             "h33clickefruit.wav",
-                             "h33drag.wav",
-                             "h33machine.mp3",
-                             "h33handin.mp3",
-                             "h33dragplate.wav",
-                             "h33down.wav",
-                             "h33machineear.wav",
-                             "h33plateout.mp3",
-                             "h33falafelshow.wav",
-                             "h33bowl.mp3",
-                             "h33spoon.wav",
-                             "h33push.wav",
-                             "h33ok.mp3",
-                             "h33out.wav",
-                             "h33eat.wav"});
+    kFiles.preload(assets_, {kMusic,        kMakeSalad,     kPicks[0],    kPicks[1], kHoney,      kFinished,
+                             kDelicious,    kPlateIn,       kFruitTapped, kDrag,     kMachineIn,  kHandIn,
+                             kPlateDragged, kHandlePressed, kMachineEars, kPlateOut, kHoneyShows, kBowlIn,
+                             kSpoon,        kPush,          kHoneyOn,     kSpoonOut, kEat});
 }
 
 void VXCIIUIII_QDFalafel::initSprite() {
-    bigPlate_ = add(Sprite::fromFrame("h33_plate_0002.png"), {.at = fitted({1024, -212}), .z = -1});
+    bigPlate_ = add(Sprite::fromFrame(kBigPlate), {.at = fit({1024, -212}), .z = -1});
     for (Vec2 point : kPlatePoints)
-        freePlates_.push_back(bigPlate_->add(Sprite::fromFrame("h33_plate_0001.png"), {.at = point, .z = 1}));
+        freePlates_.push_back(bigPlate_->add(Sprite::fromFrame(kPlate), {.at = point, .z = 1}));
     dragged_ = add(make<Sprite>(), {.z = 999, .hidden = true});
 }
 
@@ -83,16 +64,16 @@ void VXCIIUIII_QDFalafel::initCCScrolView() {
 void VXCIIUIII_QDFalafel::onEnter() {
     const auto playAudio_pick = [] {
         rng::seedFromClock();
-        kFiles.play(fmt::format("l2u3_man_pick{}.mp3", rng::drawBelow(2) + 1));
+        kFiles.play(kPicks[rng::drawBelow(2)]);
     };
-    bigPlate_->run(sequence(wait(1), kFiles.playing("h33plate.mp3"),
-                            eased(ease::elasticOut(0.5f), moveTo(1, fitted({1024, 180}))), wait(1),
+    bigPlate_->run(sequence(wait(1), kFiles.playing(kPlateIn),
+                            eased(ease::elasticOut(0.5f), moveTo(1, fit({1024, 180}))), wait(1),
                             call(playAudio_pick)));
     const Vec2 slide = stretched({3072, 0});
     strip_->container()->run(sequence(moveBy(2, -slide), moveBy(2, slide)));
     setCanTouch();
-    audio::playMusic(kFiles.clip("h33bg.mp3"), true);
-    kFiles.play("l2u3_man_makesalad.mp3");
+    audio::playMusic(kFiles.clip(kMusic), true);
+    kFiles.play(kMakeSalad);
     debugLog("{} textures are loaded", Texture::census().count);
 }
 
@@ -146,7 +127,7 @@ void VXCIIUIII_QDFalafel::dragScrollViewSprite(Vec2 point) {
     dragged_->setPosition(finger_->start);
     dragged_->setVisible(true);
     strip_->dragLock = true;
-    kFiles.play("h33clickefruit.wav");
+    kFiles.play(kFruitTapped);
     playWordAudio();
 }
 
@@ -154,7 +135,7 @@ void VXCIIUIII_QDFalafel::dropFruit(bool counts) {
     const Ref<Sprite> fruit = std::exchange(picked_, nullptr);
     strip_->dragLock = false;
     dragged_->setVisible(false);
-    kFiles.play("h33clickefruit.wav");
+    kFiles.play(kFruitTapped);
     const auto plate = std::ranges::find_if(freePlates_, [&](const auto& each) {
         return dragged_->bounds().contains(PersonalApi::getJueDuiPoint(*bigPlate_, each->position()));
     });
@@ -164,7 +145,7 @@ void VXCIIUIII_QDFalafel::dropFruit(bool counts) {
 }
 
 void VXCIIUIII_QDFalafel::putOnPlate(Ref<Sprite> plate, Sprite& fruit) {
-    kFiles.play("h33drag.wav");
+    kFiles.play(kDrag);
     plate->add(make<Sprite>(fruit.frame()), {.at = {206, 160}, .z = 1, .scale = 1.5f});
     fruit.removeFromParent();
     std::erase(stripFruits_, &fruit);
@@ -181,18 +162,16 @@ void VXCIIUIII_QDFalafel::selectFruitEnd() {
     carpet_->run(fadeAway);
     strip_->run(fadeAway);
     for (const auto& fruit : stripFruits_) fruit->run(fadeAway);
-    bigPlate_->run(
-        sequence(moveTo(0.5f, fitted({1024, -314})), call([this] { beginJuice(); }), removeSelf()));
+    bigPlate_->run(sequence(moveTo(0.5f, fit({1024, -314})), call([this] { beginJuice(); }), removeSelf()));
 }
 
 void VXCIIUIII_QDFalafel::showOtherFruitWord(bool firstAudio) {
     const std::string word = kFruitWords[fruit_ - 1];
-    const Value info = Value::load(kFiles.image("h33_falafelInfo.plist"))[word];
+    const Value info = Value::load(kFiles.picture(kFruitInfo))[word];
     if (!info) return reportMissing("the word " + word);
     showOnBoard(*this, Sprite::fromFrame(info["word_board_img"].text()),
-                Sprite::fromFrame(info["word_img"].text()),
-                {.at = oldGetFitPosition(1470, 1336, Pin::Right), .z = 900});
-    audio::playEffect(PersonalApi::pubGetSystemPath(info[firstAudio ? "audio1" : "audio2"].text()));
+                Sprite::fromFrame(info["word_img"].text()), {.at = fit(1470, 1336, Pin::Right), .z = 900});
+    PersonalApi::myPlayEffect(kUnitWords.file(info[firstAudio ? "audio1" : "audio2"].text()));
 }
 
 }  // namespace game

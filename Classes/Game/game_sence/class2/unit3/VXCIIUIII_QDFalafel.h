@@ -3,6 +3,7 @@
 // taps.
 #pragma once
 
+#include "Game/game_sence/class2/unit3/QDFalafelFiles.h"
 #include "Game/publicClass/Stagecraft.h"
 #include "common/PagingScrollView.h"
 #include "course/TempGameBaseLayer.h"
@@ -14,14 +15,10 @@ public:
     static Ref<Scene> scene() { return sceneOf<VXCIIUIII_QDFalafel>(); }
 
 private:
-    static constexpr stagecraft::Files kFiles{"qd_falafel/images/", "qd_falafel/audio/"};
-
     enum class Step { Choose, Plate, Handle, Honey, Eat };
     // The numbers are those in the names of the frames.
     enum class Look { Whole = 1, OnPlate = 2, Cut = 4 };
-    static std::string frameOf(int fruit, Look look) {
-        return fmt::format("h33_fruits{}_{:04}.png", fruit, int(look));
-    }
+    static std::string frameOf(int fruit, Look look) { return qdFalafel::fruitFrame(fruit, int(look)); }
 
     bool init() override;
     void onEnter() override;

@@ -3,14 +3,14 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace jqTransPuzzle;
 
 namespace {
 
-constexpr Files kFiles{"JQ_transport/images/", "JQ_transport/audio/"};
 constexpr Vec2 kSlots[] = {{454, 218}, {1028, 218}, {1608, 218}};
 
 Vec2 atLeftEdge(float x) {
-    return oldGetFitPosition(x, 1189, Pin::Left);
+    return fit(x, 1189, Pin::Left);
 }
 
 Vec2 pointOf(const Value& entry) {
@@ -92,25 +92,23 @@ const VXCIIUIV_JQTransPuzzleLayer::Vehicle VXCIIUIV_JQTransPuzzleLayer::kVehicle
 
 bool VXCIIUIV_JQTransPuzzleLayer::init() {
     if (!TempGameBaseLayer::init()) return false;
-    for (const char* sheet : {"s12transWord", "transportWord", "transportDH", "transport_JUZI"})
-        assets_.sheet(kFiles.image(sheet) + ".plist");
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     assets_.sheet("res/PublicImage/publion_say.plist");
-    kFiles.preload(assets_, {"s12backgroundmusic.wav", "s12flyin.wav", "s12partusing.wav", "s12succeed.wav"});
+    kFiles.preload(assets_, {kMusic, kFlyIn, kPiecePlaced, kSucceed});
     rng::seedFromClock();
     addTivokLogo(*this, 0, 0, false);
     for (const Vehicle& vehicle : kVehicles) vehiclesLeft_.push_back(&vehicle);
     addPuzzleImage();
-    add(Sprite::fromFile(kFiles.image("s12VehiclePublicbg.png")),
-        {.at = windowCentre(), .z = -1, .scale = 2});
+    add(Sprite::fromFile(kFiles.picture(kBackground)), {.at = windowCentre(), .z = -1, .scale = 2});
 
-    showAnimalSay("jiaotonggongju_wabri", "l2u4_tivok_hello.mp3", 4.5f);
-    run(sequence(wait(3), kFiles.playing("l2u4_tivok_makevehicles.mp3")));
+    showAnimalSay("jiaotonggongju_wabri", kHello, 4.5f);
+    run(sequence(wait(3), kFiles.playing(kMakeVehicles)));
     setTouchPriority(kFirstTouchPriority + 1);
     return true;
 }
 
 void VXCIIUIV_JQTransPuzzleLayer::onEnter() {
-    audio::playMusic(kFiles.clip("s12backgroundmusic.wav"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
     runAfter(9, [this] { startGame(); });
 }
 
@@ -135,7 +133,7 @@ void VXCIIUIV_JQTransPuzzleLayer::startGame() {
 
 void VXCIIUIV_JQTransPuzzleLayer::addPuzzleImage() {
     vehicle_ = takeAtRandom(vehiclesLeft_);
-    const std::string sheet = kFiles.image(vehicle_->stem) + "Image";
+    const std::string sheet = kFiles.picture(vehicleSheet(vehicle_->stem));
     assets_.sheet(sheet + ".plist", sheet + (vehicle_->compressed ? ".pvr.ccz" : ".png"));
     puzzle_ = add(make<Node>(), {.z = vehicle_->compressed ? 100 : 1});
 }
@@ -148,15 +146,15 @@ void VXCIIUIV_JQTransPuzzleLayer::addOtherChild() {
         debugLog("the {} has no pieces", vehicle_->word);
         return GotoNextLevel();
     }
-    kFiles.play("l2u4_tivok_looklike.mp3");
-    run(sequence(wait(2.5f), kFiles.playing(fmt::format("l2u4_tivok_{}.mp3", vehicle_->word))));
-    for (Vec2 slot : kSlots) addVehicleChildAtPosition(oldGetFitPosition(slot, Pin::Bottom));
+    kFiles.play(kLooksLike);
+    run(sequence(wait(2.5f), kFiles.playing(mascotSays(vehicle_->word))));
+    for (Vec2 slot : kSlots) addVehicleChildAtPosition(fit(slot, Pin::Bottom));
 }
 
 // By the tags of their pieces.
 std::map<int, Ref<Sprite>> VXCIIUIV_JQTransPuzzleLayer::addOutlines() {
     std::map<int, Ref<Sprite>> outlines;
-    const Value list = Value::load(kFiles.image("LineList.plist"));
+    const Value list = Value::load(kFiles.picture(kOutlines));
     for (const Value& entry : list[fmt::format("{}Child", vehicle_->stem)]) {
         const auto outline = puzzle_->add(Sprite::fromFrame(entry["lineImage"].text()),
                                           {.at = vehicle_->outlinePlace(pointOf(entry)), .z = 200});
@@ -167,7 +165,7 @@ std::map<int, Ref<Sprite>> VXCIIUIV_JQTransPuzzleLayer::addOutlines() {
 }
 
 void VXCIIUIV_JQTransPuzzleLayer::addScreenSprite(const std::map<int, Ref<Sprite>>& outlines) {
-    const Value list = Value::load(kFiles.image("VehicleChild.plist"));
+    const Value list = Value::load(kFiles.picture(kPieces));
     for (const Value& entry : list[fmt::format("{}Child", vehicle_->stem)]) {
         const int number = entry["tag"].toInt();
         if (!outlines.contains(number)) {
@@ -185,7 +183,7 @@ void VXCIIUIV_JQTransPuzzleLayer::addScreenSprite(const std::map<int, Ref<Sprite
 // A piece keeps its three quarter turns; its pictures are drawn with the fourth.
 void VXCIIUIV_JQTransPuzzleLayer::addVehicleChildAtPosition(Vec2 slot) {
     if (pool_.empty()) return;
-    kFiles.play("s12flyin.wav");
+    kFiles.play(kFlyIn);
     Piece& piece = tray_.emplace_back(takeAtRandom(pool_));
     piece.slot = slot;
     piece.sprite->run(sequence(wait(0.2f), show(), spawn(moveTo(0.3f, slot), rotateBy(0.3f, 270))));
@@ -220,7 +218,7 @@ void VXCIIUIV_JQTransPuzzleLayer::placeHeldPiece() {
     piece.sprite->run(spawn(scaleTo(0.2f, 1), moveTo(0.2f, piece.outline->position())));
     debugLog("current position x is {:f}", piece.outline->x());
     hideOutline(*piece.outline);
-    kFiles.play("s12partusing.wav");
+    kFiles.play(kPiecePlaced);
     addVehicleChildAtPosition(piece.slot);
     if (tray_.empty()) finishVehicle();
 }
@@ -246,17 +244,17 @@ void VXCIIUIV_JQTransPuzzleLayer::finishVehicle() {
 
 void VXCIIUIV_JQTransPuzzleLayer::addAudioAndWord() {
     showAnimalSay(fmt::format("jiaotonggongju_{}", vehicle_->animalFrames),
-                  fmt::format("l2u4_{}_{}.mp3", vehicle_->animalVoice, vehicle_->word), 2);
+                  animalSays(vehicle_->animalVoice, vehicle_->word), 2);
     const auto sentence = Sprite::fromFrame(vehicle_->sentence);
     showOnBoard(*this, Sprite::fromFile(fmt::format("res/PublicImage/{}", vehicle_->bubble)), sentence,
-                {.at = oldGetFitPosition(1024, 1380, Pin::TopLeft), .z = 1000}, 2.3f);
+                {.at = fit(1024, 1380, Pin::TopLeft), .z = 1000}, 2.3f);
     sentence->setX(sentence->x() + 50);
     runAfter(3, [this] { showWord(vehicle_->word, stretched({1024, 1380}), 1, true); });
 }
 
 void VXCIIUIV_JQTransPuzzleLayer::successAudio() {
-    kFiles.play("s12succeed.wav");
-    add(Particles::once(kFiles.image("successPuzzle.plist")), {.at = stretched({1024, 1700}), .z = 100});
+    kFiles.play(kSucceed);
+    add(Particles::once(kFiles.picture(kSuccess)), {.at = stretched({1024, 1700}), .z = 100});
 }
 
 void VXCIIUIV_JQTransPuzzleLayer::GotoNextLevel() {

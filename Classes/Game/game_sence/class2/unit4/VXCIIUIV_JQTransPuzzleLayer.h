@@ -3,6 +3,7 @@
 // the vehicle.
 #pragma once
 
+#include "Game/game_sence/class2/unit4/JQTransPuzzleFiles.h"
 #include "Game/publicClass/Stagecraft.h"
 #include "course/TempGameBaseLayer.h"
 

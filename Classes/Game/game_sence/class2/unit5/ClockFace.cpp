@@ -4,6 +4,7 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace jqMakeClock;
 
 namespace {
 
@@ -57,16 +58,16 @@ Action settle(Vec2 point, float rotation, float scale) {
 void VXCIIUV_JQMakeClockLayer::waiweiQuanZhuanxia() {
     mountFace();
     for (int index = 0; Vec2 point : kNumberPlaces) {
-        const auto slot = add(Sprite::fromFrame(fmt::format("h34_numshadow_{:04}.png", index + 1)),
+        const auto slot = add(Sprite::fromFrame(numberSlotFrame(index + 1)),
                               {.at = centred(point), .z = 400, .scale = 1.2f});
-        numbers_.push_back(add(Sprite::fromFrame(fmt::format("h34_number_{:04}.png", index + 1)),
-                               {.at = centred(point), .z = 401, .scale = 1.2f}));
+        numbers_.push_back(
+            add(Sprite::fromFrame(numberFrame(index + 1)), {.at = centred(point), .z = 401, .scale = 1.2f}));
         draggables_.push_back({index++, numbers_.back(), slot});
     }
     PersonalApi::shuffleBySwaps(draggables_, 100);
     draggables_.resize(std::size(kScatterPoints));
 
-    kFiles.play("h34_number2.mp3");
+    kFiles.play(kNumbersFall);
     ring_->run(sequence(sway(30), call([this] { shuziDiaoxialai(); })));
     for (const auto& decoration : ring_->children()) decoration->run(sway(-30));
 }
@@ -74,11 +75,10 @@ void VXCIIUV_JQMakeClockLayer::waiweiQuanZhuanxia() {
 void VXCIIUV_JQMakeClockLayer::mountFace() {
     const Face& face = kFaces[face_];
     const auto picture = [this](int number, const char* variant = "") {
-        return Sprite::fromFrame(fmt::format("h34_clock_{:04}{}.png", 4 * face_ + number, variant));
+        return Sprite::fromFrame(clockFrame(4 * face_ + number, variant));
     };
-    body_ = add(picture(4), {.at = fitted({982.6, face.bodyY}), .z = 300});
-    ring_ =
-        add(picture(3, face_ == kFerrisWheel ? "a" : ""), {.at = fitted(face.ringAt), .z = 298, .scale = 2});
+    body_ = add(picture(4), {.at = fit({982.6, face.bodyY}), .z = 300});
+    ring_ = add(picture(3, face_ == kFerrisWheel ? "a" : ""), {.at = fit(face.ringAt), .z = 298, .scale = 2});
     if (face_ == kFerrisWheel) {
         for (int index = 0; index < kDecorations; ++index) {
             const float angle = 2 * kPi * index / kDecorations;
@@ -86,14 +86,14 @@ void VXCIIUV_JQMakeClockLayer::mountFace() {
                 ring_->middle() + Vec2{std::cos(angle), std::sin(angle)} * (ring_->width() / 2);
             ring_->add(picture(3, "c"), {.at = onRim, .z = -1, .scale = 0.5f});
         }
-        add(picture(3, "b"), {.at = fitted({983.8, 755.9}), .z = 298});
+        add(picture(3, "b"), {.at = fit({983.8, 755.9}), .z = 298});
     }
     add(picture(2), {.at = centred(face.dialAt), .z = 298, .scale = 2});
 }
 
 void VXCIIUV_JQMakeClockLayer::shuziDiaoxialai() {
     for (int index = 0; const Item& number : draggables_)
-        number.sprite->run(tumbleTo(0.5f, fitted(kScatterPoints[index++])));
+        number.sprite->run(tumbleTo(0.5f, fit(kScatterPoints[index++])));
     run(sequence(wait(0.5f), openTouchClick(Stage::Numbers)));
 }
 
@@ -107,7 +107,7 @@ void VXCIIUV_JQMakeClockLayer::dropNumber(const Item& number, std::optional<Vec2
     const Sprite& slot = *number.companion;
     if (!point || !slot.bounds().contains(*point + kAboveFinger))
         return number.sprite->run(tumbleTo(0.2f, pickedFrom_));
-    kFiles.play("h34_number1.wav");
+    kFiles.play(kNumberPlaced);
     takeOffTray(number);
     number.sprite->run(settle(slot.position(), 1, 1.2f));
     addSparkle(slot.position());
@@ -123,11 +123,11 @@ void VXCIIUV_JQMakeClockLayer::showNumberWord(int number, Vec2 at) {
     if (number > kLastKnownNumber) return showWord(word, at, 1, true);
     showOnBoard(*this, Sprite::fromFrame("pub_Word_board1.png"),
                 Sprite::fromFrame("pub_unit3_" + word + "_word.png"), {.at = at, .z = 900});
-    kFiles.play("pub_unit3_" + word + "_audio1.mp3");
+    kFiles.play(numberWord(word));
 }
 
 void VXCIIUV_JQMakeClockLayer::waiweizhuanqi() {
-    audio::playMusic(kFiles.clip("h34_bgaudio2.mp3"), true);
+    audio::playMusic(kFiles.clip(kClockMusic), true);
     ring_->run(spin(7.5f));
     for (const auto& decoration : ring_->children()) decoration->run(spin(7.5f, -180));
     runAfter(0.5f, [this] { banThreeComIn(); });
@@ -136,7 +136,7 @@ void VXCIIUV_JQMakeClockLayer::waiweizhuanqi() {
 void VXCIIUV_JQMakeClockLayer::banThreeComIn() {
     const auto addHand = [this](int number, Vec2 home) {
         const auto hand = add(
-            Sprite::fromFrame(fmt::format("h34_needle_{:04}.png", number)),
+            Sprite::fromFrame(needleFrame(number)),
             {.at = home - kRise, .z = 401, .scale = kHandScale, .anchor = {0.5f, 0}, .rotation = kHandTilt});
         hand->run(sequence(wait(0.2f), rise()));
         return hand;
@@ -171,17 +171,15 @@ void VXCIIUV_JQMakeClockLayer::dropHands(const Item& hands, std::optional<Vec2> 
 }
 
 void VXCIIUV_JQMakeClockLayer::mountHands(const Item& hands) {
-    constexpr const char* kPraises[] = {"h34_beautiful.mp3", "h34_pretty.mp3", "h34_cool.mp3",
-                                        "h34_nice.mp3"};
-    kFiles.play("h34_zhizhen.wav");
+    kFiles.play(kHandsOn);
     touchAllowed_ = false;
     hands_ = hands;
     takeOffTray(hands);
     for (const auto& hand : {hands.sprite, hands.companion}) {
         hand->setZ(299);
-        hand->run(settle(fitted({997.4, kFaces[face_].handsY}), 0, 1));
+        hand->run(settle(fit({997.4, kFaces[face_].handsY}), 0, 1));
     }
-    kFiles.play(kPraises[rng::drawBelow(std::size(kPraises))]);
+    kFiles.play(kClockPraises[rng::drawBelow(std::size(kClockPraises))]);
     runAfter(1, [this] { fenzhenZhuan(); });
 
     for (const Item& other : std::exchange(draggables_, {})) {

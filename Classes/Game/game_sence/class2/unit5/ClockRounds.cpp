@@ -4,6 +4,7 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace jqMakeClock;
 
 namespace {
 
@@ -22,7 +23,7 @@ Action act(const std::string& animal, int firstFrame, int lastFrame, int times) 
 std::string VXCIIUV_JQMakeClockLayer::timeClipOf(std::string_view voice, int hour) {
     // One file has a space in its name.
     const bool spaced = voice == "rabbit" && hour == 10;
-    return fmt::format("h34_{}_{}{}.mp3", voice, kNumberWords[hour - 1], spaced ? " " : "");
+    return timeClip(voice, kNumberWords[hour - 1], spaced);
 }
 
 void VXCIIUV_JQMakeClockLayer::fenzhenZhuan() {
@@ -48,28 +49,27 @@ void VXCIIUV_JQMakeClockLayer::animalComIn() {
 void VXCIIUV_JQMakeClockLayer::lionSayAction() {
     lion_->run(act("lion", 2, 1, 4));
     showSpeechBubble(*this, {.file = "res/PublicImage/h24_kuang01.png",
-                             .at = oldGetFitPosition(538, 1308, Pin::TopLeft),
+                             .at = fit(538, 1308, Pin::TopLeft),
                              .sentenceFrame = "unit4_whattime_juzi.png",
-                             .sentenceAt = oldGetFitPosition(638, 1308, Pin::TopLeft),
+                             .sentenceAt = fit(638, 1308, Pin::TopLeft),
                              .mirrored = true});
-    kFiles.play("h34_whattime.mp3");
+    kFiles.play(kWhatTime);
 }
 
 void VXCIIUV_JQMakeClockLayer::OneAnimalSayAction() {
     animal_->run(act(isRabbitsRound() ? "rabbit" : "rat", 2, 1, 4));
     showSpeechBubble(*this, {.file = "res/PublicImage/h24_kuang02.png",
-                             .at = oldGetFitPosition(1338, 198, Pin::BottomRight),
+                             .at = fit(1338, 198, Pin::BottomRight),
                              .sentenceFrame = fmt::format("unit4_{}_juzi.png", kNumberWords[hour_ - 1]),
-                             .sentenceAt = oldGetFitPosition(1308, 196, Pin::BottomRight)});
+                             .sentenceAt = fit(1308, 196, Pin::BottomRight)});
     kFiles.play(timeClipOf(isRabbitsRound() ? "rabbit" : "mouse", hour_));
 }
 
 void VXCIIUV_JQMakeClockLayer::lineComeIn() {
-    line_ = add(Sprite::fromFrame(fmt::format("h34_line{}.png", hands_.index + 1)),
-                {.at = hands_.sprite->position(),
-                 .z = 298,
-                 .anchor = {0.5f, 0},
-                 .rotation = kDegreesPerHour * hour_});
+    line_ = add(Sprite::fromFrame(lineFrame(hands_.index + 1)), {.at = hands_.sprite->position(),
+                                                                 .z = 298,
+                                                                 .anchor = {0.5f, 0},
+                                                                 .rotation = kDegreesPerHour * hour_});
     line_->run(forever(sequence(repeat(2, sequence(wait(0.25f), hide(), wait(0.25f), show())), wait(5))));
 }
 
@@ -89,7 +89,7 @@ void VXCIIUV_JQMakeClockLayer::releaseHand(bool counts) {
 
     touchAllowed_ = false;
     line_->removeFromParent();
-    kFiles.play("h34_zhizhenxuxian.mp3");
+    kFiles.play(kHandOnLine);
     addSparkle(line_->position());
     lionSayYesAction();
     numbers_[hour_ - 1]->run(repeat(2, swell(0.2f, 1.2f)));

@@ -3,6 +3,7 @@
 namespace game {
 
 using namespace stagecraft;
+using namespace jqMakeClock;
 
 namespace {
 
@@ -22,26 +23,26 @@ struct Part {
     float secondsPerHalfTurn = 0;
 };
 constexpr Part kParts[] = {
-    {"h34_gear1.png",
+    {kBigGear,
      {451.3, -323.4},
      {451.3, 176.6},
      {907.6, 833.1},
      1,
-     "h34_dachilun.mp3",
+     kBigGearIn,
      "h34_gear1_shadow.png",
      {454.6, -323.5},
      kBigGearSeconds},
-    {"h34_gear2.png",
+    {kSmallGear,
      {884.6, -355.9},
      {884.6, 144.1},
      {1152.2, 953},
      2,
-     "h34_xiaochilun.mp3",
+     kSmallGearIn,
      "h34_gear2_shadow.png",
      {883.9, -360.1},
      kSmallGearSeconds},
-    {"h34_battery2.png", {1308.6, -329.7}, {1358.6, 170.3}, {1003.9, 705.4}, 12, "h34_dianchi.mp3"},
-    {"h34_battery1.png", {1638.6, -348}, {1638.6, 152}, {1004.7, 589.2}, 12, "h34_dianchi.mp3"},
+    {kLowerBattery, {1308.6, -329.7}, {1358.6, 170.3}, {1003.9, 705.4}, 12, kBatteryIn},
+    {kUpperBattery, {1638.6, -348}, {1638.6, 152}, {1004.7, 589.2}, 12, kBatteryIn},
 };
 
 struct FaceIcon {
@@ -55,12 +56,8 @@ constexpr FaceIcon kFaceIcons[] = {
     {1680, 0, 1680, 855.5f, "A space clock. Cool!"},
 };
 
-constexpr const char* kPraises[] = {"h34_great.mp3",    "h34_welldone.mp3", "h34_awesome.mp3",
-                                    "h34_perfect.mp3",  "h34_good.mp3",     "h34_verygood.mp3",
-                                    "h34_fantastic.mp3"};
-
 Vec2 onTray(Vec2 point) {
-    return oldGetFitPosition(point, Pin::Bottom);
+    return fit(point, Pin::Bottom);
 }
 
 }  // namespace
@@ -74,38 +71,51 @@ bool VXCIIUV_JQMakeClockLayer::init() {
     rng::seedFromClock();
     addTivokLogo(*this, 0, 1, false);
     preLoadEfc();
-    for (const char* sheet : {"ClockImage", "ClockImage2", "ClockImage3", "ClockImage4"})
-        assets_.sheet(kFiles.image(sheet) + ".plist");
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
 
-    add(Sprite::fromFile(kFiles.image("h34_bg0.png")), {.at = windowCentre(), .scale = 2});
+    add(Sprite::fromFile(kFiles.picture(kBackground)), {.at = windowCentre(), .scale = 2});
     addMachine();
-    tray_ = add(Sprite::fromFrame("h34_square1.png"), {.at = fitted({1028.8, -391.7})});
+    tray_ = add(Sprite::fromFrame("h34_square1.png"), {.at = fit({1028.8, -391.7})});
     tray_->setScale(2.7f, 2);
-    lion_ = add(Sprite::fromFrame("h34_lion_0001.png"), {.at = fitted({-404, 1080.5}), .z = 500});
-    animal_ = add(make<Sprite>(), {.at = fitted({2388.9, 200.6}), .z = 500});
+    lion_ = add(Sprite::fromFrame("h34_lion_0001.png"), {.at = fit({-404, 1080.5}), .z = 500});
+    animal_ = add(make<Sprite>(), {.at = fit({2388.9, 200.6}), .z = 500});
     banOneComeIn();
-    audio::playMusic(kFiles.clip("h34_bgaudio1.mp3"), true);
+    audio::playMusic(kFiles.clip(kMachineMusic), true);
     setTouchEnabled(true);
     return true;
 }
 
 void VXCIIUV_JQMakeClockLayer::preLoadEfc() {
-    kFiles.preload(
-        assets_, {"h34_bgaudio1.mp3",   "h34_bgaudio2.mp3", "h34_what.mp3",          "h34_drag.mp3",
-                  "h34_make.mp3",       "h34_number2.mp3",  "h34_whattime.mp3",      "h34_dachilun.mp3",
-                  "h34_xiaochilun.mp3", "h34_dianchi.mp3",  "h34_xuanzhuan.mp3",     "h34_biaopan.wav",
-                  "h34_number1.wav",    "h34_zhizhen.wav",  "h34_bodongzhizhen.mp3", "h34_zhizhenxuxian.mp3",
-                  "h34_beautiful.mp3",  "h34_pretty.mp3",   "h34_cool.mp3",          "h34_nice.mp3"});
+    kFiles.preload(assets_, {kMachineMusic,
+                             kClockMusic,
+                             kWhat,
+                             kDrag,
+                             kMake,
+                             kNumbersFall,
+                             kWhatTime,
+                             kBigGearIn,
+                             kSmallGearIn,
+                             kBatteryIn,
+                             kMachineTurns,
+                             kFaceMounted,
+                             kNumberPlaced,
+                             kHandsOn,
+                             kTurningHand,
+                             kHandOnLine,
+                             kClockPraises[0],
+                             kClockPraises[1],
+                             kClockPraises[2],
+                             kClockPraises[3]});
     for (const char* praise : kPraises) kFiles.preload(assets_, {praise});
     for (const char* word : std::span(kNumberWords).first(kLastKnownNumber))
-        kFiles.preload(assets_, {fmt::format("pub_unit3_{}_audio1.mp3", word)});
+        kFiles.preload(assets_, {numberWord(word)});
     for (int hour : hoursLeft_)
         kFiles.preload(assets_, {timeClipOf("rabbit", hour), timeClipOf("mouse", hour)});
 }
 
 void VXCIIUV_JQMakeClockLayer::addMachine() {
     const auto piece = [this](const char* frame, Vec2 at, int z) {
-        return add(Sprite::fromFrame(frame), {.at = fitted(at), .z = z});
+        return add(Sprite::fromFrame(frame), {.at = fit(at), .z = z});
     };
     piece("h34_machine1.png", {1026.9, 788}, 0);
     piece("h34_column1.png", {907.9, 847.3}, 10);
@@ -138,7 +148,7 @@ bool VXCIIUV_JQMakeClockLayer::onTouchBegan(const Touch& touch) {
             pickHands(*item);
             break;
         case Stage::Time:
-            turningSound_.start(kFiles.clip("h34_bodongzhizhen.mp3"));
+            turningSound_.start(kFiles.clip(kTurningHand));
     }
     return true;
 }
@@ -195,7 +205,7 @@ void VXCIIUV_JQMakeClockLayer::goodSound() {
 }
 
 void VXCIIUV_JQMakeClockLayer::addSparkle(Vec2 at) {
-    add(Particles::once(kFiles.image("h34_zhongbiao_list.plist")), {.at = at, .z = 1000});
+    add(Particles::once(kFiles.picture(kPartSparkles)), {.at = at, .z = 1000});
 }
 
 void VXCIIUV_JQMakeClockLayer::banOneComeIn() {
@@ -211,7 +221,7 @@ void VXCIIUV_JQMakeClockLayer::banOneComeIn() {
                              {.at = onTray(part.shadowStart), .z = 99, .scale = kPartScale});
         item.companion->run(rise());
     }
-    tray_->run(sequence(rise(), kFiles.playing("h34_what.mp3"), wait(1), kFiles.playing("h34_drag.mp3"),
+    tray_->run(sequence(rise(), kFiles.playing(kWhat), wait(1), kFiles.playing(kDrag),
                         openTouchClick(Stage::Parts)));
 }
 
@@ -224,7 +234,7 @@ void VXCIIUV_JQMakeClockLayer::pickPart(const Item& part) {
 void VXCIIUV_JQMakeClockLayer::dropPart(const Item& item, bool counts) {
     const Part& part = kParts[item.index];
     const bool isGear = part.shadow;
-    if (!counts || !item.sprite->bounds().contains(fitted(part.target))) {
+    if (!counts || !item.sprite->bounds().contains(fit(part.target))) {
         item.sprite->setZ(100);
         item.sprite->run(spawn(scaleTo(0.2f, kPartScale), moveTo(0.2f, onTray(part.home)),
                                rotateTo(0.2f, isGear ? 0 : kBatteryTilt)));
@@ -234,7 +244,7 @@ void VXCIIUV_JQMakeClockLayer::dropPart(const Item& item, bool counts) {
     kFiles.play(part.clip);
     takeOffTray(item);
     const Action settle =
-        spawn(moveTo(0.2f, fitted(part.target)), scaleTo(0.2f, 1), rotateTo(isGear ? 0 : 0.2f, 0));
+        spawn(moveTo(0.2f, fit(part.target)), scaleTo(0.2f, 1), rotateTo(isGear ? 0 : 0.2f, 0));
     const Action changeZorde = call([z = part.mountedZ](Node& node) { node.setZ(z); });
     item.sprite->run(isGear ? sequence(settle, changeZorde) : sequence(changeZorde, settle));
     if (isGear) wheels_.emplace_back(item.sprite, part.secondsPerHalfTurn);
@@ -246,21 +256,20 @@ void VXCIIUV_JQMakeClockLayer::dropPart(const Item& item, bool counts) {
 
 void VXCIIUV_JQMakeClockLayer::quanZhuanQi() {
     goodSound();
-    machineSound_.start(kFiles.clip("h34_xuanzhuan.mp3"));
+    machineSound_.start(kFiles.clip(kMachineTurns));
     for (const auto& [wheel, seconds] : wheels_) wheel->run(spin(seconds));
     debugLog("the machine runs");
 }
 
 void VXCIIUV_JQMakeClockLayer::banTwoComIn() {
     for (int index = 0; const FaceIcon& face : kFaceIcons) {
-        const auto icon =
-            add(Sprite::fromFile(kFiles.image(fmt::format("h34_clock_{:04}.png", 4 * index + 1))),
-                {.at = onTray({face.startX, -320}), .z = 200, .scale = 0.5f});
+        const auto icon = add(Sprite::fromFile(kFiles.picture(clockFrame(4 * index + 1))),
+                              {.at = onTray({face.startX, -320}), .z = 200, .scale = 0.5f});
         icon->run(sequence(wait(0.2f), rise(kRise + Vec2{face.shift, 0})));
         draggables_.push_back({index++, icon});
     }
     tray_->setFrame("h34_square2.png");
-    tray_->run(sequence(wait(0.2f), rise(), kFiles.playing("h34_make.mp3"), openTouchClick(Stage::Face)));
+    tray_->run(sequence(wait(0.2f), rise(), kFiles.playing(kMake), openTouchClick(Stage::Face)));
 }
 
 void VXCIIUV_JQMakeClockLayer::dropFace(const Item& face, std::optional<Vec2> point) {
@@ -273,9 +282,9 @@ void VXCIIUV_JQMakeClockLayer::dropFace(const Item& face, std::optional<Vec2> po
     }
     face_ = face.index;
     takeOffTray(face);
-    kFiles.play("h34_biaopan.wav");
+    kFiles.play(kFaceMounted);
     machineSound_.stop();
-    face.sprite->run(sequence(spawn(moveTo(0.2f, fitted({983.3, icon.mountedY})), scaleTo(0.2f, 2)),
+    face.sprite->run(sequence(spawn(moveTo(0.2f, fit({983.3, icon.mountedY})), scaleTo(0.2f, 2)),
                               call([this] { waiweiQuanZhuanxia(); }), call(RemoveF)));
     for (const Item& other : std::exchange(draggables_, {}))
         other.sprite->run(sequence(sink(), call(RemoveF)));

@@ -3,6 +3,7 @@
 // child turns the hour hand to it.
 #pragma once
 
+#include "Game/game_sence/class2/unit5/JQMakeClockFiles.h"
 #include "Game/publicClass/Stagecraft.h"
 #include "common/LoopingSound.h"
 #include "course/TempGameBaseLayer.h"
@@ -16,7 +17,6 @@ public:
     static void RemoveF(Node& sprite);
 
 private:
-    static constexpr stagecraft::Files kFiles{"jq_clock/image/", "jq_clock/voice/"};
     static constexpr const char* kNumberWords[] = {"one",   "two",   "three", "four", "five",   "six",
                                                    "seven", "eight", "nine",  "ten",  "eleven", "twelve"};
     // The word boards of these numbers are the game's own; the rest are the unit's words.
