@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "Benchmarks.h"
+#include "engine/graphics/Renderer.h"
 #include "entry/Entries.h"
 #include "support/Player.h"
 #include "support/RandomInput.h"
@@ -96,6 +97,7 @@ Figures play(const Screen& screen) {
                 frame();
                 figures.drawCalls = std::max(figures.drawCalls, director().record().batches().size());
             });
+            renderer().finishTextureWork();  // as the drawing of the frame would, in the part with GL
             frames.push_back(seconds);
             if (director().runningScene() != before) {
                 figures.setUp = std::max(figures.setUp, seconds);

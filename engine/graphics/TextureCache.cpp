@@ -1,6 +1,7 @@
 #include "engine/graphics/TextureCache.h"
 
 #include "engine/core/Clock.h"
+#include "engine/graphics/GlyphPages.h"
 
 namespace engine {
 
@@ -24,10 +25,12 @@ void TextureCache::loadInBackground(const std::string& file, std::function<void(
 
 void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->isHeldOnce(); });
+    glyphPages().removeUnused();
 }
 
 void TextureCache::removeAll() {
     textures_.clear();
+    glyphPages().removeAll();
 }
 
 void TextureCache::deliverBackgroundLoads() {
