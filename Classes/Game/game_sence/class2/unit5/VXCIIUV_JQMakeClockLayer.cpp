@@ -63,6 +63,10 @@ Vec2 onTray(Vec2 point) {
     return oldGetFitPosition(point, Pin::Bottom);
 }
 
+std::string faceIcon(int index) {
+    return fmt::format("h34_clock_{:04}.png", 4 * index + 1);
+}
+
 }  // namespace
 
 void VXCIIUV_JQMakeClockLayer::RemoveF(Node& sprite) {
@@ -76,6 +80,9 @@ bool VXCIIUV_JQMakeClockLayer::init() {
     preLoadEfc();
     for (const char* sheet : {"ClockImage", "ClockImage2", "ClockImage3", "ClockImage4"})
         assets_.sheet(kFiles.image(sheet) + ".plist");
+    // The faces come on the tray in pictures of their own; they are read ahead.
+    for (int index = 0; index < std::ssize(kFaceIcons); ++index)
+        assets_.picture(kFiles.image(faceIcon(index)));
 
     add(Sprite::fromFile(kFiles.image("h34_bg0.png")), {.at = windowCentre(), .scale = 2});
     addMachine();
@@ -253,9 +260,8 @@ void VXCIIUV_JQMakeClockLayer::quanZhuanQi() {
 
 void VXCIIUV_JQMakeClockLayer::banTwoComIn() {
     for (int index = 0; const FaceIcon& face : kFaceIcons) {
-        const auto icon =
-            add(Sprite::fromFile(kFiles.image(fmt::format("h34_clock_{:04}.png", 4 * index + 1))),
-                {.at = onTray({face.startX, -320}), .z = 200, .scale = 0.5f});
+        const auto icon = add(Sprite::fromFile(kFiles.image(faceIcon(index))),
+                              {.at = onTray({face.startX, -320}), .z = 200, .scale = 0.5f});
         icon->run(sequence(wait(0.2f), rise(kRise + Vec2{face.shift, 0})));
         draggables_.push_back({index++, icon});
     }
