@@ -167,6 +167,26 @@ TEST_F(EngineDrawing, ARenderTextureKeepsWhatIsDrawnAndErased) {
     EXPECT_EQ(look({{10, 10}, {10, 70}}), "RB");
 }
 
+TEST_F(EngineDrawing, ABatchJoinsAnEarlierOneOverWhatItDoesNotOverlap) {
+    const Ref<Texture> red = make<Texture>(plainImage(10, 10, kRed)),
+                       blue = make<Texture>(plainImage(10, 10, kBlue));
+    const struct {
+        const Ref<Texture>& texture;
+        Vec2 at;
+        size_t batches;
+        const char* seen;
+    } steps[] = {{red, {20, 20}, 1, "R.."},
+                 {blue, {60, 20}, 2, "RB."},
+                 {red, {100, 20}, 2, "RBR"},
+                 {blue, {100, 20}, 2, "RBB"},
+                 {red, {100, 20}, 3, "RBR"}};
+    for (const auto& [texture, at, batches, seen] : steps) {
+        scene().add(Sprite::fromTexture(texture), {.at = at});
+        EXPECT_EQ(director().record().batches().size(), batches) << seen;
+        EXPECT_EQ(look({{20, 20}, {60, 20}, {100, 20}}), seen);
+    }
+}
+
 TEST_F(EngineDrawing, ARenderTextureShowsATreeAsItWasWhenDrawn) {
     const auto canvas = scene().add(make<RenderTexture>(Size{80, 80}), {.at = {40, 40}});
     {
