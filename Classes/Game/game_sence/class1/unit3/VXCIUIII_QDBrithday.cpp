@@ -46,6 +46,8 @@ bool VXCIUIII_QDBrithday::init() {
     addTivokLogo(*this, 4, 99, true);
     for (const char* sheet : {"h15_brithday_cat", "h15brithdayImages1", "h15_normalimage"})
         assets_.sheet(kFiles.image(sheet) + ".plist");
+    assets_.picture(
+        kFiles.image("h15_hbj_0001.png"));  // the room with the lights out, read ahead for the party
     assets_.sound(kFiles.clip("h15bg.mp3"));
 
     const Value list = Value::load(kFiles.image("h15_brithdayScene.plist"));
