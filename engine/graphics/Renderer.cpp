@@ -126,6 +126,16 @@ void Renderer::queue(TextureWork work) {
     if (textureWork_.size() > kMostTextureWorkWaiting) finishTextureWork();
 }
 
+// What the dropped work shows may go with it, and drop work of its own meanwhile.
+void Renderer::dropWorkOn(const Texture& target) {
+    std::vector<TextureWork> moot;
+    std::erase_if(textureWork_, [&](TextureWork& work) {
+        if (work.target != &target) return false;
+        moot.push_back(std::move(work));
+        return true;
+    });
+}
+
 void Renderer::finishTextureWork() {
     for (const auto& [target, clearTo, list, pictures] : std::exchange(textureWork_, {})) {
         if (clearTo) {
@@ -186,6 +196,7 @@ void Renderer::release() {
 }
 
 void Renderer::forget(Texture& texture) {
+    dropWorkOn(texture);
     if (!uploaded_.erase(&texture)) return;
     glDeleteFramebuffers(1, &texture.glFramebuffer_);
     glDeleteRenderbuffers(1, &texture.glStencil_);

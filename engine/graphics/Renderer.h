@@ -35,7 +35,7 @@ public:
 
 private:
     struct TextureWork {
-        Ref<Texture> target;
+        Texture* target;  // work on a texture that goes is dropped with it
         std::optional<Colour> clearTo;
         DrawList list;
         std::vector<Ref<Texture>> pictures;  // what the list shows, kept until it is drawn
@@ -48,6 +48,7 @@ private:
     };
 
     void queue(TextureWork work);
+    void dropWorkOn(const Texture& target);
     void prepare();
     void submit(const DrawList& list, Size units, Size pixels);
     void applyClip(const DrawList::Clip& clip, Size units, Size pixels);
