@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "Benchmarks.h"
+#include "engine/graphics/Renderer.h"
 #include "entry/Entries.h"
 #include "support/Player.h"
 #include "support/RandomInput.h"
@@ -18,8 +19,11 @@ using namespace test;
 
 constexpr double kSecondsWithoutPlayer = 10;
 // The goals, in the release build.
-constexpr double kMostSetUpSeconds = 0.25;
+constexpr double kMostSetUpSeconds = 0.1;
 constexpr double kMostFrameSeconds = 0.001;
+// A tablet's cores are several times slower than a desktop's: a frame of 8 ms here is a jerk there.
+constexpr double kMostWorstFrameSeconds = 0.008;
+constexpr size_t kMostDrawCalls = 60;
 constexpr double kMostResidentGrowth = 0.05;
 
 // This thread's processor time, so that a busy machine adds little.
@@ -93,6 +97,7 @@ Figures play(const Screen& screen) {
                 frame();
                 figures.drawCalls = std::max(figures.drawCalls, director().record().batches().size());
             });
+            renderer().finishTextureWork();  // as the drawing of the frame would, in the part with GL
             frames.push_back(seconds);
             if (director().runningScene() != before) {
                 figures.setUp = std::max(figures.setUp, seconds);
@@ -159,8 +164,9 @@ bool checkScreens(std::ostream& out) {
     }
     second.finish();
 
-    out << fmt::format("\n{:<32}{:>10}{:>10}{:>10}{:>7}{:>9}{:>16}{:>18}\n", "screen", "set-up", "p99",
-                       "worst", "draws", "MiB", "nodes at end", "textures at end");
+    out << fmt::format("\n{:<32}{:>10}{:>20}{:>7}{:>9}{:>16}{:>18}\n{:<32}{:>10}{:>10}{:>10}\n", "screen",
+                       "set-up", "a frame before GL", "draws", "MiB", "nodes at end", "textures at end", "",
+                       "", "p99", "worst");
     for (size_t i = 0; i < first.screens.size(); ++i) {
         const auto& [screen, once] = first.screens[i];
         const Figures& again = second.screens[i].second;
@@ -173,6 +179,11 @@ bool checkScreens(std::ostream& out) {
         if (once.p99 > kMostFrameSeconds)
             faults.push_back(
                 fmt::format("{} works {:.2f} ms in 1 % of its frames", screen->name, once.p99 * 1e3));
+        if (once.worst > kMostWorstFrameSeconds)
+            faults.push_back(
+                fmt::format("{} works {:.1f} ms in its worst frame", screen->name, once.worst * 1e3));
+        if (once.drawCalls > kMostDrawCalls)
+            faults.push_back(fmt::format("{} makes {} draw calls in a frame", screen->name, once.drawCalls));
         if (again.nodesAtEnd > once.nodesAtEnd || again.texturesAtEnd > once.texturesAtEnd)
             faults.push_back(
                 fmt::format("{} ends with more nodes or textures the second time", screen->name));
@@ -189,8 +200,11 @@ bool checkScreens(std::ostream& out) {
         faults.push_back(fmt::format("resident memory grew by {:.1f} % in the second pass", growth * 100));
 
     out << fmt::format(
-        "goals: set-up under {:.0f} ms, 99 % of frames under {:.0f} ms, resident growth under {:.0f} %\n",
-        kMostSetUpSeconds * 1e3, kMostFrameSeconds * 1e3, kMostResidentGrowth * 100);
+        "goals, in this thread's processor time: set-up under {:.0f} ms, 99 % of frames under {:.0f} ms and "
+        "the "
+        "worst under {:.0f} ms; at most {} draw calls; resident growth under {:.0f} %\n",
+        kMostSetUpSeconds * 1e3, kMostFrameSeconds * 1e3, kMostWorstFrameSeconds * 1e3, kMostDrawCalls,
+        kMostResidentGrowth * 100);
     for (const std::string& fault : faults) out << "FAILED: " << fault << "\n";
     return faults.empty();
 }

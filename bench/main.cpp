@@ -15,7 +15,7 @@ struct Goal {
     double ratio;
 };
 constexpr Goal kGoals[] = {{"sprites/frame/engine", "sprites/frame/SDL2", 1.05},
-                           {"sprites/beforeGL/engine", "sprites/beforeGL/bareLoop", 4}};
+                           {"sprites/beforeGL/engine", "sprites/beforeGL/bareLoop", 2}};
 
 class Reporter : public benchmark::ConsoleReporter {
 public:

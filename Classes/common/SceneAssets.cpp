@@ -7,6 +7,11 @@ void SceneAssets::sheet(const std::string& file, const std::string& texture) {
     hold(Kind::Sheet, file);
 }
 
+void SceneAssets::picture(const std::string& file) {
+    textureCache().prepare(file);
+    hold(Kind::Picture, file);
+}
+
 void SceneAssets::sound(const std::string& file) {
     audio::preload(file);
     hold(Kind::Sound, file);
@@ -42,6 +47,7 @@ void SceneAssets::letGo(const Asset& asset) {
     holders.erase(asset);
     const auto& [kind, name] = asset;
     if (kind == Kind::Sheet) frameCache().removeSheet(name);
+    if (kind == Kind::Picture) textureCache().letGo(name);
     if (kind == Kind::Sound) audio::unload(name);
     if (kind == Kind::Armature) armatureCache().remove(name);
     if (kind == Kind::Animation) animationCache().remove(name);

@@ -13,6 +13,9 @@ public:
     ~SceneAssets() { release(); }
 
     void sheet(const std::string& file, const std::string& texture = "");
+    // Reads a picture ahead, on another thread, for a sheet or a sprite that a later round loads; it is kept
+    // ready until the screen goes.
+    void picture(const std::string& file);
     // Preloads an effect or a piece of music.
     void sound(const std::string& file);
     void armature(const std::string& exportFile);
@@ -25,7 +28,7 @@ public:
     void dropSheet(const std::string& file);
 
 private:
-    enum class Kind { Sheet, Sound, Armature, Animation };
+    enum class Kind { Sheet, Picture, Sound, Armature, Animation };
     using Asset = std::pair<Kind, std::string>;
     using Holders = std::map<Asset, int>;
 

@@ -1,6 +1,14 @@
 #include "engine/graphics/DrawList.h"
 
 namespace engine {
+namespace {
+
+Rect united(const Rect& a, const Rect& b) {
+    const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
+}
+
+}  // namespace
 
 void DrawList::clear() {
     batches_.clear();
@@ -34,6 +42,77 @@ void DrawList::startBatch(const Material& material) {
                            batches_.back().clip == clip_ && batches_.back().quadCount < kMostQuadsInBatch;
     if (!continues) batches_.push_back({material, clip_, quadCount_, 0});
     batchEnd_ = std::min(batches_.back().firstQuad + kMostQuadsInBatch, vertices_.size() / 4);
+}
+
+void DrawList::joinBatches() {
+    if (batches_.size() < 2) return;
+    groups_.clear();
+    groupOf_.clear();
+    batchBounds_.clear();
+    for (size_t i = 0; i < batches_.size(); ++i) {
+        const Rect bounds = batchBounds_.emplace_back(boundsOf(batches_[i]));
+        Group* group = groupFor(batches_[i], bounds);
+        if (group) {
+            group->bounds = united(group->bounds, bounds);
+            group->quads += batches_[i].quadCount;
+        } else {
+            group = &groups_.emplace_back(Group{i, bounds, batches_[i].quadCount});
+        }
+        groupOf_.push_back(group - groups_.data());
+    }
+    if (groups_.size() < batches_.size()) regroup();
+}
+
+DrawList::Group* DrawList::groupFor(const Batch& batch, const Rect& bounds) {
+    using enum StencilUse;
+    if (batch.clip.stencilUse != Test) return nullptr;
+    for (auto group = groups_.rbegin(); group != groups_.rend(); ++group) {
+        const Batch& first = batches_[group->first];
+        if (first.material == batch.material && first.clip == batch.clip &&
+            group->quads + batch.quadCount <= kMostQuadsInBatch)
+            return &*group;
+        // What changes the stencil, or may lie under the batch, must stay before it.
+        if (first.clip.stencilUse != Test || overlaps(size_t(groups_.rend() - group - 1), bounds))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+bool DrawList::overlaps(size_t group, const Rect& bounds) const {
+    if (!groups_[group].bounds.intersects(bounds)) return false;
+    for (size_t i = groups_[group].first; i < groupOf_.size(); ++i) {
+        if (groupOf_[i] == group && batchBounds_[i].intersects(bounds)) return true;
+    }
+    return false;
+}
+
+void DrawList::regroup() {
+    spareVertices_.clear();
+    spareBatches_.clear();
+    for (size_t group = 0; group < groups_.size(); ++group) {
+        Batch joined = batches_[groups_[group].first];
+        joined.firstQuad = spareVertices_.size() / 4;
+        joined.quadCount = groups_[group].quads;
+        for (size_t i = groups_[group].first; i < batches_.size(); ++i) {
+            if (groupOf_[i] != group) continue;
+            const auto first = vertices_.begin() + 4 * batches_[i].firstQuad;
+            spareVertices_.insert(spareVertices_.end(), first, first + 4 * batches_[i].quadCount);
+        }
+        spareBatches_.push_back(joined);
+    }
+    spareVertices_.resize(vertices_.size());
+    std::swap(vertices_, spareVertices_);
+    std::swap(batches_, spareBatches_);
+    batchEnd_ = quadCount_;
+}
+
+Rect DrawList::boundsOf(const Batch& batch) const {
+    Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (size_t i = 4 * batch.firstQuad; i < 4 * (batch.firstQuad + batch.quadCount); ++i) {
+        low = {std::min(low.x, vertices_[i].position.x), std::min(low.y, vertices_[i].position.y)};
+        high = {std::max(high.x, vertices_[i].position.x), std::max(high.y, vertices_[i].position.y)};
+    }
+    return {low, Size(high.x - low.x, high.y - low.y)};
 }
 
 }  // namespace engine

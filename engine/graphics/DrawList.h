@@ -84,17 +84,39 @@ public:
     const Clip& clip() const { return clip_; }
     void setClip(const Clip& clip);
 
+    // Moves a batch back into an earlier one of the same state when nothing drawn in between overlaps it, so
+    // that the picture is the same with fewer draw calls.
+    void joinBatches();
+
     std::span<const Vertex> vertices() const { return {vertices_.data(), 4 * quadCount_}; }
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
+    // Batches that are drawn as one, in the order of their first.
+    struct Group {
+        size_t first;
+        Rect bounds;
+        size_t quads;
+    };
+
     void startBatch(const Material& material);
+    Rect boundsOf(const Batch& batch) const;
+    // The earlier group that the batch can join, if any.
+    Group* groupFor(const Batch& batch, const Rect& bounds);
+    bool overlaps(size_t group, const Rect& bounds) const;
+    void regroup();
 
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     size_t quadCount_ = 0;
     size_t batchEnd_ = 0;  // the quad count at which the open batch, or the room for vertices, runs out
     Clip clip_;
+    // Kept from one joining to the next, so that a steady frame allocates nothing.
+    std::vector<Group> groups_;
+    std::vector<size_t> groupOf_;
+    std::vector<Rect> batchBounds_;
+    std::vector<Vertex> spareVertices_;
+    std::vector<Batch> spareBatches_;
 };
 
 }  // namespace engine

@@ -101,24 +101,55 @@ void pointAttributesAt(size_t firstVertex) {
 
 }  // namespace
 
+// Without a frame drawn in between, as in tests, work would pile up.
+constexpr size_t kMostTextureWorkWaiting = 64;
+
 void Renderer::drawToSurface(const DrawList& list, Size window, Size pixels) {
+    finishTextureWork();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     clearBound(kBlack, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     submit(list, window, pixels);
 }
 
-void Renderer::drawToTexture(const DrawList& list, Texture& target) {
-    const bool needsStencil = std::ranges::any_of(list.batches(), [](const DrawList::Batch& batch) {
-        return batch.clip.stencilLevel > 0 || batch.clip.stencilUse != DrawList::StencilUse::Test;
-    });
-    bindTarget(target, needsStencil);
-    if (needsStencil) glClear(GL_STENCIL_BUFFER_BIT);
-    submit(list, target.size(), target.size());
+void Renderer::drawToTexture(DrawList list, Texture& target) {
+    std::vector<Ref<Texture>> pictures;
+    for (const DrawList::Batch& batch : list.batches()) pictures.emplace_back(batch.material.texture);
+    queue({.target = &target, .list = std::move(list), .pictures = std::move(pictures)});
 }
 
 void Renderer::clear(Texture& target, Colour premultiplied) {
-    bindTarget(target, false);
-    clearBound(premultiplied, GL_COLOR_BUFFER_BIT);
+    queue({.target = &target, .clearTo = premultiplied});
+}
+
+void Renderer::queue(TextureWork work) {
+    textureWork_.push_back(std::move(work));
+    if (textureWork_.size() > kMostTextureWorkWaiting) finishTextureWork();
+}
+
+// What the dropped work shows may go with it, and drop work of its own meanwhile.
+void Renderer::dropWorkOn(const Texture& target) {
+    std::vector<TextureWork> moot;
+    std::erase_if(textureWork_, [&](TextureWork& work) {
+        if (work.target != &target) return false;
+        moot.push_back(std::move(work));
+        return true;
+    });
+}
+
+void Renderer::finishTextureWork() {
+    for (const auto& [target, clearTo, list, pictures] : std::exchange(textureWork_, {})) {
+        if (clearTo) {
+            bindTarget(*target, false);
+            clearBound(*clearTo, GL_COLOR_BUFFER_BIT);
+            continue;
+        }
+        const bool needsStencil = std::ranges::any_of(list.batches(), [](const DrawList::Batch& batch) {
+            return batch.clip.stencilLevel > 0 || batch.clip.stencilUse != DrawList::StencilUse::Test;
+        });
+        bindTarget(*target, needsStencil);
+        if (needsStencil) glClear(GL_STENCIL_BUFFER_BIT);
+        submit(list, target->size(), target->size());
+    }
 }
 
 Image Renderer::readSurface(Size pixels) {
@@ -130,11 +161,13 @@ Image Renderer::readSurface(Size pixels) {
 
 Colour Renderer::readPixel(Texture& target, int x, int y) {
     if (x < 0 || y < 0 || x >= target.width() || y >= target.height()) return kClear;
+    finishTextureWork();
     bindTarget(target, false);
     return readBound(x, y, 1, 1).pixel(0, 0);
 }
 
 void Renderer::saveDrawnTextures() {
+    finishTextureWork();
     for (Texture* texture : uploaded_) {
         if (!texture->glFramebuffer_) continue;
         glBindFramebuffer(GL_FRAMEBUFFER, texture->glFramebuffer_);
@@ -150,6 +183,7 @@ void Renderer::contextLost() {
 }
 
 void Renderer::release() {
+    textureWork_.clear();
     white_ = nullptr;
     while (!uploaded_.empty()) forget(**uploaded_.begin());
     for (const Program& program : programs_) {
@@ -162,6 +196,7 @@ void Renderer::release() {
 }
 
 void Renderer::forget(Texture& texture) {
+    dropWorkOn(texture);
     if (!uploaded_.erase(&texture)) return;
     glDeleteFramebuffers(1, &texture.glFramebuffer_);
     glDeleteRenderbuffers(1, &texture.glStencil_);
@@ -237,7 +272,9 @@ void Renderer::applyClip(const DrawList::Clip& clip, Size units, Size pixels) {
 }
 
 unsigned Renderer::upload(Texture& texture) {
+    if (texture.glTexture_ && texture.changedTop_ < texture.changedBottom_) refresh(texture);
     if (texture.glTexture_) return texture.glTexture_;
+    texture.changedTop_ = texture.changedBottom_ = 0;
     Image& pixels = texture.pixels_;
     if (pixels.rgba.empty() && !texture.file_.empty()) pixels = Image::load(texture.file_).value_or(Image());
     const bool blank = pixels.width != texture.width() || pixels.height != texture.height();
@@ -254,6 +291,13 @@ unsigned Renderer::upload(Texture& texture) {
     if (blank || !texture.file_.empty()) pixels = {};
     uploaded_.insert(&texture);
     return texture.glTexture_;
+}
+
+void Renderer::refresh(Texture& texture) {
+    const int top = std::exchange(texture.changedTop_, 0), bottom = std::exchange(texture.changedBottom_, 0);
+    glBindTexture(GL_TEXTURE_2D, texture.glTexture_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width(), bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &texture.pixels_.rgba[size_t(top) * texture.width() * 4]);
 }
 
 void Renderer::bindTarget(Texture& target, bool needsStencil) {

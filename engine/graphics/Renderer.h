@@ -13,9 +13,12 @@ class Renderer {
 public:
     // Clears the surface to black and draws a list whose coordinates span `window`.
     void drawToSurface(const DrawList& list, Size window, Size pixels);
-    // Draws over what the texture holds, one unit to a pixel. Its first row is the lowest.
-    void drawToTexture(const DrawList& list, Texture& target);
+    // Draws over what the texture holds, one unit to a pixel. Its first row is the lowest. This and a clear
+    // wait, in order, for the next drawing of the surface or reading of pixels: a step does no GL work.
+    void drawToTexture(DrawList list, Texture& target);
     void clear(Texture& target, Colour premultiplied);
+    // Does now what drawing into textures has left waiting.
+    void finishTextureWork();
 
     // Top row first.
     Image readSurface(Size pixels);
@@ -31,16 +34,27 @@ public:
     void forget(Texture& texture);
 
 private:
+    struct TextureWork {
+        Texture* target;  // work on a texture that goes is dropped with it
+        std::optional<Colour> clearTo;
+        DrawList list;
+        std::vector<Ref<Texture>> pictures;  // what the list shows, kept until it is drawn
+    };
+
     struct Program {
         unsigned name = 0;
         int scale = 0;
         int threshold = 0;
     };
 
+    void queue(TextureWork work);
+    void dropWorkOn(const Texture& target);
     void prepare();
     void submit(const DrawList& list, Size units, Size pixels);
     void applyClip(const DrawList::Clip& clip, Size units, Size pixels);
     unsigned upload(Texture& texture);
+    // Gives the GPU the rows that were pasted over.
+    void refresh(Texture& texture);
     void bindTarget(Texture& target, bool needsStencil);
     void dropNames(Texture& texture);
 
@@ -49,6 +63,7 @@ private:
     unsigned indexBuffer_ = 0;
     Ref<Texture> white_;
     std::unordered_set<Texture*> uploaded_;
+    std::vector<TextureWork> textureWork_;
 };
 
 inline Renderer& renderer() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/graphics/GlyphPages.h"
 
 namespace engine {
 namespace {
@@ -109,21 +110,28 @@ public:
         return {side(style_.box.width, widest), side(style_.box.height, textHeight())};
     }
 
-    Image rasterise() const {
+    std::vector<PlacedGlyph> place() const {
         const Size box = size();
-        Image image(box.width, box.height);
+        const Rect inside{Vec2{}, box};
+        std::vector<PlacedGlyph> placed;
         // Both alignments count 0, 1, 2 from the near edge to the far one.
         float baseline =
             std::max(0.0f, box.height - textHeight()) * int(style_.verticalAlign) / 2 + kAscent * fontSize_;
         for (const Line& line : lines_) {
             float pen = (box.width - widthOf(line)) * int(style_.align) / 2;
             for (const Glyph& glyph : line) {
-                stamp(glyph, std::lround(pen), std::lround(baseline), image);
+                const auto& [picture, corner] =
+                    glyphPages().glyph(glyph.face, glyph.index, FT_F26Dot6(fontSize_ * 64));
+                if (picture) {
+                    const Vec2 topLeft = corner + Vec2(std::lround(pen), std::lround(baseline));
+                    placed.push_back(within(inside, picture, topLeft));
+                }
                 pen += glyph.advance;
             }
             baseline += kLineHeight * fontSize_;
         }
-        return image;
+        std::erase_if(placed, [](const PlacedGlyph& glyph) { return !glyph.picture; });
+        return placed;
     }
 
 private:
@@ -160,19 +168,14 @@ private:
         lines_.push_back(std::move(next));
     }
 
-    void stamp(const Glyph& glyph, int pen, int baseline, Image& image) const {
-        FT_Set_Char_Size(glyph.face, 0, fontSize_ * 64, 72, 72);
-        if (FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
-            return;
-        const FT_GlyphSlot slot = glyph.face->glyph;
-        for (int row = 0; row < int(slot->bitmap.rows); ++row) {
-            for (int column = 0; column < int(slot->bitmap.width); ++column) {
-                const int x = pen + slot->bitmap_left + column, y = baseline - slot->bitmap_top + row;
-                const int cover = slot->bitmap.buffer[row * slot->bitmap.pitch + column];
-                if (cover && cover > image.pixel(x, y).alpha)
-                    image.setPixel(x, y, {cover, cover, cover, cover});
-            }
-        }
+    // Its lower left, and the part of its picture that the box shows: the box is all the text has.
+    static PlacedGlyph within(const Rect& box, const Ref<Frame>& picture, Vec2 topLeft) {
+        const Rect whole{topLeft, picture->size()}, shown = whole.intersection(box);
+        if (shown.width <= 0 || shown.height <= 0) return {};
+        const Vec2 lowerLeft{shown.x, box.height - shown.top()};
+        if (shown == whole) return {picture, lowerLeft};
+        const Rect part{picture->region().origin() + (shown.origin() - topLeft), shown.size()};
+        return {make<Frame>("", picture->texture(), part), lowerLeft};
     }
 
     const TextStyle& style_;
@@ -186,8 +189,8 @@ Size measureText(const std::string& text, const TextStyle& style) {
     return Paragraph(text, style).size();
 }
 
-Image rasteriseText(const std::string& text, const TextStyle& style) {
-    return Paragraph(text, style).rasterise();
+std::vector<PlacedGlyph> placeText(const std::string& text, const TextStyle& style) {
+    return Paragraph(text, style).place();
 }
 
 std::u32string decodeUtf8(std::string_view text) {

@@ -1,7 +1,7 @@
 // Sets text in a system font, falling back on other fonts for the characters that it lacks.
 #pragma once
 
-#include "engine/graphics/Image.h"
+#include "engine/graphics/Frame.h"
 
 namespace engine {
 
@@ -16,9 +16,14 @@ struct TextStyle {
     VerticalAlign verticalAlign = VerticalAlign::Top;
 };
 
+struct PlacedGlyph {
+    Ref<Frame> picture;  // white on transparent, on a page that all text shares
+    Vec2 at;             // its lower left in the measured box
+};
+
 Size measureText(const std::string& text, const TextStyle& style);
-// White on transparent, of the measured size.
-Image rasteriseText(const std::string& text, const TextStyle& style);
+// The glyphs that have pixels in the measured box.
+std::vector<PlacedGlyph> placeText(const std::string& text, const TextStyle& style);
 
 // A malformed sequence gives U+FFFD.
 std::u32string decodeUtf8(std::string_view text);

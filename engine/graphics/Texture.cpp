@@ -30,6 +30,17 @@ Texture::~Texture() {
     living.bytes -= bytesOf(*this);
 }
 
+void Texture::paste(const Image& part, int x, int y) {
+    if (pixels_.width != width_ || pixels_.height != height_) return;
+    for (int row = 0; row < part.height; ++row) {
+        for (int column = 0; column < part.width; ++column)
+            pixels_.setPixel(x + column, y + row, part.pixel(column, row));
+    }
+    const int top = std::clamp(y, 0, height_), bottom = std::clamp(y + part.height, 0, height_);
+    changedTop_ = changedTop_ == changedBottom_ ? top : std::min(changedTop_, top);
+    changedBottom_ = std::max(changedBottom_, bottom);
+}
+
 Ref<Texture> Texture::load(const std::string& file) {
     auto image = Image::load(file);
     return image ? make<Texture>(std::move(*image), files::fullPath(file)) : nullptr;

@@ -22,6 +22,8 @@ public:
     Size size() const { return {width_, height_}; }
     // The full path it was read from, if any.
     const std::string& file() const { return file_; }
+    // Puts pixels over a part of one that keeps its own, counted from the top left.
+    void paste(const Image& part, int x, int y);
 
     struct Census {
         int count = 0;
@@ -39,6 +41,7 @@ private:
     unsigned glTexture_ = 0;
     unsigned glFramebuffer_ = 0;
     unsigned glStencil_ = 0;
+    int changedTop_ = 0, changedBottom_ = 0;  // the rows pasted over since the GPU last had them
 };
 
 }  // namespace engine

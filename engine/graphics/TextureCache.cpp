@@ -1,12 +1,60 @@
 #include "engine/graphics/TextureCache.h"
 
+#include <condition_variable>
+#include <deque>
+#include <thread>
+
 #include "engine/core/Clock.h"
+#include "engine/graphics/GlyphPages.h"
 
 namespace engine {
+namespace {
+
+// One thread reads pictures ahead, one after another: its memory is used again and again, where a thread for
+// each would leave arenas behind that the allocator cannot give back.
+class Reader {
+public:
+    using Task = std::packaged_task<std::optional<Image>()>;
+
+    Reader() {
+        std::thread([this] { work(); }).detach();
+    }
+
+    std::future<std::optional<Image>> read(std::string path) {
+        Task task([path = std::move(path)] { return Image::load(path); });
+        auto image = task.get_future();
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        waiting_.notify_one();
+        return image;
+    }
+
+private:
+    [[noreturn]] void work() {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            waiting_.wait(lock, [this] { return !tasks_.empty(); });
+            Task task = std::move(tasks_.front());
+            tasks_.pop_front();
+            lock.unlock();
+            task();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable waiting_;
+    std::deque<Task> tasks_;
+};
+
+}  // namespace
 
 Ref<Texture> TextureCache::load(const std::string& file) {
     const std::string path = files::fullPath(file);
     if (auto found = textures_.find(path); found != textures_.end()) return found->second;
+    if (auto prepared = preparing_.extract(path)) {
+        if (auto image = prepared.mapped().get())
+            return textures_[path] = make<Texture>(std::move(*image), path);
+    }
     Ref<Texture> texture = Texture::load(file);
     if (texture) textures_[path] = texture;
     return texture;
@@ -22,15 +70,52 @@ void TextureCache::loadInBackground(const std::string& file, std::function<void(
     loads_.push_back(std::move(load));
 }
 
+void TextureCache::prepare(const std::string& file) {
+    const std::string path = files::fullPath(file);
+    kept_.insert(path);
+    if (!textures_.contains(path) && !preparing_.contains(path))
+        preparing_.emplace(path, processWide<Reader>().read(path));
+}
+
+void TextureCache::letGo(const std::string& file) {
+    const std::string path = files::fullPath(file);
+    kept_.erase(path);
+    if (const auto found = preparing_.find(path); found != preparing_.end()) {
+        found->second.wait();  // the read uses the file system, which may change hands once it is let go
+        preparing_.erase(found);
+    }
+}
+
+void TextureCache::abandonPrepared() {
+    for (auto& [path, image] : preparing_) image.wait();
+    preparing_.clear();
+}
+
 void TextureCache::removeUnused() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->isHeldOnce(); });
+    std::erase_if(textures_, [&](const auto& entry) {
+        return entry.second->isHeldOnce() && !kept_.contains(entry.first);
+    });
+    glyphPages().removeUnused();
 }
 
 void TextureCache::removeAll() {
     textures_.clear();
+    abandonPrepared();
+    kept_.clear();
+    glyphPages().removeAll();
 }
 
 void TextureCache::deliverBackgroundLoads() {
+    // In virtual time a load waits for its picture, so that a run does not hang on the threads' timing.
+    for (auto entry = preparing_.begin(); currentClock().isReal() && entry != preparing_.end();) {
+        auto& [path, image] = *entry;
+        if (image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++entry;
+            continue;
+        }
+        if (auto read = image.get()) textures_.emplace(path, make<Texture>(std::move(*read), path));
+        entry = preparing_.erase(entry);
+    }
     for (size_t waiting = loads_.size(); waiting > 0; --waiting) {
         const auto& pending = loads_.front().image;
         if (pending.valid() && currentClock().isReal() &&
@@ -49,6 +134,7 @@ void TextureCache::deliverBackgroundLoads() {
 
 void TextureCache::abandonBackgroundLoads() {
     loads_.clear();
+    abandonPrepared();
 }
 
 std::vector<std::string> TextureCache::files() const {

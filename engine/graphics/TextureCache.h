@@ -4,6 +4,7 @@
 #include <future>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/graphics/Texture.h"
 
@@ -15,6 +16,10 @@ public:
     Ref<Texture> load(const std::string& file);
     // Calls back in a later frame, with null if the file cannot be read. Games use Node::loadInBackground.
     void loadInBackground(const std::string& file, std::function<void(Ref<Texture>)> done);
+    // Reads a picture on another thread, so that a later load finds it ready, and keeps it until it is let
+    // go.
+    void prepare(const std::string& file);
+    void letGo(const std::string& file);
 
     void removeUnused();
     void removeAll();
@@ -32,8 +37,12 @@ private:
         std::function<void(Ref<Texture>)> done;
     };
 
+    void abandonPrepared();
+
     std::unordered_map<std::string, Ref<Texture>> textures_;
     std::list<BackgroundLoad> loads_;
+    std::unordered_map<std::string, std::future<std::optional<Image>>> preparing_;
+    std::unordered_set<std::string> kept_;
 };
 
 inline TextureCache& textureCache() {

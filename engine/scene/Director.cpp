@@ -89,6 +89,7 @@ void Director::finishCrossFade() {
 const DrawList& Director::record() {
     list_.clear();
     if (running_) running_->record(list_);
+    list_.joinBatches();
     return list_;
 }
 

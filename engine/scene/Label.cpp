@@ -22,17 +22,15 @@ void Label::setText(std::string text) {
 }
 
 void Label::measure() {
-    picture_ = nullptr;
+    glyphs_.reset();
     setSize(measureText(text_, style_));
 }
 
 void Label::paint(DrawList& list, const Transform& world, Colour colour) {
     if (text_.empty() || colour.alpha == 0) return;
-    if (!picture_) {
-        const auto texture = make<Texture>(rasteriseText(text_, style_));
-        picture_ = make<Frame>("", texture, Rect{Vec2{}, texture->size()});
-    }
-    addFrame(list, *picture_, world, colour.premultiplied());
+    if (!glyphs_) glyphs_ = placeText(text_, style_);
+    for (const auto& [picture, at] : *glyphs_)
+        addFrame(list, *picture, world * Transform::shift(at), colour.premultiplied());
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // Text in a system font, anchored at its centre. Its colour is its tint.
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/Frame.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Node.h"
@@ -25,7 +27,7 @@ private:
 
     std::string text_;
     TextStyle style_;
-    Ref<Frame> picture_;  // made when it is first drawn
+    std::optional<std::vector<PlacedGlyph>> glyphs_;  // placed when it is first drawn
 };
 
 }  // namespace engine

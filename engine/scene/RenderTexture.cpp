@@ -15,9 +15,9 @@ void RenderTexture::clear(Colour colour) {
 }
 
 void RenderTexture::draw(Node& node, const Transform& outer) {
-    list_.clear();
-    node.record(list_, outer);
-    renderer().drawToTexture(list_, *texture_);
+    DrawList list;
+    node.record(list, outer);
+    renderer().drawToTexture(std::move(list), *texture_);
 }
 
 Colour RenderTexture::pixel(int x, int y) const {

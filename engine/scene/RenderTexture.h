@@ -21,7 +21,6 @@ public:
 
 private:
     Ref<Texture> texture_;
-    DrawList list_;
 };
 
 // The pixel that a node and its children would put at this point of its parent's space.

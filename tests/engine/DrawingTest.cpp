@@ -167,6 +167,39 @@ TEST_F(EngineDrawing, ARenderTextureKeepsWhatIsDrawnAndErased) {
     EXPECT_EQ(look({{10, 10}, {10, 70}}), "RB");
 }
 
+TEST_F(EngineDrawing, ABatchJoinsAnEarlierOneOverWhatItDoesNotOverlap) {
+    const Ref<Texture> red = make<Texture>(plainImage(10, 10, kRed)),
+                       blue = make<Texture>(plainImage(10, 10, kBlue));
+    const struct {
+        const Ref<Texture>& texture;
+        Vec2 at;
+        size_t batches;
+        const char* seen;
+    } steps[] = {{red, {20, 20}, 1, "R.."},
+                 {blue, {60, 20}, 2, "RB."},
+                 {red, {100, 20}, 2, "RBR"},
+                 {blue, {100, 20}, 2, "RBB"},
+                 {red, {100, 20}, 3, "RBR"}};
+    for (const auto& [texture, at, batches, seen] : steps) {
+        scene().add(Sprite::fromTexture(texture), {.at = at});
+        EXPECT_EQ(director().record().batches().size(), batches) << seen;
+        EXPECT_EQ(look({{20, 20}, {60, 20}, {100, 20}}), seen);
+    }
+}
+
+TEST_F(EngineDrawing, ARenderTextureShowsATreeAsItWasWhenDrawn) {
+    const auto canvas = scene().add(make<RenderTexture>(Size{80, 80}), {.at = {40, 40}});
+    {
+        const auto spot = plainSprite(20, 20, kRed);
+        spot->setPosition({10, 10});
+        canvas->draw(*spot);
+        spot->setPosition({50, 10});
+        spot->setTint(kBlue);
+    }
+    step();
+    EXPECT_EQ(look({{10, 10}, {50, 10}}), "R.");
+}
+
 TEST_F(EngineDrawing, ClipsByRectangleAndStencil) {
     // The stencils cover x 0-40; the sprite is transparent from 20, and the polygon has a notch there.
     const auto half = [] {
@@ -240,6 +273,25 @@ TEST_F(EngineDrawing, ALabelDrawsChineseInAFontThatLacksIt) {
             strokes += image.pixel(50, y) == kRed && image.pixel(50, y - 1) != kRed;
         EXPECT_EQ(strokes, ++expected);
     }
+}
+
+TEST_F(EngineDrawing, LabelsShareOnePageOfGlyphsAndOneBatch) {
+    auto hi = scene().add(Label::create("Hi", "Arial", 40, kRed), {.at = {40, 50}});
+    auto ho = scene().add(Label::create("Hi ho", "Arial", 40, kGreen), {.at = {140, 50}});
+    EXPECT_EQ(director().record().batches().size(), 1);
+    EXPECT_EQ(Texture::census().count, 1);
+    const Bytes shown = picture().rgba;
+    for (Colour colour : {kRed, kGreen}) {
+        const uint8_t* pixel = shown.data();
+        while (pixel < shown.data() + shown.size() && !std::equal(pixel, pixel + 4, &colour.red)) pixel += 4;
+        EXPECT_LT(pixel, shown.data() + shown.size()) << "each label shows in its colour";
+    }
+
+    const int withWhite = Texture::census().count;  // the renderer's own, for what has no texture
+    for (Ref<Label>* label : {&hi, &ho}) std::exchange(*label, nullptr)->removeFromParent();
+    step();
+    textureCache().removeUnused();
+    EXPECT_EQ(Texture::census().count, withWhite - 1) << "a page that no label shows is let go";
 }
 
 TEST_F(EngineDrawing, TextBreaksAtLineEndsAndAtItsBox) {

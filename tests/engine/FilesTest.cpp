@@ -1,3 +1,4 @@
+#include <atomic>
 #include <random>
 
 #include "Fixture.h"
@@ -254,6 +255,27 @@ TEST_F(EngineCaches, MayAllBeEmptiedUnderARunningAnimation) {
     step(20);
     EXPECT_EQ(sprite->frameName(), "a.png");
     EXPECT_EQ(director().record().batches().at(0).material.texture->size(), Size(8, 8));
+}
+
+TEST_F(EngineCaches, APreparedPictureIsReadOnceAndKeptUntilItIsLetGo) {
+    std::atomic<int> reads = 0;
+    files::setDecodeHook(
+        [&](const std::string& path, Bytes&) { return reads += path.ends_with("dot.png"), true; });
+    textureCache().prepare("art/dot.png");
+    textureCache().prepare("art/dot.png");
+    frameCache().loadSheet("art/sheet.plist");
+    Ref<Texture> shown = Sprite::fromFile("art/dot.png")->frame()->texture();
+    EXPECT_EQ(shown, frameCache().get("a.png")->texture());
+    EXPECT_EQ(reads, 1);
+
+    shown = nullptr;
+    frameCache().removeAll();
+    director().purge();
+    EXPECT_EQ(Texture::census().count, 1) << "kept while it is prepared";
+    textureCache().letGo("art/dot.png");
+    director().purge();
+    EXPECT_EQ(Texture::census().count, 0);
+    files::setDecodeHook({});
 }
 
 TEST_F(EngineCaches, BackgroundLoadsCallBackLaterAndNeverIntoADeadNode) {

@@ -42,6 +42,7 @@ bool VXCIUIII_QDBrithday::init() {
     if (!TempGameBaseLayer::init()) return false;
     addTivokLogo(*this, 4, 99, true);
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    assets_.picture(kFiles.picture(kDarkRoom));  // the room with the lights out, read ahead for the party
     kFiles.preload(assets_, {kMusic});
 
     const Value list = Value::load(kFiles.picture(kScene));

@@ -98,6 +98,8 @@ bool VXCIIUIV_JQTransPuzzleLayer::init() {
     rng::seedFromClock();
     addTivokLogo(*this, 0, 0, false);
     for (const Vehicle& vehicle : kVehicles) vehiclesLeft_.push_back(&vehicle);
+    // Each round loads the sheet of its vehicle; their pictures are read ahead.
+    for (const Vehicle& vehicle : kVehicles) assets_.picture(pictureOf(vehicle));
     addPuzzleImage();
     add(Sprite::fromFile(kFiles.picture(kBackground)), {.at = windowCentre(), .z = -1, .scale = 2});
 
@@ -131,10 +133,13 @@ void VXCIIUIV_JQTransPuzzleLayer::startGame() {
     setTouchEnabled(true);
 }
 
+std::string VXCIIUIV_JQTransPuzzleLayer::pictureOf(const Vehicle& vehicle) {
+    return kFiles.picture(vehicleSheet(vehicle.stem)) + (vehicle.compressed ? ".pvr.ccz" : ".png");
+}
+
 void VXCIIUIV_JQTransPuzzleLayer::addPuzzleImage() {
     vehicle_ = takeAtRandom(vehiclesLeft_);
-    const std::string sheet = kFiles.picture(vehicleSheet(vehicle_->stem));
-    assets_.sheet(sheet + ".plist", sheet + (vehicle_->compressed ? ".pvr.ccz" : ".png"));
+    assets_.sheet(kFiles.picture(vehicleSheet(vehicle_->stem)) + ".plist", pictureOf(*vehicle_));
     puzzle_ = add(make<Node>(), {.z = vehicle_->compressed ? 100 : 1});
 }
 

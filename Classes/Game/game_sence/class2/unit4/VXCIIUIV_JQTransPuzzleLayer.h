@@ -23,6 +23,7 @@ private:
         Vec2 slot;
     };
     static const Vehicle kVehicles[];
+    static std::string pictureOf(const Vehicle& vehicle);
 
     bool init() override;
     void onEnter() override;

@@ -72,6 +72,9 @@ bool VXCIIUV_JQMakeClockLayer::init() {
     addTivokLogo(*this, 0, 1, false);
     preLoadEfc();
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    // The faces come on the tray in pictures of their own; they are read ahead.
+    for (int index = 0; index < std::ssize(kFaceIcons); ++index)
+        assets_.picture(kFiles.picture(clockFrame(4 * index + 1)));
 
     add(Sprite::fromFile(kFiles.picture(kBackground)), {.at = windowCentre(), .scale = 2});
     addMachine();

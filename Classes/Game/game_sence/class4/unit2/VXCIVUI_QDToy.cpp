@@ -84,6 +84,10 @@ bool VXCIVUI_QDToy::init() {
         assets_.sheet(file(fmt::format("images/{}.plist", sheet)));
         PersonalApi::addBatchNode(file(fmt::format("images/{}", sheet)), *this, 1);
     }
+    // The box that the child picks comes close in pictures of its own; they are read ahead.
+    for (int n = 1; n <= 4; ++n) {
+        for (int part : {1, 3}) assets_.picture(file(fmt::format("images/box0{}0{}.png", n, part)));
+    }
     nextSlot_ = kFirstSlot;
     touchHandling_ = true;
     cameraButton_ = true;

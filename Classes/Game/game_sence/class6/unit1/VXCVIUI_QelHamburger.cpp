@@ -83,6 +83,10 @@ bool VXCVIUI_QelHamburger::init() {
     menuPlaces_.fill(-1);
     // The word frames of the unit's sheets stay loaded: the base has just loaded them.
     for (const char* sheet : kSheets) assets_.sheet(kFiles.image(fmt::format("{}.plist", sheet)));
+    // Each round loads the sheets of the customer who comes; their pictures are read ahead.
+    for (const Customer& each : kCustomerTable)
+        for (const char* sheet : kRoleSheets)
+            assets_.picture(kFiles.image(fmt::format("{}{}.png", each.sheetPrefix, sheet)));
     for (std::string_view clip : kClips) assets_.sound(kFiles.clip(clip));
     for (const Customer& each : kCustomerTable)
         for (const char* name : kVoices) assets_.sound(kFiles.clip(fmt::format("{}{}", each.voice, name)));
