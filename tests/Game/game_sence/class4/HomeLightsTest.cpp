@@ -1,7 +1,10 @@
+#include "Game/game_sence/class4/unit5/HomeLightFiles.h"
 #include "support/Player.h"
 
 namespace test {
 namespace {
+
+using namespace game::homeLight;
 
 // Which button names each dark room, as the sample pack has them.
 const std::map<std::string, std::string> kButtonOf = {
@@ -42,7 +45,7 @@ ON_BOTH_DISPLAYS(HomeLights);
 TEST_P(HomeLights, EveryRoomIsLitAndNamed) {
     Device device(GetParam());
     device.startStep(4, 5, StepKind::UnitGame);
-    Sprite* torch = device.waitFor("s49buttonflashlinght.png");
+    Sprite* torch = device.waitFor(kTorch);
     const Vec2 home = torch->position();
     device.drag(torch, {1200, 700});
     EXPECT_EQ(torch->position(), home) << "the torch is locked at first";
@@ -51,23 +54,23 @@ TEST_P(HomeLights, EveryRoomIsLitAndNamed) {
         [&] { return buttonFor(device, true) && buttonFor(device, true)->parent()->parent()->isIdle(); },
         "the buttons");
     device.shot("1-dark");
-    device.press(device.find("s49buttonflashlinght.png"));
+    device.press(device.find(kTorch));
     device.moveTo(darkRoom(device), 0.6);
-    EXPECT_LT(device.findAll("s49dark*.png").size(), 9) << "the torch lights the patch under it";
-    EXPECT_EQ(device.timesHeard("s49torchon.wav"), 1);
+    EXPECT_LT(device.findAll(kAnyPatch).size(), 9) << "the torch lights the patch under it";
+    EXPECT_EQ(device.timesHeard(kTorchOn), 1);
     device.shot("2-torch");
     device.release();
     device.wait(0.6);
-    EXPECT_EQ(device.findAll("s49dark*.png").size(), 9);
+    EXPECT_EQ(device.findAll(kAnyPatch).size(), 9);
 
     device.tap(buttonFor(device, false));
     device.tap(buttonFor(device, true));
-    EXPECT_EQ(device.timesHeard("s49room.wav"), 0) << "the buttons are shut for 2 s after a wrong one";
-    device.waitToHear("l4u5_tivok_try.mp3");
-    EXPECT_EQ(device.timesHeard("l4u5_tivok_no*.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kRoomLit), 0) << "the buttons are shut for 2 s after a wrong one";
+    device.waitToHear(kTryAgain);
+    EXPECT_EQ(device.timesHeard(kAnyNotThisRoom), 1);
     device.wait(0.6);
     device.tap(buttonFor(device, true));
-    EXPECT_EQ(device.timesHeard("s49room.wav"), 1);
+    EXPECT_EQ(device.timesHeard(kRoomLit), 1);
     const auto bursts = device.all<Particles>();
     ASSERT_THAT(bursts, SizeIs(1));
     EXPECT_EQ(bursts.front()->position(), Vec2(1024, 960)) << "at a point of the window, on every window";
@@ -75,10 +78,9 @@ TEST_P(HomeLights, EveryRoomIsLitAndNamed) {
     device.shot("3-lit");
 
     kPlayer.playToEnd(device);
-    EXPECT_EQ(device.timesHeard("s49room.wav"), 6);
-    EXPECT_EQ(device.timesHeard("l4u5_tivok_where.mp3"), 6);
-    for (const char* word : {"livingroom", "diningroom", "bathroom", "bedroom", "study", "kitchen"})
-        EXPECT_EQ(device.timesHeard(fmt::format("l4u5_{}_2.mp3", word)), 1) << word;
+    EXPECT_EQ(device.timesHeard(kRoomLit), 6);
+    EXPECT_EQ(device.timesHeard(kWhere), 6);
+    for (const Room& room : kRooms) EXPECT_EQ(device.timesHeard(wordClip(room.word)), 1) << room.word;
     EXPECT_THAT(device.reports(), ElementsAre("4 5 3 0 0 0"));
 }
 
