@@ -1,12 +1,15 @@
+#include "Game/game_sence/class4/unit1/FarmFiles.h"
 #include "support/Player.h"
 
 namespace test {
 namespace {
 
+using namespace game::qdFarm;
+
 Sprite* leftDoor(Device& device) {
     Sprite* door = nullptr;
     for (const auto& each : device.all<Sprite>())
-        if (each->shows("h10housemen.png") && (!door || each->x() < door->x())) door = each.get();
+        if (each->shows(kDoor) && (!door || each->x() < door->x())) door = each.get();
     return door;
 }
 
@@ -17,10 +20,9 @@ bool doorsShut(Device& device) {
 
 void play(Device& device) {
     if (doorsShut(device)) return device.tap(leftDoor(device));
-    if (Sprite* haystack = device.find("h10_ haystack.png"); haystack && haystack->opacity() == 255)
+    if (Sprite* haystack = device.find(kHaystack); haystack && haystack->opacity() == 255)
         return device.tap(haystack);
-    if (Sprite* dark = device.find("h10_black_house.png"); dark && dark->opacity() == 255)
-        device.tap(device.find("h10_deng.png"));
+    if (Sprite* dark = device.find(kDarkBarn); dark && dark->opacity() == 255) device.tap(device.find(kLamp));
 }
 
 const Player kPlayer("farm", play);
@@ -31,37 +33,37 @@ ON_BOTH_DISPLAYS(Farm);
 TEST_P(Farm, EveryAnimalIsFoundInTheBarn) {
     Device device(GetParam());
     device.startStep(4, 1, StepKind::UnitGame);
-    device.waitToHear("h10who.mp3");
+    device.waitToHear(kWho);
     device.wait(0.5);
     device.shot("1-asking");
-    device.tap(device.find("h10windmill.png"));
-    EXPECT_EQ(device.timesHeard("h10mill.mp3"), 1) << "the windmill always spins";
-    device.tap(device.find("h10_deng.png"));
-    EXPECT_EQ(device.timesHeard("power_on.mp3") + device.timesHeard("grass.wav"), 0) << "the doors are shut";
+    device.tap(device.find(kWindmill));
+    EXPECT_EQ(device.timesHeard(kMill), 1) << "the windmill always spins";
+    device.tap(device.find(kLamp));
+    EXPECT_EQ(device.timesHeard(kPowerOn) + device.timesHeard(kGrass), 0) << "the doors are shut";
 
     for (int tap = 1; tap <= 3; ++tap) device.tap(leftDoor(device));
-    EXPECT_EQ(device.timesHeard("h10open3.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(openClip(3)), 1);
     device.wait(1);
     device.shot("2-opened");
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h10answer_*.mp3") == 1; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(answerClip("*")) == 1; });
     device.wait(2.6);
     device.shot("3-answered");
 
     // Doors opened in the first second of a turn leave the lion nothing to ask.
-    device.waitToHear("h10close.mp3");
+    device.waitToHear(kClose);
     device.wait(1.1);
-    const int asked = device.timesHeard("h10who.mp3");
+    const int asked = device.timesHeard(kWho);
     for (int tap = 1; tap <= 3; ++tap) device.tap(leftDoor(device));
     device.wait(9);
-    EXPECT_EQ(device.timesHeard("h10who.mp3"), asked);
+    EXPECT_EQ(device.timesHeard(kWho), asked);
 
     kPlayer.playToEnd(device);
     for (const char* animal : {"chicken", "cow", "duck", "hen", "pig", "sheep"})
-        EXPECT_EQ(device.timesHeard(fmt::format("h10answer_{}.mp3", animal)), 1) << animal;
+        EXPECT_EQ(device.timesHeard(answerClip(animal)), 1) << animal;
     EXPECT_THAT(device.reports(), ElementsAre("4 1 3 0 0 0"));
-    const int shakes = device.timesHeard("h10move*.mp3");
+    const int shakes = device.timesHeard(shakeClip("*"));
     device.wait(5);
-    EXPECT_EQ(device.timesHeard("h10move*.mp3"), shakes) << "the empty barn stays still under the reward";
+    EXPECT_EQ(device.timesHeard(shakeClip("*")), shakes) << "the empty barn stays still under the reward";
 }
 
 }  // namespace

@@ -1,38 +1,16 @@
 #include "Game/game_sence/class4/unit1/VXCIVUI_QDFarm.h"
 
+#include "Game/game_sence/class4/unit1/FarmFiles.h"
+
 namespace game {
+
+using namespace qdFarm;
 
 namespace {
 
 constexpr int kFirstDoor = 1, kSecondDoor = 2;
 constexpr int kInnerTag = 1;
 const std::string kAskTimer = "beginFarmGame";
-
-struct AnimalClips {
-    const char* name;
-    const char* call;
-    const char* action;
-};
-constexpr AnimalClips kClips[] = {
-    {"h10Chicken0001.png", "h10chicken.mp3", "h10chickenact.mp3"},
-    {"h10Cow0001.png", "h10cow.mp3", "h10cowact.mp3"},
-    {"h10Duck0001.png", "h10duck.mp3", "h10duckact.mp3"},
-    {"h10Hen0001.png", "h10hen.mp3", "h10henact.mp3"},
-    {"h10Pig0001.png", "h10pig.mp3", "h10pigact.mp3"},
-    {"h10Sheep0001.png", "h10sheep.mp3", "h10sheepact.mp3"},
-};
-
-std::string file(std::string_view name) {
-    return PersonalApi::getSystemPath(fmt::format("qd_farm/{}", name));
-}
-
-audio::EffectId play(std::string_view clip) {
-    return audio::playEffect(file(fmt::format("audio/{}", clip)));
-}
-
-Vec2 fit(float x, float y, Pin pin = Pin::Auto) {
-    return oldGetFitPosition(x, y, pin);
-}
 
 Action shaking() {
     std::vector<Action> moves;
@@ -45,35 +23,45 @@ Action shaking() {
 
 bool VXCIVUI_QDFarm::init() {
     if (!TempGameBaseLayer::init()) return false;
-    for (const char* sheet : {"farmAnimalImages1", "farmAnimalImages2", "farmLionImages"}) {
-        assets_.sheet(file(fmt::format("images/{}.plist", sheet)));
-        PersonalApi::addBatchNode(file(fmt::format("images/{}", sheet)), *this, 1);
+    for (const char* sheet : kSheets) {
+        kFiles.sheet(assets_, fmt::format("{}.plist", sheet));
+        PersonalApi::addBatchNode(kFiles.picture(sheet), *this, 1);
     }
     doorTaps_ = 0;
-    add(Sprite::fromFile(file("images/h10bg.png")), {.at = fit(1024, 768), .z = -2, .scale = 2});
+    add(Sprite::fromFile(kFiles.picture(kBackdrop)), {.at = fit(1024, 768), .z = -2, .scale = 2});
     addTivokLogo(*this, 6, -2, true);
-    const Value scene = Value::load(file("images/h10farmScene.plist"));
+    const Value scene = Value::load(kFiles.picture(kScene));
     names_ = scene["imageName"];
     contents_ = scene["imageContent"];
     for (const Value& name : names_) remaining_.push_back(name.text());
+    addBarn();
+    addLionAndBoards();
+    addSky();
+    addCovers();
+    preloadClips();
+    setTouchPriority(kFirstTouchPriority + 1);
+    randomAnswer();
+    houseRunAction();
+    return true;
+}
 
-    barn_ = add(Sprite::fromFile(file("images/h10house.png")), {.at = fit(1268, 817), .z = 1});
-    barn_->add(Sprite::fromFrame("h10housemen.png"), {.at = {484, 416}, .z = 3, .tag = kFirstDoor});
-    const auto second =
-        barn_->add(Sprite::fromFrame("h10housemen.png"), {.at = {858, 416}, .z = 3, .tag = kSecondDoor});
+void VXCIVUI_QDFarm::addBarn() {
+    barn_ = add(Sprite::fromFile(kFiles.picture(kBarn)), {.at = fit(1268, 817), .z = 1});
+    barn_->add(Sprite::fromFrame(kDoor), {.at = {484, 416}, .z = 3, .tag = kFirstDoor});
+    const auto second = barn_->add(Sprite::fromFrame(kDoor), {.at = {858, 416}, .z = 3, .tag = kSecondDoor});
     second->setFlippedX(true);
-    hand_ = add(Sprite::fromFile("res/PublicImage/pub_hand.png"),
-                {.at = fit(1370, 911), .z = 100, .hidden = true});
-    lion_ = add(Sprite::fromFrame("h10LionDa0001.png"), {.at = fit(424, 363, Pin::Left), .z = 4});
-    bubble_ = add(Sprite::fromFile("res/PublicImage/h24_kuang01.png"),
-                  {.at = fit(846, 132, Pin::Left), .z = 5, .opacity = 0});
+    hand_ = add(Sprite::fromFile(kHand), {.at = fit(1370, 911), .z = 100, .hidden = true});
+}
+
+void VXCIVUI_QDFarm::addLionAndBoards() {
+    lion_ = add(Sprite::fromFrame(kLion), {.at = fit(424, 363, Pin::Left), .z = 4});
+    bubble_ = add(Sprite::fromFile(kBubble), {.at = fit(846, 132, Pin::Left), .z = 5, .opacity = 0});
     bubble_->setFlippedX(true);
     bubble_->setFlippedY(true);
     bubble_->setScale(width() / height() / 1.3333334f);
-    bubble_->add(Sprite::fromFrame("h10duihuakuangZI.png"),
-                 {.at = {372, 72}, .tag = kInnerTag, .opacity = 0});
-    sign_ = add(Sprite::fromFrame("h10banzi.png"), {.at = fit(1660, -171), .z = 5});
-    sign_->add(Sprite::fromFrame("h10banziZI0001.png"), {.at = {183, 170}, .tag = kInnerTag});
+    bubble_->add(Sprite::fromFrame(kWhoAsked), {.at = {372, 72}, .tag = kInnerTag, .opacity = 0});
+    sign_ = add(Sprite::fromFrame(kSign), {.at = fit(1660, -171), .z = 5});
+    sign_->add(Sprite::fromFrame(kSignPrompt), {.at = {183, 170}, .tag = kInnerTag});
     animal_ = barn_->add(make<Sprite>(), {.at = {670, 395}, .z = 2});
     const auto closedLoop = [](const std::string& prefix, int count) {
         Frames frames = framesNumbered(prefix + "{:04}.png", 1, count);
@@ -82,8 +70,11 @@ bool VXCIVUI_QDFarm::init() {
     };
     assets_.animation("lion_answer", closedLoop("h10LionDa", 8), 0.2f);
     assets_.animation("lion_ask", closedLoop("h10LionWen", 11), 0.3f);
-    add(Sprite::fromFrame("h10windmill_shelf.png"), {.at = fit(632, 850, Pin::Centre), .z = 0});
-    windmill_ = add(Sprite::fromFrame("h10windmill.png"), {.at = fit(618, 1456, Pin::Centre), .z = 0});
+}
+
+void VXCIVUI_QDFarm::addSky() {
+    add(Sprite::fromFrame(kWindmillStand), {.at = centred({632, 850}), .z = 0});
+    windmill_ = add(Sprite::fromFrame(kWindmill), {.at = centred({618, 1456}), .z = 0});
     struct Cloud {
         const char* frame;
         Vec2 at;
@@ -93,30 +84,28 @@ bool VXCIVUI_QDFarm::init() {
                                Cloud{"h10cloud2.png", {162, 1061}, 130, 78, 1950},
                                Cloud{"h10cloud3.png", {1706, 1383}, 97, 78, -1950},
                                Cloud{"h10cloud4.png", {1877, 1461}, 195, 78, -1950}})
-        add(Sprite::fromFrame(cloud.frame), {.at = fit(cloud.at.x, cloud.at.y), .z = -1})
+        add(Sprite::fromFrame(cloud.frame), {.at = fit(cloud.at), .z = -1})
             ->run(forever(sequence(moveBy(cloud.out, {cloud.way, 0}), moveBy(cloud.back, {-cloud.way, 0}))));
-    cover_ = barn_->add(make<Sprite>(), {.z = 2, .hidden = true});
-    lamp_ = barn_->add(Sprite::fromFrame("h10_deng.png"), {.at = {681, 739}, .z = 2});
-    lamp_->add(Sprite::fromFrame("h10_dengguang.png"),
-               {.at = {44.5f, -55}, .z = 1, .tag = kInnerTag, .opacity = 0});
+}
 
-    assets_.sound(file("audio/h10bg.mp3"));
-    for (const AnimalClips& clips : kClips) {
-        assets_.sound(file(fmt::format("audio/{}", clips.call)));
-        assets_.sound(file(fmt::format("audio/{}", clips.action)));
-    }
-    for (const char* clip : {"h10move1.mp3", "h10move2.mp3", "h10move3.mp3", "h10move4.mp3", "h10d1.mp3",
-                             "h10d2.mp3", "h10d3.mp3", "h10who.mp3", "grass.wav", "power_on.mp3",
-                             "h10mill.mp3", "h10open1.mp3", "h10open2.mp3", "h10open3.mp3", "h10close.mp3"})
-        assets_.sound(file(fmt::format("audio/{}", clip)));
-    setTouchPriority(kFirstTouchPriority + 1);
-    randomAnswer();
-    houseRunAction();
-    return true;
+void VXCIVUI_QDFarm::addCovers() {
+    cover_ = barn_->add(make<Sprite>(), {.z = 2, .hidden = true});
+    lamp_ = barn_->add(Sprite::fromFrame(kLamp), {.at = {681, 739}, .z = 2});
+    lamp_->add(Sprite::fromFrame(kLampLight), {.at = {44.5f, -55}, .z = 1, .tag = kInnerTag, .opacity = 0});
+}
+
+void VXCIVUI_QDFarm::preloadClips() {
+    kFiles.preload(assets_, {kMusic});
+    for (const AnimalClips& clips : kAnimals) kFiles.preload(assets_, {clips.call, clips.action});
+    for (int which = 1; which <= 4; ++which) kFiles.preload(assets_, {shakeClip(which)});
+    for (int which = 1; which <= 3; ++which) kFiles.preload(assets_, {askClip(which)});
+    kFiles.preload(assets_, {kWho, kGrass, kPowerOn, kMill});
+    for (int tap = 1; tap <= 3; ++tap) kFiles.preload(assets_, {openClip(tap)});
+    kFiles.preload(assets_, {kClose});
 }
 
 void VXCIVUI_QDFarm::onEnter() {
-    audio::playMusic(file("audio/h10bg.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
     setTouchEnabled(true);
 }
 
@@ -127,8 +116,8 @@ void VXCIVUI_QDFarm::onExit() {
 
 void VXCIVUI_QDFarm::playAnimalAudio(bool action) const {
     const auto found =
-        std::ranges::find_if(kClips, [&](const AnimalClips& clips) { return current_ == clips.name; });
-    if (found != std::end(kClips)) play(action ? found->action : found->call);
+        std::ranges::find_if(kAnimals, [&](const AnimalClips& clips) { return current_ == clips.name; });
+    if (found != std::end(kAnimals)) kFiles.play(action ? found->action : found->call);
 }
 
 // ---- A turn ----
@@ -149,9 +138,9 @@ void VXCIVUI_QDFarm::randomAnswer() {
     answerClip_ = entry["audioFile"].text();
     bubblePicture_ = entry["wordImage"].text();
     Frames action = framesNumbered(entry["name"].text() + "{:04}.png", 1, entry["actionCount"].toInt());
-    if (current_ != "h10Chicken0001.png" && !action.empty()) action.push_back(action.front());
+    if (current_ != kChicken && !action.empty()) action.push_back(action.front());
     assets_.animation("animalAction", std::move(action), 0.2f);
-    bubble_->child<Sprite>(kInnerTag)->setFrame("h10duihuakuangZI.png");
+    bubble_->child<Sprite>(kInnerTag)->setFrame(kWhoAsked);
     sign_->child<Sprite>(kInnerTag)->setFrame(entry["promptword"].text());
     run(sequence(wait(1), call([this] {
                      // Doors opened within the first second leave nothing to ask.
@@ -161,12 +150,12 @@ void VXCIVUI_QDFarm::randomAnswer() {
                  })));
     haystack_ = rng::draw() % 2 != 0;
     if (haystack_) {
-        cover_->setFrame("h10_ haystack.png");
+        cover_->setFrame(kHaystack);
         cover_->setPosition({670, 244});
         cover_->setScale(1, 1.5f);
         lamp_->child(kInnerTag)->setOpacity(255);
     } else {
-        cover_->setFrame("h10_black_house.png");
+        cover_->setFrame(kDarkBarn);
         cover_->setPosition({670, 418});
         cover_->setScale(1, 1);
         lamp_->child(kInnerTag)->setOpacity(0);
@@ -182,18 +171,18 @@ void VXCIVUI_QDFarm::randomAnswer() {
 void VXCIVUI_QDFarm::houseRunAction() {
     barn_->run(forever(sequence(call([this] {
                                     rng::seedFromClock();
-                                    shakeSound_ = play(fmt::format("h10move{}.mp3", rng::draw() % 4 + 1));
+                                    shakeSound_ = kFiles.play(shakeClip(rng::draw() % 4 + 1));
                                 }),
                                 shaking(), wait(1.5f))));
 }
 
 void VXCIVUI_QDFarm::beginFarmGame() {
     rng::seedFromClock();
-    play(fmt::format("h10d{}.mp3", rng::draw() % 3 + 1));
+    kFiles.play(askClip(rng::draw() % 3 + 1));
     if (const Ref<Animation> ask = animationCache().get("lion_ask"))
         lion_->run(sequence(animate(ask), call([this] { talkBoardHidden(); })));
     run(sequence(call([this] { playAnimalAudio(false); }), wait(1), call([this] {
-                     play("h10who.mp3");
+                     kFiles.play(kWho);
                      bubble_->run(fadeIn(0.5f));
                      bubble_->child(kInnerTag)->run(fadeIn(0.5f));
                  })));
@@ -226,7 +215,7 @@ bool VXCIVUI_QDFarm::onTouchBegan(const Touch& touch) {
     } else if (covered_) {
         const bool hit = haystack_ ? hitArea(*cover_).contains(p) : hitArea(*lamp_).contains(p);
         if (hit) uncover();
-    } else if (hitArea(*animal_).contains(p) && !busy_ && !animal_->shows("h10Chicken0001.png")) {
+    } else if (hitArea(*animal_).contains(p) && !busy_ && !animal_->shows(kChicken)) {
         busy_ = true;
         showWord(wordKey_, fit(1520, 1186), width() / height() / 1.3333334f, true);
         if (const Ref<Animation> action = animationCache().get("animalAction"))
@@ -241,18 +230,18 @@ void VXCIVUI_QDFarm::spinWindmill() {
     windmill_->stopActions();
     windmill_->run(
         sequence(repeat(3, rotateBy(1, 360)), rotateBy(3, 360), rotateBy(4.5f, 360), rotateBy(3, 180)));
-    play("h10mill.mp3");
+    kFiles.play(kMill);
 }
 
 void VXCIVUI_QDFarm::uncover() {
     cover_->run(fadeOut(0.3f));
     if (haystack_) {
-        play("grass.wav");
+        kFiles.play(kGrass);
     } else {
         hand_->stopActions();
         hand_->setVisible(false);
         lamp_->child(kInnerTag)->run(fadeIn(0.3f));
-        play("power_on.mp3");
+        kFiles.play(kPowerOn);
     }
     covered_ = false;
     runAfter(0.3f, [this] { lionSayAndAction(); });
@@ -262,7 +251,7 @@ void VXCIVUI_QDFarm::openDoors() {
     if (!doorsClosed_) return;
     ++doorTaps_;
     const float step = doorTaps_ == 3 ? 200.0f : 50.0f * doorTaps_;
-    play(fmt::format("h10open{}.mp3", doorTaps_));
+    kFiles.play(openClip(doorTaps_));
     barn_->child(kFirstDoor)->run(moveBy(step / 400, {-step, 0}));
     barn_->child(kSecondDoor)->run(moveBy(step / 400, {step, 0}));
     if (doorTaps_ < 3) return;
@@ -291,7 +280,7 @@ void VXCIVUI_QDFarm::lionSayAndAction() {
 void VXCIVUI_QDFarm::lionSayAnswer() {
     busy_ = true;
     if (const Ref<Animation> answer = animationCache().get("lion_answer")) lion_->run(animate(answer));
-    audio::playEffect(PersonalApi::getSystemPath(answerClip_));
+    kUnitFolder.play(answerClip_);
     for (Node* each : {static_cast<Node*>(bubble_.get()), bubble_->child(kInnerTag)})
         each->run(sequence(fadeIn(0.5f), wait(1), fadeOut(0.5f)));
     if (const Ref<Animation> action = animationCache().get("animalAction"))
@@ -313,7 +302,7 @@ void VXCIVUI_QDFarm::repeatInitScene() {
     sign_->run(moveBy(0.5f, {0, -283}));
     barn_->child(kFirstDoor)->run(moveBy(0.53846157f, {350, 0}));
     barn_->child(kSecondDoor)->run(moveBy(0.53846157f, {-350, 0}));
-    play("h10close.mp3");
+    kFiles.play(kClose);
     doorTaps_ = 0;
     runAfter(1.0384616f, [this] {
         randomAnswer();

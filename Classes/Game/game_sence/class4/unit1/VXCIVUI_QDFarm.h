@@ -20,6 +20,11 @@ private:
     void onTouchEnded(const Touch&) override { openDoors(); }
     void onTouchCancelled(const Touch&) override {}
     Rect hitArea(const Node& child) const;
+    void addBarn();
+    void addLionAndBoards();
+    void addSky();
+    void addCovers();
+    void preloadClips();
 
     void randomAnswer();
     void houseRunAction();
