@@ -1,20 +1,23 @@
+#include "Game/game_sence/class4/unit4/PlaygroundFiles.h"
 #include "support/Player.h"
 #include "support/Windows.h"
 
 namespace test {
 namespace {
 
+using namespace game::qelPlayground;
+
 // The question's number, read off the picture at the top.
 int asked(Device& device) {
     for (int q = 0; q <= 10; ++q)
-        if (device.find(fmt::format("c4u4_{}_1.png", q))) return q;
+        if (device.find(questionFrame(q))) return q;
     return -1;
 }
 
 Sprite* desk(Device& device, bool right) {
     const int q = asked(device);
     if (q < 0) return nullptr;
-    for (const auto& each : device.findAll("c4u4_desk_*.png"))
+    for (const auto& each : device.findAll(deskFrame("*")))
         if ((each->tag() == q + 1000) == right && each->tag() >= 1000) return each.get();
     return nullptr;
 }
@@ -31,27 +34,27 @@ ON_BOTH_DISPLAYS(Playground);
 TEST_P(Playground, TenActivitiesAreFoundOnTheDesks) {
     Device device(GetParam());
     device.startStep(4, 4, StepKind::UnitGame);
-    device.waitToHear("l4u4_girl_what*.mp3");
+    device.waitToHear(kAnyWhatsDoing);
     device.wait(1.2);
     device.shot("1-asking");
 
     device.tap(desk(device, false));
-    EXPECT_EQ(device.timesHeard("h41_da.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kHit), 1);
     device.wait(0.2);
     device.shot("2-wrong");
     device.tap(desk(device, true));
-    EXPECT_EQ(device.timesHeard("h41_huanhu.mp3"), 0) << "no tap counts for a second after a wrong one";
+    EXPECT_EQ(device.timesHeard(kCheer), 0) << "no tap counts for a second after a wrong one";
     device.wait(1);
     device.tap(desk(device, true));
-    EXPECT_EQ(device.timesHeard("h41_huanhu.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kCheer), 1);
     device.wait(3);
     device.shot("3-answer");
 
     kPlayer.playToEnd(device);
     int answers = 0;
-    for (int q = 0; q <= 10; ++q) answers += device.timesHeard(fmt::format("l4u4_tivok_{}.mp3", q));
+    for (int q = 0; q <= 10; ++q) answers += device.timesHeard(answerClip(q));
     EXPECT_EQ(answers, 10) << "ten questions of eleven, all different";
-    EXPECT_EQ(device.timesHeard("pub_l4u4_*_audio1.mp3"), 10);
+    EXPECT_EQ(device.timesHeard(wordClip("*")), 10);
     EXPECT_THAT(device.reports(), ElementsAre("4 4 3 0 0 0"));
 }
 

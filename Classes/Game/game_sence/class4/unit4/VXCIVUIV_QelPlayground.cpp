@@ -1,23 +1,16 @@
 #include "Game/game_sence/class4/unit4/VXCIVUIV_QelPlayground.h"
 
+#include "Game/game_sence/class4/unit4/PlaygroundFiles.h"
+
 namespace game {
+
+using namespace qelPlayground;
 
 namespace {
 
-enum Voice { kRight, kWrong, kLook, kWelcome, kWhatsDoing, kOk, kIsDoing };
-constexpr const char* kWords[] = {"cycling", "boxing",  "sailing",  "swimming", "jumping", "running",
-                                  "boxing",  "sailing", "swimming", "running",  "cycling"};
 constexpr int kQuestionBubbles[] = {1001000, 1001001};
 constexpr int kAnswerBubbles[] = {2002000, 2002001};
 constexpr int kWordTag = 3003003;
-
-std::string file(std::string_view name) {
-    return PersonalApi::getSystemPath(fmt::format("Qel_Playground/{}", name));
-}
-
-void play(std::string_view clip) {
-    audio::playEffect(file(fmt::format("audio/{}", clip)));
-}
 
 // Three different desks, drawn again and again until they differ.
 std::array<int, 3> permutation() {
@@ -37,7 +30,7 @@ Action frames(const std::string& format, std::vector<int> numbers, float delay) 
 // ---- The characters behind the desks ----
 
 std::string VXCIVUIV_QelPlaygroundRole::frame(std::string_view kind, int number) const {
-    return fmt::format("h41_monster{}_{}{:04}.png", letter_, kind, number);
+    return roleFrame(letter_, kind, number);
 }
 
 bool VXCIVUIV_QelPlaygroundRole::init() {
@@ -55,8 +48,8 @@ void VXCIVUIV_QelPlaygroundRole::idle() {
 
 void VXCIVUIV_QelPlaygroundRole::happy() {
     stopActions();
-    run(sequence(animate(framesNumbered(fmt::format("h41_monster{}_happy_{{:04}}.png", letter_), 1, 5), 0.5f),
-                 wait(1), call([this] { idle(); })));
+    run(sequence(animate(framesNumbered(roleFrames(letter_, "happy_"), 1, 5), 0.5f), wait(1),
+                 call([this] { idle(); })));
 }
 
 void VXCIVUIV_QelPlaygroundRole::hitten() {
@@ -65,9 +58,9 @@ void VXCIVUIV_QelPlaygroundRole::hitten() {
     raised_ = true;
     setFrame(frame("hit_", 1));
     if (hitEffect_) hitEffect_->removeFromParent();
-    hitEffect_ = parent()->add(Sprite::fromFrame("h41_hit_0001.png"),
+    hitEffect_ = parent()->add(Sprite::fromFrame(kHitFlash),
                                {.at = {x(), height()}, .z = -1, .scale = 0.7f, .anchor = {0.5f, 0}});
-    hitEffect_->run(animate(framesNumbered("h41_hit_{:04}.png", 1, 6), 0.1f));
+    hitEffect_->run(animate(framesNumbered(kHitFlashFrames, 1, 6), 0.1f));
     run(sequence(wait(0.2f), wait(0.5f), call([this] { idle(); })));
 }
 
@@ -75,62 +68,71 @@ void VXCIVUIV_QelPlaygroundRole::hitten() {
 
 bool VXCIVUIV_QelPlayground::init() {
     if (!TempGameBaseLayer::init()) return false;
-    audio::playMusic(file("audio/h41_bgaudio.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
     canPlay_.fill(true);
     questions_.fill(-1);
-    for (const char* sheet :
-         {"uiThings", "h41ImageList", "h41ImageList2", "h41_shengli", "qel_Playground_Sentence", "bg_List"})
-        assets_.sheet(file(fmt::format("image/{}.plist", sheet)));
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    addBackdrop();
+    addDesks();
+    addRoles();
+    addSpeakers();
+    randomQuestion();
+    startGame();
+    return true;
+}
+
+void VXCIVUIV_QelPlayground::addBackdrop() {
     const float W = width(), H = height();
-    add(Sprite::fromFrame("c4u4_BG_0.png"), {.at = {0.5f * W, 0.5f * H}, .z = 0, .scale = 2});
+    add(Sprite::fromFrame(backdropFrame(0)), {.at = {0.5f * W, 0.5f * H}, .z = 0, .scale = 2});
     const auto lights =
-        add(Sprite::fromFrame("c4u4_BG_1.png"), {.at = {0.52f * W, 0.65f * H}, .z = 1, .scale = 2});
+        add(Sprite::fromFrame(backdropFrame(1)), {.at = {0.52f * W, 0.65f * H}, .z = 1, .scale = 2});
     const float w1 = lights->width(), h1 = lights->height();
-    add(Sprite::fromFrame("c4u4_BG_2.png"),
+    add(Sprite::fromFrame(backdropFrame(2)),
         {.at = {0.5f * W - 0.35f * w1, 0.5f * H + 150}, .z = 0, .scale = 2});
-    add(Sprite::fromFile(file("image/c4u4_BG_3.png")),
+    add(Sprite::fromFile(kFiles.picture(kBackdropFront)),
         {.at = {0.5f * W + 1.7f * w1, 0.5f * H - 200}, .z = 0});
     addTivokLogo(*this, 7, 2, true);
     for (int i = 0; i < 10; ++i) {
         const float f = 0.1f + 0.2f * float(i % 5);
         const auto bulb = lights->add(
-            Sprite::fromFrame("c4u4_bulb_0.png"),
+            Sprite::fromFrame(bulbFrame(0)),
             {.at = {i < 5 ? 0.07f * w1 : 0.87f * w1, f * h1}, .anchor = {i < 5 ? 1.0f : 0.0f, 0.5f}});
         bulb->setFlippedX(i < 5);
         bulbs_.push_back(bulb);
     }
+}
+
+void VXCIVUIV_QelPlayground::addDesks() {
     for (int i = 0; i < 3; ++i) {
-        const auto desk = add(Sprite::fromFrame(fmt::format("c4u4_desk_{}.png", i)), {.z = 1000, .scale = 2});
-        desk->setPosition({(0.2f + 0.3f * float(i)) * W, desk->height() - 100});
+        const auto desk = add(Sprite::fromFrame(deskFrame(i)), {.z = 1000, .scale = 2});
+        desk->setPosition({(0.2f + 0.3f * float(i)) * width(), desk->height() - 100});
         desks_.push_back(desk);
     }
-    addRoles();
-    mascot_ =
-        add(Sprite::fromFrame("h41_tivok_0001.png"), {.at = {0, 0.65f * H}, .z = 2, .anchor = {0, 0.5f}});
+}
+
+void VXCIVUIV_QelPlayground::addSpeakers() {
+    const float W = width(), H = height();
+    mascot_ = add(Sprite::fromFrame(kMascot), {.at = {0, 0.65f * H}, .z = 2, .anchor = {0, 0.5f}});
     mascot_->setFlippedX(true);
-    girl_ = add(Sprite::fromFrame("h41_girl_0001.png"), {.at = {W, 0.65f * H}, .z = 2, .anchor = {1, 0.5f}});
+    girl_ = add(Sprite::fromFrame(kGirl), {.at = {W, 0.65f * H}, .z = 2, .anchor = {1, 0.5f}});
     girl_->setFlippedX(true);
     for (int gender = 0; gender < 2; ++gender) {
         const auto asking =
-            add(Sprite::fromFrame(gender == 0 ? "i4_u4_sdoing_juzi.png" : "i4_u4_hdoing_juzi.png"),
+            add(Sprite::fromFrame(kAskingFrames[gender]),
                 {.z = 100, .tag = kQuestionBubbles[gender], .anchor = {1, 0.5f}, .hidden = true});
         asking->setCascadesOpacity(true);
-        asking->add(Sprite::fromFile("res/PublicImage/h24_kuang02.png"),
-                    {.at = asking->middle(), .z = -1, .tag = 1});
+        asking->add(Sprite::fromFile(kAskingBubble), {.at = asking->middle(), .z = -1, .tag = 1});
         const auto answering =
-            add(Sprite::fromFrame("i4_u4_sentence_0.png"),
+            add(Sprite::fromFrame(sentenceFrame(0)),
                 {.z = 100, .tag = kAnswerBubbles[gender], .anchor = {0, 0.5f}, .hidden = true});
         answering->setCascadesOpacity(true);
         answering->add(
-            Sprite::fromFile("res/PublicImage/h24_kuang02a.png"),
+            Sprite::fromFile(kAnsweringBubble),
             {.at = {0.5f * answering->width() - 120, 0.5f * answering->height()}, .z = -1, .tag = 1});
     }
-    word_ = add(Sprite::fromFrame("l4_u4_boxing_word.png"), {.z = 10000, .tag = kWordTag, .hidden = true});
+    word_ = add(Sprite::fromFrame(wordFrame("boxing")), {.z = 10000, .tag = kWordTag, .hidden = true});
     word_->setCascadesOpacity(true);
-    board_ = word_->add(Sprite::fromFrame("pub_Word_board2.png"), {.at = word_->middle(), .z = -1});
-    randomQuestion();
-    startGame();
-    return true;
+    board_ = word_->add(Sprite::fromFrame(kWordBoard), {.at = word_->middle(), .z = -1});
 }
 
 void VXCIVUIV_QelPlayground::addRoles() {
@@ -157,39 +159,39 @@ void VXCIVUIV_QelPlayground::randomQuestion() {
 
 // ---- The voices ----
 
-Action VXCIVUIV_QelPlayground::voice(int guard, std::function<std::string()> clip, float guardSeconds,
+Action VXCIVUIV_QelPlayground::voice(Voice guard, std::function<std::string()> clip, float guardSeconds,
                                      std::function<void()> along) {
     return call([this, guard, clip, guardSeconds, along] {
         if (along) along();
-        if (!canPlay_[guard]) return;
-        canPlay_[guard] = false;
-        play(clip());
-        runAfter(guardSeconds, [this, guard] { canPlay_[guard] = true; });
+        if (!canPlay_[int(guard)]) return;
+        canPlay_[int(guard)] = false;
+        kFiles.play(clip());
+        runAfter(guardSeconds, [this, guard] { canPlay_[int(guard)] = true; });
     });
 }
 
 Action VXCIVUIV_QelPlayground::girlSpeak() {
     return call([this] {
         girl_->stopActions();
-        girl_->run(repeat(100, frames("h41_girl_{:04}.png", {3, 7}, 0.2f)));
+        girl_->run(repeat(100, frames(kGirlFrames, {3, 7}, 0.2f)));
     });
 }
 Action VXCIVUIV_QelPlayground::tivokSpeak() {
     return call([this] {
         mascot_->stopActions();
-        mascot_->run(repeat(10, frames("h41_tivok_{:04}.png", {2, 3}, 0.2f)));
+        mascot_->run(repeat(10, frames(kMascotFrames, {2, 3}, 0.2f)));
     });
 }
 Action VXCIVUIV_QelPlayground::girlIdle() {
     return call([this] {
         girl_->stopActions();
-        girl_->setFrame("h41_girl_0002.png");
+        girl_->setFrame(kGirlIdle);
     });
 }
 Action VXCIVUIV_QelPlayground::tivokIdle() {
     return call([this] {
         mascot_->stopActions();
-        mascot_->setFrame("h41_tivok_0002.png");
+        mascot_->setFrame(kMascotIdle);
     });
 }
 
@@ -216,9 +218,9 @@ void VXCIVUIV_QelPlayground::flashBulbs(bool on) {
         bulbs_[i]->stopActions();
         if (on)
             bulbs_[i]->run(
-                repeat(50, frames("c4u4_bulb_{}.png", i % 2 ? std::vector{1, 0} : std::vector{0, 1}, 0.2f)));
+                repeat(50, frames(kBulbFrames, i % 2 ? std::vector{1, 0} : std::vector{0, 1}, 0.2f)));
         else
-            bulbs_[i]->setFrame("c4u4_bulb_0.png");
+            bulbs_[i]->setFrame(bulbFrame(0));
     }
 }
 
@@ -227,16 +229,14 @@ void VXCIVUIV_QelPlayground::flashBulbs(bool on) {
 void VXCIVUIV_QelPlayground::startGame() {
     std::vector<Action> steps;
     if (index_ == 0) {
-        steps.push_back(call([this] {
-            girl_->run(frames("h41_girl_{:04}.png", {1, 2, 3, 4, 5, 6, 7}, 0.2f));
-        }));
+        steps.push_back(call([this] { girl_->run(frames(kGirlFrames, {1, 2, 3, 4, 5, 6, 7}, 0.2f)); }));
         steps.push_back(voice(
-            kWelcome, [] { return std::string("l4u4_girl_welcome.mp3"); }, 1));
+            Voice::Welcome, [] { return std::string(kWelcome); }, 1));
         steps.push_back(girlSpeak());
         steps.push_back(wait(5));
         steps.push_back(girlIdle());
         steps.push_back(voice(
-            kOk, [] { return std::string("l4u4_tivok_ok.mp3"); }, 1));
+            Voice::Ok, [] { return std::string(kOk); }, 1));
         steps.push_back(tivokSpeak());
         steps.push_back(wait(1));
         steps.push_back(tivokIdle());
@@ -244,14 +244,13 @@ void VXCIVUIV_QelPlayground::startGame() {
     steps.push_back(call([this] { askQuestion(); }));
     steps.push_back(wait(1));
     steps.push_back(voice(
-        kLook, [] { return std::string(rng::draw() % 2 ? "l4u4_gir_guess.mp3" : "l4u4_girl_look.mp3"); }, 1));
+        Voice::Look, [] { return std::string(kLooks[rng::draw() % 2]); }, 1));
     steps.push_back(girlSpeak());
     steps.push_back(wait(1));
     steps.push_back(girlIdle());
     steps.push_back(wait(0.2f));
     steps.push_back(voice(
-        kWhatsDoing, [this] { return std::string(she() ? "l4u4_girl_whatshe.mp3" : "l4u4_girl_whathe.mp3"); },
-        1,
+        Voice::WhatsDoing, [this] { return std::string(kWhatsDoing[she() ? 0 : 1]); }, 1,
         [this] {
             if (Node* bubble = child(kQuestionBubbles[she() ? 0 : 1]))
                 showBubble(*bubble, {girl_->x() - girl_->width(), girl_->y() + 0.35f * girl_->height()},
@@ -267,12 +266,11 @@ void VXCIVUIV_QelPlayground::startGame() {
 void VXCIVUIV_QelPlayground::askQuestion() {
     const int q = question();
     const Vec2 top{0.5f * width(), 0.7f * height()};
-    questionPicture_ = add(Sprite::fromFrame(fmt::format("c4u4_{}_1.png", q)),
-                           {.at = top, .z = 3, .scale = 2, .opacity = 0});
+    questionPicture_ =
+        add(Sprite::fromFrame(questionFrame(q)), {.at = top, .z = 3, .scale = 2, .opacity = 0});
     questionPicture_->run(fadeIn(0.5f));
-    play("h41_xuanxiang.wav");
-    answerPicture_ = add(Sprite::fromFrame(fmt::format("c4u4_{}_0.png", q)),
-                         {.at = top, .z = 3, .scale = 2, .hidden = true});
+    kFiles.play(kPicturesIn);
+    answerPicture_ = add(Sprite::fromFrame(answerFrame(q)), {.at = top, .z = 3, .scale = 2, .hidden = true});
     rng::seedFromClock();
     int d = 0, c = 0;
     do {
@@ -284,7 +282,7 @@ void VXCIVUIV_QelPlayground::askQuestion() {
     const int pictures[] = {q, d, c};
     for (int i = 0; i < 3; ++i) {
         Sprite& desk = *desks_[places[i]];
-        const auto picture = desk.add(Sprite::fromFrame(fmt::format("c4u4_{}_0.png", pictures[i])),
+        const auto picture = desk.add(Sprite::fromFrame(answerFrame(pictures[i])),
                                       {.at = {0.5f * desk.width(), 0.55f * desk.height()},
                                        .z = 1,
                                        .tag = pictures[i] + 1000,
@@ -315,10 +313,10 @@ bool VXCIVUIV_QelPlayground::onTouchBegan(const Touch& touch) {
         return false;
     }
     if (role) role->hitten();
-    play("h41_da.mp3");
+    kFiles.play(kHit);
     closeTouch();
     run(sequence(voice(
-                     kWrong, [] { return fmt::format("l4u4_gir_wrong_{}.mp3", rng::draw() % 3); }, 1),
+                     Voice::Wrong, [] { return wrongClip(rng::draw() % 3); }, 1),
                  girlSpeak(), wait(1), girlIdle(), call([this] { openTouch(); })));
     return false;
 }
@@ -326,15 +324,15 @@ bool VXCIVUIV_QelPlayground::onTouchBegan(const Touch& touch) {
 void VXCIVUIV_QelPlayground::right(int) {
     closeTouch();
     flashBulbs(true);
-    play("h41_huanhu.mp3");
+    kFiles.play(kCheer);
     questionPicture_->run(sequence(wait(0.5f), fadeOut(0.6f)));
     const int q = question();
     answerPicture_->run(sequence(
         voice(
-            kIsDoing, [q] { return fmt::format("l4u4_tivok_{}.mp3", q); }, 2,
+            Voice::IsDoing, [q] { return answerClip(q); }, 2,
             [this, q] {
                 if (auto* bubble = child<Sprite>(kAnswerBubbles[she() ? 0 : 1])) {
-                    bubble->setFrame(fmt::format("i4_u4_sentence_{}.png", q));
+                    bubble->setFrame(sentenceFrame(q));
                     showBubble(*bubble,
                                {mascot_->x() + mascot_->width(), mascot_->y() + 0.5f * mascot_->height()},
                                *answerPicture_);
@@ -342,7 +340,7 @@ void VXCIVUIV_QelPlayground::right(int) {
             }),
         tivokSpeak(), wait(0.5f), show(), fadeIn(0.6f), tivokIdle(), wait(0.5f),
         voice(
-            kRight, [] { return fmt::format("l4u4_gir_right_{}.mp3", rng::draw() % 6); }, 1),
+            Voice::Right, [] { return rightClip(rng::draw() % 6); }, 1),
         girlSpeak(), wait(1), girlIdle(), wait(0.5f), call([this] { addWord(); }), wait(1),
         call([this] { flashBulbs(false); }), wait(2), scaleTo(0.2f, 0), call([this] { afterRight(); })));
     for (const auto& picture : deskPictures_)
@@ -354,8 +352,8 @@ void VXCIVUIV_QelPlayground::right(int) {
 
 void VXCIVUIV_QelPlayground::addWord() {
     const std::string word = kWords[question()];
-    audio::playEffect(PersonalApi::pubGetSystemPath(fmt::format("audio/pub_l4u4_{}_audio1.mp3", word)));
-    word_->setFrame(fmt::format("l4_u4_{}_word.png", word));
+    kUnitWords.play(wordClip(word));
+    word_->setFrame(wordFrame(word));
     board_->setPosition(word_->middle());
     word_->setScale(width() / height() * 0.8f / 1.3333334f);
     word_->setPosition({answerPicture_->x(), answerPicture_->y() - 1.6f * answerPicture_->height()});

@@ -37,7 +37,10 @@ private:
     int question() const { return questions_[index_]; }
     bool she() const { return question() <= 5; }
 
+    void addBackdrop();
+    void addDesks();
     void addRoles();
+    void addSpeakers();
     void randomQuestion();
     void startGame();
     void askQuestion();
@@ -46,8 +49,10 @@ private:
     void afterRight();
     void gameOver() { gameCompleted(); }
 
+    // The voices, each guarded by its own flag.
+    enum class Voice { Right, Wrong, Look, Welcome, WhatsDoing, Ok, IsDoing };
     // A clip that is not played again until its guard time has passed.
-    Action voice(int guard, std::function<std::string()> clip, float guardSeconds,
+    Action voice(Voice guard, std::function<std::string()> clip, float guardSeconds,
                  std::function<void()> along = {});
     Action girlSpeak();
     Action tivokSpeak();
