@@ -1,3 +1,4 @@
+#include "Game/game_sence/class4/unit2/GiftFiles.h"
 #include "common/PersonalApi.h"
 #include "engine/files/UserDefaults.h"
 #include "entry/Entries.h"
@@ -5,6 +6,8 @@
 
 namespace test {
 namespace {
+
+using namespace game::qdToy;
 
 // The device's camera: asked to open, it answers after a second with a photo written where the game reads
 // it, or with a cancel.
@@ -24,7 +27,7 @@ struct Camera {
         Image photo(1024, 768);
         for (int y = 0; y < photo.height; ++y)
             for (int x = 0; x < photo.width; ++x) photo.setPixel(x, y, Colour{uint8_t(x / 4), 120, 200, 255});
-        photo.savePng(files::writablePath() + "mygifthead.png");
+        photo.savePng(files::writablePath() + kPhotoFile);
     }
     std::deque<bool> script;  // true takes a photo, false cancels; then photos
 };
@@ -38,7 +41,7 @@ Vec2 windowSize() {
 // The toys or ribbons still on their board, which stands still.
 std::vector<Sprite*> onBoard(Device& device, std::string_view pattern) {
     std::vector<Sprite*> found;
-    Sprite* board = device.find("white1.png");
+    Sprite* board = device.find(kBoard);
     if (!board || !board->isIdle()) return found;
     for (const auto& each : device.findAll(pattern))
         if (each->parent() == board && each->isIdle()) found.push_back(each.get());
@@ -58,15 +61,15 @@ bool idleAndSeen(const Sprite* sprite) {
 }
 
 void play(Device& device) {
-    for (const auto& box : device.findAll("box0?04.png"))
+    for (const auto& box : device.findAll(boxPart("?", kSmallBox)))
         if (box->isIdle()) return device.tap(box);
-    if (const auto toys = onBoard(device, "h23_toy?.png"); !toys.empty())
+    if (const auto toys = onBoard(device, toyFrame("?")); !toys.empty())
         return device.drag(toys.front(), intoBox());
-    if (const auto ribbons = onBoard(device, "cravat?.png"); !ribbons.empty())
+    if (const auto ribbons = onBoard(device, ribbonFrame("?")); !ribbons.empty())
         return device.drag(ribbons.front(), ontoLid());
-    if (Sprite* target = device.find("target1.png"); idleAndSeen(target) && target->parent()->isIdle())
+    if (Sprite* target = device.find(targetFrame(1)); idleAndSeen(target) && target->parent()->isIdle())
         return device.tap(target);
-    for (const auto& stamp : device.findAll("stamp?.png"))
+    for (const auto& stamp : device.findAll(stampFrame("?")))
         if (stamp->isIdle() && stamp->y() < 1400) return device.drag(stamp, Vec2{stamp->x(), 600});
 }
 
@@ -75,7 +78,7 @@ const Player kPlayer("gift", play);
 // Plays until the recipients stand still in the window.
 void playToRecipients(Device& device) {
     kPlayer.playUntil(device, [&] {
-        return idleAndSeen(device.find("target4.png")) && device.find("target4.png")->parent()->isIdle();
+        return idleAndSeen(device.find(targetFrame(4))) && device.find(targetFrame(4))->parent()->isIdle();
     });
 }
 
@@ -87,96 +90,96 @@ TEST_P(Gift, ToysRibbonAndPhotoFriendAfterACancelledCamera) {
     Camera& camera = device.host().service<Camera>();
     camera.script = {false, true};
     device.startStep(4, 2, StepKind::UnitGame);
-    device.waitToHear("h23_pickabox.mp3");
+    device.waitToHear(kPickABox);
     device.shot("1-boxes");
-    device.tap(device.findAll("box0?04.png")[1]);
-    EXPECT_EQ(device.timesHeard("h23_nicebox?.mp3"), 1);
-    device.waitToHear("giftdown.mp3");
+    device.tap(device.findAll(boxPart("?", kSmallBox))[1]);
+    EXPECT_EQ(device.timesHeard(niceBoxClip("?")), 1);
+    device.waitToHear(kBoardDown);
     device.wait(0.5);
 
     // A toy dropped on the board goes back; another lifted while it flies back leaves it on the board.
-    std::vector<Sprite*> toys = onBoard(device, "h23_toy?.png");
+    std::vector<Sprite*> toys = onBoard(device, toyFrame("?"));
     ASSERT_EQ(toys.size(), 8u);
     Sprite* doll = toys[0];
     device.drag(doll, Vec2{doll->worldBounds().centre().x, 1300});
-    EXPECT_EQ(device.timesHeard("pull.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kPull), 1);
     device.drag(toys[1], intoBox());
     device.wait(0.5);
     EXPECT_TRUE(Device::canSee(*doll));
-    EXPECT_EQ(device.timesHeard("h23_2_luyin.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(toyClip(2)), 1);
     device.shot("2-boxing");
 
     // A surprise toy is not named.
     device.drag(toys[6], intoBox());
-    EXPECT_EQ(device.timesHeard("h23_surprise.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kSurprise), 1);
     device.drag(doll, intoBox());
     device.drag(toys[4], intoBox());
-    EXPECT_EQ(device.timesHeard("h23_?_luyin.mp3"), 3);
+    EXPECT_EQ(device.timesHeard(toyClip("?")), 3);
 
     // The box is full: a fifth toy cannot be lifted, and the lid comes down in front of the board.
     device.wait(1);
-    const std::vector<Sprite*> left = onBoard(device, "h23_toy?.png");
+    const std::vector<Sprite*> left = onBoard(device, toyFrame("?"));
     ASSERT_THAT(left, SizeIs(4));
-    const int lifts = device.timesHeard("clickbox.wav");
+    const int lifts = device.timesHeard(kClick);
     device.drag(left.front(), intoBox());
-    EXPECT_EQ(device.timesHeard("clickbox.wav"), lifts);
+    EXPECT_EQ(device.timesHeard(kClick), lifts);
     EXPECT_TRUE(Device::canSee(*left.front()));
-    device.waitToHear("boxcoverdown.mp3", 5);
-    Sprite* board = device.find("white1.png");
-    Sprite* box = device.find("*box0?03.png");
+    device.waitToHear(kLidDown, 5);
+    Sprite* board = device.find(kBoard);
+    Sprite* box = device.find(fmt::format("*{}", boxPart("?", kBoxBody)));
     ASSERT_TRUE(board && box);
     EXPECT_EQ(board->parent(), box->parent());
     EXPECT_LT(board->z(), box->z()) << "the board stands behind the box";
 
     // A ribbon dropped away from the lid goes back.
-    kPlayer.playUntil(device, [&] { return onBoard(device, "cravat?.png").size() == 4; });
-    const int clicks = device.timesHeard("clickbox.wav");
-    device.drag(onBoard(device, "cravat?.png")[2], Vec2{200, 200});
-    EXPECT_EQ(device.timesHeard("clickbox.wav"), clicks + 2);
+    kPlayer.playUntil(device, [&] { return onBoard(device, ribbonFrame("?")).size() == 4; });
+    const int clicks = device.timesHeard(kClick);
+    device.drag(onBoard(device, ribbonFrame("?"))[2], Vec2{200, 200});
+    EXPECT_EQ(device.timesHeard(kClick), clicks + 2);
     device.wait(0.5);
-    EXPECT_EQ(onBoard(device, "cravat?.png").size(), 4u);
-    device.drag(onBoard(device, "cravat?.png")[2], ontoLid());
-    EXPECT_EQ(device.timesHeard("putdownflower.wav"), 1);
+    EXPECT_EQ(onBoard(device, ribbonFrame("?")).size(), 4u);
+    device.drag(onBoard(device, ribbonFrame("?"))[2], ontoLid());
+    EXPECT_EQ(device.timesHeard(kPutDown), 1);
 
     // No photo yet: the friend opens the camera, which is cancelled; the choice stays open.
     playToRecipients(device);
     device.shot("3-recipients");
-    device.tap(device.find("target4.png"));
+    device.tap(device.find(targetFrame(4)));
     EXPECT_EQ(device.host().calls("sendMSGOpenCamara").size(), 1u);
-    device.tap(device.find("camere.png"));
+    device.tap(device.find(kCameraButton));
     EXPECT_EQ(device.host().calls("sendMSGOpenCamara").size(), 1u) << "the camera is awaited";
     device.wait(1.5);
-    EXPECT_EQ(device.timesHeard("h23_friend.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kFriend), 0);
     entry::openCamaraCallBack(1);  // no request is pending
     device.wait(0.5);
-    EXPECT_EQ(device.timesHeard("h23_friend.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kFriend), 0);
 
     // The camera button asks again, and this time a photo comes.
-    device.tap(device.find("camere.png"));
+    device.tap(device.find(kCameraButton));
     EXPECT_EQ(device.host().calls("sendMSGOpenCamara").size(), 2u);
     device.wait(1.5);
-    EXPECT_EQ(device.timesHeard("h23_friend.mp3"), 1);
-    EXPECT_EQ(userDefaults::integer("giftPhoto"), 1);
+    EXPECT_EQ(device.timesHeard(kFriend), 1);
+    EXPECT_EQ(userDefaults::integer(kPhotoKey), 1);
     entry::openCamaraCallBack(1);
     device.wait(3);
-    EXPECT_EQ(device.timesHeard("h23_friend.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("lieflower.wav"), 1);
+    EXPECT_EQ(device.timesHeard(kFriend), 1);
+    EXPECT_EQ(device.timesHeard(kCardOn), 1);
     device.shot("4-stamps");
 
     // A stamp dropped high jumps back.
-    device.waitUntil([&] { return idleAndSeen(device.find("stamp4.png")); }, "the stamps");
-    Sprite* stamp = device.find("stamp2.png");
+    device.waitUntil([&] { return idleAndSeen(device.find(stampFrame(4))); }, "the stamps");
+    Sprite* stamp = device.find(stampFrame(2));
     const Vec2 home = stamp->position();
     device.drag(stamp, Vec2{stamp->x(), 1200});
     EXPECT_EQ(stamp->position(), home);
-    EXPECT_EQ(device.timesHeard("putdownflower.wav"), 1);
+    EXPECT_EQ(device.timesHeard(kPutDown), 1);
     device.drag(stamp, Vec2{stamp->x(), 500});
-    EXPECT_EQ(device.timesHeard("putdownflower.wav"), 2);
-    device.waitToHear("doorbell.wav");
+    EXPECT_EQ(device.timesHeard(kPutDown), 2);
+    device.waitToHear(kDoorbell);
     device.wait(3);
     device.shot("5-delivered");
     device.waitForReward(40);
-    EXPECT_EQ(device.timesHeard("thankAnimalV?.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(thanksClip("?")), 0);
     EXPECT_THAT(device.reports(), ElementsAre("4 2 3 0 0 0"));
 }
 
@@ -184,18 +187,18 @@ TEST_P(Gift, AnAnimalGetsTheGiftAndTheCameraStaysShut) {
     Device device(GetParam());
     device.startStep(4, 2, StepKind::UnitGame);
     playToRecipients(device);
-    Sprite* button = device.find("camere.png");
+    Sprite* button = device.find(kCameraButton);
     ASSERT_TRUE(button);
-    device.tap(device.find("target1.png"));
+    device.tap(device.find(targetFrame(1)));
     device.tap(button);
     device.wait(2);
     EXPECT_TRUE(device.host().calls("sendMSGOpenCamara").empty());
-    kPlayer.playUntil(device, [&] { return device.timesHeard("openBox.mp3") == 2; });
-    const int words = device.timesHeard("l4u2_*_2.mp3");
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kOpenBox) == 2; });
+    const int words = device.timesHeard(wordClip("*"));
     kPlayer.playToEnd(device);
-    EXPECT_EQ(device.timesHeard("h23_?_luyin.mp3"), 4);
-    EXPECT_EQ(device.timesHeard("l4u2_*_2.mp3") - words, 4) << "the four named toys are shown again";
-    EXPECT_EQ(device.timesHeard("thankAnimalV1.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(toyClip("?")), 4);
+    EXPECT_EQ(device.timesHeard(wordClip("*")) - words, 4) << "the four named toys are shown again";
+    EXPECT_EQ(device.timesHeard(thanksClip(1)), 1);
     EXPECT_THAT(device.reports(), ElementsAre("4 2 3 0 0 0"));
 }
 
@@ -203,15 +206,15 @@ TEST_P(Gift, AnAnimalGetsTheGiftAndTheCameraStaysShut) {
 TEST_P(Gift, AStoredPhotoIsUsedOnlyWhileItExists) {
     for (const bool photoLeft : {true, false}) {
         Device device(GetParam());
-        userDefaults::setInteger("giftPhoto", 1);
+        userDefaults::setInteger(kPhotoKey, 1);
         if (photoLeft) Camera::writePhoto();
         device.startStep(4, 2, StepKind::UnitGame);
         playToRecipients(device);
-        device.tap(device.find("target4.png"));
+        device.tap(device.find(targetFrame(4)));
         device.wait(0.5);
         EXPECT_EQ(device.host().calls("sendMSGOpenCamara").size(), photoLeft ? 0u : 1u) << photoLeft;
         device.wait(1.5);
-        EXPECT_EQ(device.timesHeard("h23_friend.mp3"), 1) << photoLeft;
+        EXPECT_EQ(device.timesHeard(kFriend), 1) << photoLeft;
     }
 }
 

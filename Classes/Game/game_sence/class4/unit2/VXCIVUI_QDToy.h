@@ -21,6 +21,7 @@ public:
 
 private:
     bool init() override;
+    void preLoadEfc();
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(const Touch& touch) override;
