@@ -1,8 +1,11 @@
+#include "Game/game_sence/class4/unit3/VendingFiles.h"
 #include "common/PagingScrollView.h"
 #include "support/Player.h"
 
 namespace test {
 namespace {
+
+using namespace game::jqVending;
 
 // The shown sprites with a tag from low to high; also those far out of the window unless `inView`.
 std::vector<Sprite*> tagged(Device& device, int low, int high, bool inView = true) {
@@ -29,9 +32,9 @@ struct Slot {
 
 std::vector<Slot> slots(Device& device) {
     std::vector<Slot> found;
-    for (const auto& light : device.findAll("h9_dian000[12].png"))
-        found.push_back({light.get(), anyAt(device, "s93soldout.png", light->position() + Vec2{0, 155}),
-                         anyAt(device, "h9_00??.png", light->position() + Vec2{0, 125}),
+    for (const auto& light : device.findAll(lightFrame("[12]")))
+        found.push_back({light.get(), anyAt(device, kSoldOut, light->position() + Vec2{0, 155}),
+                         anyAt(device, kAnyShelved, light->position() + Vec2{0, 125}),
                          !tagged(device, 150, 161).empty() &&
                              std::ranges::any_of(tagged(device, 150, 161), [&](Sprite* tag) {
                                  return near(*tag, light->position());
@@ -75,9 +78,9 @@ void stockOrPrice(Device& device) {
 void play(Device& device) {
     const std::vector<Sprite*> prices = tagged(device, 150, 161);
     if (prices.size() < 6) return stockOrPrice(device);
-    if (Sprite* shown = device.find("h9_xianshipin.png"); shown && shown->children().empty())
+    if (Sprite* shown = device.find(kDisplay); shown && shown->children().empty())
         return device.tap(pricingPoint(*prices.front()));
-    if (Sprite* ten = device.find("h9_money1.png"); ten && ten->scale() >= 1) device.tap(ten);
+    if (Sprite* ten = device.find(moneyFrame(1)); ten && ten->scale() >= 1) device.tap(ten);
 }
 
 const Player kPlayer("vending-machine", play);
@@ -90,7 +93,7 @@ TEST_P(Vending, SixGoodsAreStockedPricedAndThreeBought) {
     device.startStep(4, 3, StepKind::UnitGame);
     device.wait(2);
     device.shot("1-empty");
-    EXPECT_EQ(device.findAll("s93soldout.png").size(), 3u);
+    EXPECT_EQ(device.findAll(kSoldOut).size(), 3u);
 
     // A goods dropped on a sold-out slot goes back to the strip.
     const std::vector<Slot> machine = slots(device);
@@ -101,17 +104,17 @@ TEST_P(Vending, SixGoodsAreStockedPricedAndThreeBought) {
     const int tag = goods->tag();
     device.drag(goods, soldOut->light->position() + Vec2{0, 125});
     device.wait(0.5);
-    EXPECT_EQ(device.timesHeard("h9_shiwu.wav"), 0);
+    EXPECT_EQ(device.timesHeard(kStocked), 0);
     EXPECT_EQ(goods->tag(), tag);
     EXPECT_TRUE(Device::canSee(*goods));
     for (Sprite* each : tagged(device, 10, 21, false))
         EXPECT_EQ(each->z(), 1) << "a pick puts every goods on the strip in its drawing order";
 
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h9_shiwu.wav") == 3; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kStocked) == 3; });
     device.wait(3.5);
     device.shot("2-stocking");
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h9_zhuanbian.mp3") == 1; });
-    EXPECT_EQ(device.timesHeard("h9_like*.mp3"), 6);
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kStripChange) == 1; });
+    EXPECT_EQ(device.timesHeard(requestClip("*")), 6);
 
     // A price tag dropped beside the machine goes back too.
     device.wait(5);
@@ -119,13 +122,13 @@ TEST_P(Vending, SixGoodsAreStockedPricedAndThreeBought) {
     ASSERT_TRUE(price);
     device.drag(price, {1000, 1400});
     device.wait(0.5);
-    EXPECT_EQ(device.timesHeard("h9_anzhuangjiaqian.wav"), 0);
+    EXPECT_EQ(device.timesHeard(kPriced), 0);
 
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h9_open.mp3") == 1; });
-    EXPECT_EQ(device.timesHeard("h9_*yuan.mp3"), 6);
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kOpen) == 1; });
+    EXPECT_EQ(device.timesHeard(priceClip("*")), 6);
     device.wait(1.5);
     device.shot("3-open");
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h9_chushiwu.mp3") == 1; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kGoodsOut) == 1; });
     device.wait(0.8);
     device.shot("4-bought");
     // The bought goods' word stands on a board of the unit's or the game's own, whole in the window.
@@ -136,10 +139,9 @@ TEST_P(Vending, SixGoodsAreStockedPricedAndThreeBought) {
         EXPECT_TRUE(board->worldBounds().x >= 0 && board->worldBounds().right() <= windowSize().width);
 
     kPlayer.playToEnd(device);
-    EXPECT_EQ(device.timesHeard("h9_chushiwu.mp3"), 3);
-    EXPECT_EQ(device.timesHeard("h9_tenyuan_luyin.mp3") + device.timesHeard("h9_fiveyuan_luyin.mp3") +
-                  device.timesHeard("h9_oneyuan_luyin.mp3"),
-              device.timesHeard("h9_tou*.mp3"));
+    EXPECT_EQ(device.timesHeard(kGoodsOut), 3);
+    EXPECT_EQ(device.timesHeard(kTenSaid) + device.timesHeard(kFiveSaid) + device.timesHeard(kOneSaid),
+              device.timesHeard(kAnyMoneyIn));
     EXPECT_THAT(device.reports(), ElementsAre("4 3 3 0 0 0"));
 }
 

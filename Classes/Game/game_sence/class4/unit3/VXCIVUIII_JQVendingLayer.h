@@ -15,6 +15,7 @@ public:
 
 private:
     bool init() override;
+    void preloadClips();
     void onExit() override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -24,13 +25,17 @@ private:
 
     // ---- Stocking and pricing ----
     void addMachine();
+    void addStrip();
+    void addMachineParts();
+    void addSlots();
+    void addPurse();
     void reSetLeftThing();
     bool pickFromStrip(Vec2 point);
     void drop();
     void stock(Sprite& copy, Sprite& slot);
     void price(Sprite& copy, size_t slot);
     void sendBack(Ref<Sprite> copy);
-    void wordSHow(int goods, Vec2 at, bool centred);
+    void wordSHow(int goods, Vec2 at, bool atCentre);
     void jiaQianComeOut();
     void lightIsLighting();
 
