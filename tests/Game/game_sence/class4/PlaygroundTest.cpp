@@ -84,18 +84,16 @@ TEST(PlaygroundLayout, TheBubblesLeaveThePictureInSightOnEveryWindow) {
         SCOPED_TRACE(window.name);
         Device device(window);
         device.startStep(4, 4, StepKind::UnitGame);
-        device.waitToHear("l4u4_girl_what*.mp3");
+        device.waitToHear(kAnyWhatsDoing);
         device.wait(0.5);
         const int q = asked(device);
         device.shot(fmt::format("{}-asking", window.name));
-        expectBesides(device, {"i4_u4_?doing_juzi.png", "h24_kuang02.png"},
-                      bigPicture(device, fmt::format("c4u4_{}_1.png", q)));
+        expectBesides(device, {kAnyAskingFrame, "h24_kuang02.png"}, bigPicture(device, questionFrame(q)));
 
-        kPlayer.playUntil(device, [&] { return device.timesHeard("l4u4_tivok_?.mp3") > 0; });
+        kPlayer.playUntil(device, [&] { return device.timesHeard(answerClip("?")) > 0; });
         device.wait(1);
         device.shot(fmt::format("{}-answer", window.name));
-        expectBesides(device, {"i4_u4_sentence_*.png", "h24_kuang02a.png"},
-                      bigPicture(device, fmt::format("c4u4_{}_0.png", q)));
+        expectBesides(device, {kAnySentenceFrame, "h24_kuang02a.png"}, bigPicture(device, answerFrame(q)));
     }
 }
 

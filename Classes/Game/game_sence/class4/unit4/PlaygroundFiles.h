@@ -36,8 +36,10 @@ inline std::string answerFrame(int question) {
 inline std::string sentenceFrame(int question) {
     return fmt::format("i4_u4_sentence_{}.png", question);
 }
+inline constexpr const char* kAnySentenceFrame = "i4_u4_sentence_*.png";
 // The girl's question of a she and a he.
 inline constexpr const char* kAskingFrames[] = {"i4_u4_sdoing_juzi.png", "i4_u4_hdoing_juzi.png"};
+inline constexpr const char* kAnyAskingFrame = "i4_u4_?doing_juzi.png";
 inline constexpr const char* kAskingBubble = "res/PublicImage/h24_kuang02.png";
 inline constexpr const char* kAnsweringBubble = "res/PublicImage/h24_kuang02a.png";
 inline constexpr const char* kWordBoard = "pub_Word_board2.png";
@@ -79,7 +81,7 @@ inline constexpr const char* kLooks[] = {"l4u4_girl_look.mp3", "l4u4_gir_guess.m
 inline constexpr const char* kWhatsDoing[] = {"l4u4_girl_whatshe.mp3", "l4u4_girl_whathe.mp3"};
 inline constexpr const char* kAnyWhatsDoing = "l4u4_girl_what*.mp3";
 // The mascot's answer to a question, and the girl's praise and sorrow.
-inline std::string answerClip(int question) {
+inline std::string answerClip(auto question) {
     return fmt::format("l4u4_tivok_{}.mp3", question);
 }
 inline std::string rightClip(int which) {
