@@ -47,6 +47,14 @@ void TempGameBaseLayer::onBackKey() {
     host().clickBackToAppController();
 }
 
+void TempGameBaseLayer::clearAwayAndComplete() {
+    animationCache().removeAll();
+    scheduler().stopAllActions();
+    frameCache().removeUnused();
+    textureCache().removeUnused();
+    gameCompleted();
+}
+
 void TempGameBaseLayer::completeStep(int score) {
     completeOnce([score] {
         GameRewardLayer::layOverRunningScene(GameRewardLayer::create());

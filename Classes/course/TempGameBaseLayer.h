@@ -25,6 +25,9 @@ protected:
     void backStudyLayer();
     // As gameCompleted, with a score for the report.
     void completeStep(int score);
+    // For a game that ends in a show: everything stops and the caches let go of it, then the game completes;
+    // the reward starts its own.
+    void clearAwayAndComplete();
 
     Ref<Menu> backMenu;
     Ref<Menu> nextMenu;  // null in the tests

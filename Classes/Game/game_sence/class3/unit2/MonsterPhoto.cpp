@@ -102,12 +102,7 @@ void VXCIIIUII_QelMonster::addPhotoParticle() {
 }
 
 void VXCIIIUII_QelMonster::gameEnd() {
-    animationCache().removeAll();
-    // The reward comes after this, and starts its own.
-    scheduler().stopAllActions();
-    frameCache().removeUnused();
-    textureCache().removeUnused();
-    gameCompleted();
+    clearAwayAndComplete();
 }
 
 }  // namespace game

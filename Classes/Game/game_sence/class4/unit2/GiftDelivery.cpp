@@ -135,12 +135,7 @@ void VXCIVUI_QDToy::animalAction() {
 void VXCIVUI_QDToy::presentGiftFinished() {
     stopActions();
     if (animal_) animal_->stopActions();
-    animationCache().removeAll();
-    // The reward comes after this, and starts its own.
-    scheduler().stopAllActions();
-    frameCache().removeUnused();
-    textureCache().removeUnused();
-    gameCompleted();
+    clearAwayAndComplete();
 }
 
 }  // namespace game

@@ -352,11 +352,7 @@ void VXCVUV_qelAccessory::addEndParticle() {
 
 // Everything stops, and the caches let go of the show, before the reward comes over it.
 void VXCVUV_qelAccessory::callBase() {
-    animationCache().removeAll();
-    scheduler().stopAllActions();
-    frameCache().removeUnused();
-    textureCache().removeUnused();
-    gameCompleted();
+    clearAwayAndComplete();
 }
 
 }  // namespace game
