@@ -45,12 +45,31 @@ std::string blackSides(const Image& picture) {
     return left && right ? "left and right" : left ? "left" : right ? "right" : "";
 }
 
+// The screens that draw a backdrop: the developers' text menu has none, and is black all over.
+std::vector<Screen> screensWithABackdrop() {
+    std::vector<Screen> drawn = screens();
+    std::erase_if(drawn, [](const Screen& screen) { return screen.name == "launcher"; });
+    return drawn;
+}
+
+// The screens that a player plays to their end.
+std::vector<Screen> playedScreens() {
+    std::vector<Screen> played = screens();
+    std::erase_if(played, [](const Screen& screen) { return !Player::of(screen.name); });
+    return played;
+}
+
+using EveryBackdrop = TestWithParam<Screen>;
+INSTANTIATE_TEST_SUITE_P(, EveryBackdrop, ValuesIn(screensWithABackdrop()), testNameOf);
+
+using EveryPlayedScreen = TestWithParam<Screen>;
+INSTANTIATE_TEST_SUITE_P(, EveryPlayedScreen, ValuesIn(playedScreens()), testNameOf);
+
 // What fills the window reaches both its sides on every window, as the screen opens and once the loading
 // screen has given way to the step's own. Pictured a quarter of the size, which shows the same part of the
-// scene. The developers' text menu has no backdrop at all: it is black all over.
-TEST_P(EveryScreen, ShowsNoBlackBarAtEitherSide) {
+// scene.
+TEST_P(EveryBackdrop, ShowsNoBlackBarAtEitherSide) {
     const std::string& name = GetParam().name;
-    if (name == "launcher") GTEST_SKIP() << "black all over";
     for (const Display& window : windowsFor(GetParam())) {
         Device device(reduced(window, 4));
         device.open(name);
@@ -65,9 +84,7 @@ TEST_P(EveryScreen, ShowsNoBlackBarAtEitherSide) {
 
 // The scenes that come later too, on the widest window the screen is meant for: its player plays it to its
 // end, and the scene is pictured without the reward that lies over it.
-TEST_P(EveryScreen, ShowsNoBlackBarAtItsEnd) {
-    const Player* player = Player::of(GetParam().name);
-    if (!player) GTEST_SKIP() << "no player";
+TEST_P(EveryPlayedScreen, ShowsNoBlackBarAtItsEnd) {
     // Its landscape's copies lie where their width puts them, joined without a seam; on a 20:9 phone its last
     // rounds scroll past the third. Still to mend.
     if (GetParam().name == "sentence-building")
@@ -75,7 +92,7 @@ TEST_P(EveryScreen, ShowsNoBlackBarAtItsEnd) {
     const Display window = windowsFor(GetParam()).back();
     Device device(reduced(window, 4));
     device.open(GetParam().name);
-    player->playToEnd(device);
+    Player::of(GetParam().name)->playToEnd(device);
     if (GameRewardLayer* reward = device.first<GameRewardLayer>()) reward->setVisible(false);
     EXPECT_EQ(blackSides(device.picture()), "")
         << GetParam().name << " on " << window.width << " x " << window.height;
