@@ -1,5 +1,6 @@
 #include "Game/game_sence/class2/unit1/QelColorfulJuiceFiles.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -89,6 +90,33 @@ TEST_P(JuiceBar, EightJuicesInTheirColoursEndInOneReport) {
     EXPECT_EQ(device.timesHeard(kStrawHint), 0) << "a child who takes a straw at once needs no hint";
     EXPECT_THAT(audio::loopingEffects(), IsEmpty());
     EXPECT_THAT(device.reports(), ElementsAre("2 1 3 0 0 0"));
+}
+
+// Off the left edge, however wide the window: centred, a 20:9 phone showed half of it.
+TEST(JuiceBarRules, TheJuicerWaitsAndLeavesOutOfSightOnEveryWindow) {
+    for (const Display& window : kWindows) {
+        Device device(window);
+        device.open("juice-bar");
+        device.wait(2);
+        // Found whether in sight or not.
+        const auto rightEdge = [&] {
+            for (const Ref<Sprite>& sprite : device.all<Sprite>()) {
+                if (matches(fmt::format("*{}", kJuicer), sprite->frameName()))
+                    return sprite->worldBounds().x + sprite->worldBounds().width;
+            }
+            ADD_FAILURE() << "no juicer";
+            return 0.0f;
+        };
+        EXPECT_LE(rightEdge(), 0) << "waiting, on " << window.width << " x " << window.height;
+        choose(device, "red");
+        EXPECT_GT(rightEdge(), 0) << "it jumps in";
+        while (!device.find(stickFrame(4)) && device.now() < 200) {
+            play(device);
+            device.wait(0.5);
+        }
+        device.wait(2);
+        EXPECT_LE(rightEdge(), 0) << "gone, on " << window.width << " x " << window.height;
+    }
 }
 
 TEST(JuiceBarRules, OnlyClockwiseTurnsFillTheGlassAndOnlyAfterTheLastGood) {

@@ -28,6 +28,12 @@ bool drawsEven() {
     return rng::drawBelow(2) == 0;
 }
 
+// Where the juicer and its shadow wait and go: off the left edge, as far from it on a wide phone as on a
+// tablet, where centring them would bring them into sight.
+Vec2 offLeftEdge(float x, float y) {
+    return fit({x, y}, Pin::Left);
+}
+
 }  // namespace
 
 void VXCIIUI_QelColorfulJuice::makeJuicer() {
@@ -35,8 +41,8 @@ void VXCIIUI_QelColorfulJuice::makeJuicer() {
     goodsPlank_ = add(Sprite::fromFile(kFiles.picture(kGoodsPlank)), {.at = centred(kPlankAway), .z = 1});
 
     juicerShadow_ =
-        add(Sprite::fromFrame("h36_sdla.png"), {.at = centred({-454, kShadowY}), .z = 1, .hidden = true});
-    juicer_ = add(Sprite::fromFile(kFiles.picture(kJuicer)), {.at = centred({-766, kJuicerY}), .z = 1});
+        add(Sprite::fromFrame("h36_sdla.png"), {.at = offLeftEdge(-454, kShadowY), .z = 1, .hidden = true});
+    juicer_ = add(Sprite::fromFile(kFiles.picture(kJuicer)), {.at = offLeftEdge(-766, kJuicerY), .z = 1});
     handle_ = juicer_->add(Sprite::fromFrame("h36_Handle.png"),
                            {.at = {33, 576}, .z = 4, .anchor = {0.601f, 0.505f}});
     knob_ = handle_->add(Sprite::fromFrame(kKnob), {.at = {58, 62}, .z = 4});
@@ -87,8 +93,8 @@ void VXCIIUI_QelColorfulJuice::JuicerInAnim() {
 }
 
 void VXCIIUI_QelColorfulJuice::JuicerOutAnim() {
-    juicer_->run(eased(ease::backIn, moveTo(1, centred({-856, kJuicerY}))));
-    juicerShadow_->run(eased(ease::backIn, moveTo(1, centred({-754, kShadowY}))));
+    juicer_->run(eased(ease::backIn, moveTo(1, offLeftEdge(-856, kJuicerY))));
+    juicerShadow_->run(eased(ease::backIn, moveTo(1, offLeftEdge(-754, kShadowY))));
     kFiles.play(kCupIn);
 }
 
