@@ -1,10 +1,13 @@
 // What follows a drop: the colour, the vinegar and the soda go in, the foam bubbles over, the mascot names
 // the colour and the board ticks it.
+#include "Game/game_sence/class1/unit1/NuvLabFiles.h"
 #include "Game/game_sence/class1/unit1/VXCIUI_NuvLab.h"
+#include "Game/publicClass/Stagecraft.h"
 
 namespace game {
 
-using namespace stagecraft;
+using namespace nuvLab;
+using stagecraft::swell;
 
 namespace {
 
@@ -14,8 +17,8 @@ constexpr Vec2 kMascotAway{460, -400}, kMascotUp{460, 390};
 constexpr Vec2 kWordAt{1024, 1220};
 
 // Frames 2 and 3 four times, and then the first.
-Action pouring(const std::string& format) {
-    return animate(framesNumbered(format, {2, 3, 2, 3, 2, 3, 2, 3, 1}), 0.12f);
+Action pouring(std::string_view item) {
+    return animate(framesNumbered(labFrames(item), {2, 3, 2, 3, 2, 3, 2, 3, 1}), 0.12f);
 }
 
 // The bottom `steps` rises of the picture, centred where the bottom stays put.
@@ -32,12 +35,12 @@ void VXCIUI_NuvLab::colorIn(MySprite& sprite, Tube tube) {
     debugLog("{}", kTubeNames[tube]);
     if (!drops_[tube]) {
         const float x = 940 + float(rng::draw() % 120);
-        drops_[tube] = add(Sprite::fromFrame(fmt::format("h17_{}_0003.png", kTubeNames[tube])),
-                           {.at = oldGetFitPosition(x, 460, Pin::Centre), .z = 2});
+        drops_[tube] =
+            add(Sprite::fromFrame(labFrame(kTubeNames[tube], 3)), {.at = centred({x, 460}), .z = 2});
     }
-    sprite.setFrame(fmt::format("h17_{}_0000.png", kTubeNames[tube]));
+    sprite.setFrame(labFrame(kTubeNames[tube], 0));
     sprite.run(sequence(moveTo(0.25f, sprite.oriPosition()), call([this] { colorInEnd(); })));
-    kFiles.play("h17_ink.mp3");
+    kFiles.play(kInk);
 }
 
 void VXCIUI_NuvLab::colorInEnd() {
@@ -51,29 +54,21 @@ void VXCIUI_NuvLab::colorInEnd() {
 
 const VXCIUI_NuvLab::Pour VXCIUI_NuvLab::kPours[2] = {
     {"vinegar",
-     "h17_pour.mp3",
-     "h17_yeti_0003.png",
+     kPour,
+     kVinegarLiquid,
      0.86f,
      {307, 201},
      417.5f,
      21,
      "waterInSchedule",
      &VXCIUI_NuvLab::sodaMoveIn},
-    {"soda",
-     "h17_powder.mp3",
-     "h17_yeti_0001.png",
-     0.84f,
-     {292, 96},
-     432,
-     10,
-     "sodaInSchedule",
-     &VXCIUI_NuvLab::sodaInEnd},
+    {"soda", kPowder, kSodaLiquid, 0.84f, {292, 96}, 432, 10, "sodaInSchedule", &VXCIUI_NuvLab::sodaInEnd},
 };
 
 void VXCIUI_NuvLab::pour(int which, MySprite& pourer) {
     const Pour& pour = kPours[which];
     pourer_ = &pourer;
-    pourer.run(pouring(fmt::format("h17_{}_{{:04}}.png", pour.item)));
+    pourer.run(pouring(pour.item));
     kFiles.play(pour.clip);
     if (which == 0) {
         for (auto& drop : drops_) {
@@ -82,7 +77,7 @@ void VXCIUI_NuvLab::pour(int which, MySprite& pourer) {
     }
     const float beakerX = beaker_ ? beaker_->x() : windowCentre().x;
     auto& layer = layers_[which];
-    layer = add(Sprite::fromFile(kFiles.image(pour.layer)),
+    layer = add(Sprite::fromFile(kFiles.picture(pour.layer)),
                 {.at = {beakerX, pour.firstCentre}, .z = 2, .scale = pour.scale});
     layer->setTint(getYeTiRGBByColorName(colourName()));
     showBottom(*layer, 0, pour.picture, pour.firstCentre);
@@ -98,7 +93,7 @@ void VXCIUI_NuvLab::pourStep(int which) {
     pourSteps_[which] = 0;
     // It stands again, even if its last tilt is still to come.
     pourer_->stopActions();
-    pourer_->setFrame(fmt::format("h17_{}_0000.png", pour.item));
+    pourer_->setFrame(labFrame(pour.item, 0));
     pourer_->run(
         sequence(moveTo(0.25f, pourer_->oriPosition()), call([this, then = pour.then] { (this->*then)(); })));
 }
@@ -112,50 +107,47 @@ void VXCIUI_NuvLab::sodaInEnd() {
     // Only the top foam calls the board, or a round would be ticked twice.
     for (const char* layer : {"yeti", "pao"}) {
         const bool top = layer == std::string_view("pao");
-        const auto foam = add(Sprite::fromFrame(fmt::format("h17_{}_0004.png", layer)),
-                              {.at = {beakerX + 25, 900}, .z = 4, .scale = 0.8f});
+        const auto foam =
+            add(Sprite::fromFrame(labFrame(layer, 4)), {.at = {beakerX + 25, 900}, .z = 4, .scale = 0.8f});
         foam->setTint(top ? getPaoRGBByColorName(name) : getYeTiRGBByColorName(name));
-        const Frames frames =
-            framesNumbered(fmt::format("h17_{}_{{:04}}.png", layer), {4, 4, 4, 4, 4, 4, 4, 5, 6});
+        const Frames frames = framesNumbered(labFrames(layer), {4, 4, 4, 4, 4, 4, 4, 5, 6});
         top ? debugLog("frames2 = {}", frames.size()) : debugLog("frames1 = {}", frames.size());
         foam->run(sequence(wait(1.5f), animate(frames, 0.12f), fadeOut(0.25f), call([this, top] {
                                if (top) renwuBoardOut();
                            }),
                            removeSelf()));
     }
-    kFiles.play("h17_popout.mp3");
+    kFiles.play(kPopOut);
     lionOutToSayBeautiful();
 }
 
 void VXCIUI_NuvLab::lionOutToSayBeautiful() {
-    if (!mascot_) mascot_ = add(Sprite::fromFrame("pubtivok_say1.png"), {.at = centred(kMascotAway), .z = 5});
+    if (!mascot_) mascot_ = add(Sprite::fromFrame(kMascot), {.at = centred(kMascotAway), .z = 5});
     std::vector<int> talk;
     for (int times = 0; times < 2; ++times)
         for (int frame = 1; frame <= 8; ++frame) talk.push_back(frame);
     talk.push_back(1);
     mascot_->run(sequence(moveTo(0.5f, centred(kMascotUp)), call([this] { lionSay(); }),
-                          animate(framesNumbered("pubtivok_say{}.png", talk), 0.12f),
+                          animate(framesNumbered(kMascotTalk, talk), 0.12f),
                           moveTo(0.5f, centred(kMascotAway))));
 }
 
 void VXCIUI_NuvLab::lionSay() {
     const std::string name = colourName();
-    const auto bubble =
-        add(Sprite::fromFile("res/PublicImage/h24_kuang02a.png"), {.at = centred({1056, 1386}), .z = 10001});
-    bubble->add(Sprite::fromFrame(fmt::format("unit1_{}_juzi.png", name)),
-                {.at = {30 + bubble->width() / 2, 80}});
+    const auto bubble = add(Sprite::fromFile(kSpeechBubble), {.at = centred({1056, 1386}), .z = 10001});
+    bubble->add(Sprite::fromFrame(sentenceFrame(name)), {.at = {30 + bubble->width() / 2, 80}});
     bubble->run(sequence(wait(2.5f), removeSelf()));
-    if (!name.empty()) kFiles.play(fmt::format("h17_d_juzi_{}.mp3", name));
+    if (!name.empty()) kFiles.play(colourSentence(name));
 }
 
 // ---- The task board ----
 
 void VXCIUI_NuvLab::renwuBoardOut() {
     debugLog("renwuBoardOut");
-    kFiles.play("h17_board.mp3");
-    board_->run(sequence(spawn(eased(ease::out(2), moveTo(0.5f, oldGetFitPosition(1716, 912, Pin::TopRight))),
-                               rotateTo(0.5f, 0)),
-                         wait(0.25f), call([this] { RightTagOut(); })));
+    kFiles.play(kBoardIn);
+    board_->run(
+        sequence(spawn(eased(ease::out(2), moveTo(0.5f, fit(1716, 912, Pin::TopRight))), rotateTo(0.5f, 0)),
+                 wait(0.25f), call([this] { RightTagOut(); })));
 }
 
 void VXCIUI_NuvLab::RightTagOut() {
@@ -166,13 +158,13 @@ void VXCIUI_NuvLab::RightTagOut() {
     if (!info) debugLog("no place for the tick of {}", name);
     Sprite* slot = mix ? slots_[mix->slot - 1].get() : nullptr;
     const Vec2 tickAt = info ? info.toPoint() / 2 : slot ? slot->position() : board_->middle();
-    board_->add(Sprite::fromFrame("h17_tick.png"), {.at = tickAt, .z = 2});
+    board_->add(Sprite::fromFrame(kTick), {.at = tickAt, .z = 2});
     ++roundsDone_;
-    kFiles.play("h17_right.mp3");
+    kFiles.play(kRight);
     if (slot) {
         showWordByTag(mix->slot);
         slot->run(swell(0.25f, 1.2f));
-        board_->add(Particles::once("res/PublicImage/pub_par_xiao.plist"), {.at = slot->position(), .z = 3});
+        board_->add(Particles::once(kSparkle), {.at = slot->position(), .z = 3});
     }
     if (roundsDone_ < 8) return runAfter(1.5f, [this] { renwuBoardBack(); });
     debugLog("结束");
@@ -181,7 +173,7 @@ void VXCIUI_NuvLab::RightTagOut() {
 
 void VXCIUI_NuvLab::renwuBoardBack() {
     debugLog("renwuBoardBack");
-    board_->run(spawn(moveTo(0.5f, oldGetFitPosition(2486, 912, Pin::Auto)), rotateTo(0.5f, 30)));
+    board_->run(spawn(moveTo(0.5f, fit(2486, 912)), rotateTo(0.5f, 30)));
     nextColor();
 }
 
@@ -191,10 +183,9 @@ void VXCIUI_NuvLab::showWordByTag(int slot) {
     if (slot != 1 && slot != 8) return showWord(name, centred(kWordAt), 1, true);
     // White and black are not the unit's words: the game has its own board and clips for them.
     debugLog("black {}", name);
-    showOnBoard(*this, Sprite::fromFrame("pub_Word_board1.png"),
-                Sprite::fromFrame(fmt::format("pub_unit1_{}_word.png", name)),
+    showOnBoard(*this, Sprite::fromFrame(kWordBoard), Sprite::fromFrame(ownWordFrame(name)),
                 {.at = centred(kWordAt), .z = 900});
-    kFiles.play(fmt::format("pub_unit5_{}_audio1.mp3", name));
+    kFiles.play(ownWordClip(name));
 }
 
 // The eight words, from white to black, and then the end.

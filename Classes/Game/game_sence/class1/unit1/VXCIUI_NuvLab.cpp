@@ -1,8 +1,10 @@
 #include "Game/game_sence/class1/unit1/VXCIUI_NuvLab.h"
 
+#include "Game/game_sence/class1/unit1/NuvLabFiles.h"
+
 namespace game {
 
-using namespace stagecraft;
+using namespace nuvLab;
 
 namespace {
 
@@ -12,7 +14,7 @@ constexpr float kLift = 60;
 constexpr float kBeltY = 80;
 constexpr float kTileWrap = -1024;
 constexpr float kTileRestart = 3072;
-constexpr Vec2 kOutline{976, 530};
+constexpr Vec2 kOutlineAt{976, 530};
 constexpr Vec2 kIntroAway{-220, 400}, kIntroHere{290, 400};
 constexpr int kItemZ = 3;
 
@@ -42,7 +44,7 @@ Action introTalk() {
     for (int times = 0; times < 4; ++times)
         for (int frame = 3; frame <= 8; ++frame) numbers.push_back(frame);
     numbers.push_back(1);
-    return repeat(2, animate(framesNumbered("pubtivok_say{}.png", numbers), 0.15f));
+    return repeat(2, animate(framesNumbered(kMascotTalk, numbers), 0.15f));
 }
 
 }  // namespace
@@ -80,72 +82,66 @@ bool VXCIUI_NuvLab::init() {
 }
 
 void VXCIUI_NuvLab::loadAssets() {
-    colourInfo_ = Value::load(kFiles.image("h17colorInfo.plist"));
-    for (const char* sheet : {"h17_labpics.plist", "h17_labpics2.plist"}) assets_.sheet(kFiles.image(sheet));
-    assets_.sound(kFiles.clip("h17_bg.mp3"));
-    kFiles.preload(assets_, {"h17_ink.mp3", "h17_move1.mp3", "h17_move2.mp3", "h17_bubble.mp3",
-                             "h17_click.wav", "h17_ok.mp3", "h17_pour.mp3", "h17_powder.mp3",
-                             "h17_popout.mp3", "h17_board.mp3", "h17_tip.mp3", "h17_d1.mp3", "h17_belt.mp3",
-                             "h17_right.mp3", "pub_unit5_white_audio1.mp3", "pub_unit5_black_audio1.mp3"});
-    for (const Mix& mix : kMixes) kFiles.preload(assets_, {fmt::format("h17_d_juzi_{}.mp3", mix.name)});
+    colourInfo_ = Value::load(kFiles.picture(kColourInfo));
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    kFiles.preload(assets_, {kMusic, kInk, wiggleClip(1), wiggleClip(2), kBubbling, kClick, kPlaced, kPour,
+                             kPowder, kPopOut, kBoardIn, kTip, kIntroduction, kBelt, kRight,
+                             ownWordClip("white"), ownWordClip("black")});
+    for (const Mix& mix : kMixes) kFiles.preload(assets_, {colourSentence(mix.name)});
 }
 
 void VXCIUI_NuvLab::buildRoom() {
-    add(Sprite::fromFile(kFiles.image("h17_bg.png")), {.at = windowCentre(), .z = -1, .scale = 2});
+    add(Sprite::fromFile(kFiles.picture(kBackdrop)), {.at = windowCentre(), .z = -1, .scale = 2});
     addTivokLogo(*this, 3, 1, true);
-    add(Sprite::fromFrame("h17_luzi.png"), {.at = centred({976, 250})});
-    add(Sprite::fromFrame("h17_dangban.png"), {.at = oldGetFitPosition(1024, 175, Pin::Bottom)});
+    add(Sprite::fromFrame(kStove), {.at = centred({976, 250})});
+    add(Sprite::fromFrame(kBaffle), {.at = fit(1024, 175, Pin::Bottom)});
 
     // On the wall under the big beakers: the task board swings in over the right side.
-    const auto rack = add(Sprite::fromFrame("h17_jiazi.png"), {.at = oldGetFitPosition(420, 620, Pin::Left)});
+    const auto rack = add(Sprite::fromFrame(kRack), {.at = fit(420, 620, Pin::Left)});
     constexpr int kRackFrames[] = {1, 2, 3, 1, 3, 2};
     for (int i = 0; i < 6; ++i) {
-        const auto tube =
-            rack->add(MySprite::createWithSpriteFrameName(fmt::format("h17_sg_{:04}.png", kRackFrames[i])),
-                      {.at = {60 + 80 * i, 150}, .z = -1});
+        const auto tube = rack->add(MySprite::createWithSpriteFrameName(rackTubeFrame(kRackFrames[i])),
+                                    {.at = {60 + 80 * i, 150}, .z = -1});
         touchables_.push_back({.sprite = tube, .kind = Kind::RackTube});
     }
 
     constexpr std::pair<Vec2, float> kBigBeakers[] = {{{300, 1100}, 1}, {{580, 1060}, 0.8f}};
     for (const auto& [at, scale] : kBigBeakers) {
-        const auto body = add(MySprite::createWithSpriteFrameName("h17_ydsp_0002.png"),
-                              {.at = oldGetFitPosition(at, Pin::TopLeft), .scale = scale});
-        const auto bubble = body->add(Sprite::fromFrame("h17_bubble_0001.png"),
+        const auto body = add(MySprite::createWithSpriteFrameName(kBigBeaker),
+                              {.at = fit(at, Pin::TopLeft), .scale = scale});
+        const auto bubble = body->add(Sprite::fromFrame(fmt::format(kBubbleFrames, 1)),
                                       {.at = {body->width() / 2, body->height() * 0.9f}, .opacity = 0});
-        body->add(Sprite::fromFrame("h17_ydsp_0001.png"), {.at = body->middle(), .z = 1});
+        body->add(Sprite::fromFrame(kBigBeakerFront), {.at = body->middle(), .z = 1});
         touchables_.push_back({.sprite = body, .kind = Kind::BigBeaker, .bubble = bubble});
     }
 
     for (int i = 0; i < 2; ++i) {
-        belt_[i].second = add(Sprite::fromFile(kFiles.image("h17_csd.png")), {.z = 1, .scale = 2.4f});
+        belt_[i].second = add(Sprite::fromFile(kFiles.picture(kBeltTile)), {.z = 1, .scale = 2.4f});
         belt_[i].first = i == 0 ? 1024 : kTileRestart;
         setCsdPosition(*belt_[i].second, belt_[i].first);
     }
 }
 
 void VXCIUI_NuvLab::buildBoard() {
-    board_ = add(Sprite::fromFile(kFiles.image("h17_ban.png")),
-                 {.at = oldGetFitPosition(2486, 912, Pin::Auto), .z = 6, .rotation = 30});
+    board_ = add(Sprite::fromFile(kFiles.picture(kBoard)), {.at = fit(2486, 912), .z = 6, .rotation = 30});
     // Slots 1, 3, 5, 7 down the left, 2, 4, 6, 8 down the right.
     for (int slot = 1; slot <= 8; ++slot) {
         const Vec2 at{slot % 2 ? 170 : 470, 700 - 180 * ((slot - 1) / 2)};
-        slots_[slot - 1] =
-            board_->add(Sprite::fromFrame(fmt::format("h17_color_{:04}.png", slot)), {.at = at, .tag = slot});
+        slots_[slot - 1] = board_->add(Sprite::fromFrame(slotFrame(slot)), {.at = at, .tag = slot});
     }
 }
 
 void VXCIUI_NuvLab::onEnterFinished() {
-    audio::playMusic(kFiles.clip("h17_bg.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
     lionSayBeforGameBegin();
 }
 
 void VXCIUI_NuvLab::lionSayBeforGameBegin() {
     // It keeps to the left edge, so that it leaves a wide window too.
-    const Vec2 away = oldGetFitPosition(kIntroAway, Pin::Left);
-    const auto mascot = add(Sprite::fromFrame("pubtivok_say1.png"), {.at = away, .z = 5});
-    mascot->run(sequence(moveTo(0.5f, oldGetFitPosition(kIntroHere, Pin::Left)), wait(0.1f),
-                         kFiles.playing("h17_d1.mp3"), introTalk(), moveTo(0.5f, away),
-                         call([this] { gameBegin(); }), removeSelf()));
+    const Vec2 away = fit(kIntroAway, Pin::Left);
+    const auto mascot = add(Sprite::fromFrame(kMascot), {.at = away, .z = 5});
+    mascot->run(sequence(moveTo(0.5f, fit(kIntroHere, Pin::Left)), wait(0.1f), kFiles.playing(kIntroduction),
+                         introTalk(), moveTo(0.5f, away), call([this] { gameBegin(); }), removeSelf()));
 }
 
 // ---- The belt ----
@@ -160,16 +156,16 @@ void VXCIUI_NuvLab::bringIn(const std::vector<Arrival>& arrivals, float seconds,
         std::string frame;
         switch (arrival.kind) {
             case Kind::LabBeaker:
-                frame = "h17_zxp_0001.png";
+                frame = kLabBeaker;
                 break;
             case Kind::Vinegar:
-                frame = "h17_vinegar_0000.png";
+                frame = labFrame("vinegar", 0);
                 break;
             case Kind::Soda:
-                frame = "h17_soda_0000.png";
+                frame = labFrame("soda", 0);
                 break;
             default:
-                frame = fmt::format("h17_{}_0000.png", kTubeNames[arrival.tube]);
+                frame = labFrame(kTubeNames[arrival.tube], 0);
         }
         const float y = yOf(int(arrival.kind));
         // To a place that keeps its distance to the middle, from as far beyond the right edge as on the
@@ -194,7 +190,7 @@ void VXCIUI_NuvLab::preSpriteMoveOut() {
 }
 
 void VXCIUI_NuvLab::csdMove(float d) {
-    kFiles.play("h17_belt.mp3");
+    kFiles.play(kBelt);
     for (auto& [x, tile] : belt_) {
         if (x - d > kTileWrap) {
             tile->run(moveBy(d / kBeltSpeed, {-d, 0}));
@@ -221,10 +217,14 @@ void VXCIUI_NuvLab::shaoBeiMoveIn() {
 }
 
 void VXCIUI_NuvLab::lineCupScale() {
-    outline_ = add(Sprite::fromFrame("h17_zxp_0002.png"), {.at = centred(kOutline), .z = 2});
+    outline_ = add(Sprite::fromFrame(kBeakerOutline), {.at = centred(kOutlineAt), .z = 2});
     outline_->run(forever(blink(1, 1)));
     setCanTouchTure();
     runAfter(0.5f, [this] { playXuXianTiShiAudio(); });
+}
+
+void VXCIUI_NuvLab::playXuXianTiShiAudio() {
+    kFiles.play(kTip);
 }
 
 void VXCIUI_NuvLab::cuMoveIn() {
@@ -270,7 +270,7 @@ bool VXCIUI_NuvLab::onTouchBegan(const Touch& touch) {
             continue;
         }
         if (!canDrag_) return true;
-        kFiles.play("h17_click.wav");
+        kFiles.play(kClick);
         if (item.kind == Kind::Tube) {
             showWord(kTubeNames[item.tube], {windowSize().width / 2, 1220}, 1, false);
             if (drops_[item.tube]) continue;
@@ -298,14 +298,13 @@ void VXCIUI_NuvLab::wiggle(Sprite& tube) {
     const float sign = rng::draw() % 2 ? 10 : -10;
     tube.run(sequence(rotateBy(0.15f, sign), rotateBy(0.15f, -sign), rotateBy(0.15f, sign),
                       rotateBy(0.15f, -sign)));
-    kFiles.play(rng::draw() % 20 < 10 ? "h17_move1.mp3" : "h17_move2.mp3");
+    kFiles.play(wiggleClip(rng::draw() % 20 < 10 ? 1 : 2));
 }
 
 void VXCIUI_NuvLab::showBubbles(Sprite& bubble) {
     bubble.setOpacity(255);
-    bubble.run(
-        sequence(repeat(2, animate(framesNumbered("h17_bubble_{:04}.png", 1, 3), 0.2f)), fadeOut(0.25f)));
-    kFiles.play("h17_bubble.mp3");
+    bubble.run(sequence(repeat(2, animate(framesNumbered(kBubbleFrames, 1, 3), 0.2f)), fadeOut(0.25f)));
+    kFiles.play(kBubbling);
 }
 
 // Wherever it was let go of, it goes to where it belongs, at one speed.
@@ -313,17 +312,17 @@ void VXCIUI_NuvLab::drop(const Item& item) {
     // The steps below run on the item itself, so they hold it by a plain pointer.
     MySprite* sprite = item.sprite.get();
     const Tube tube = item.tube;
-    const float beakerX = outline_ ? outline_->x() : centred(kOutline).x;
+    const float beakerX = outline_ ? outline_->x() : centred(kOutlineAt).x;
     Vec2 target, reference;
     std::function<void()> then;
     switch (item.kind) {
         case Kind::LabBeaker:
-            target = reference = outline_ ? outline_->position() : centred(kOutline);
+            target = reference = outline_ ? outline_->position() : centred(kOutlineAt);
             then = [this, sprite] {
                 beaker_ = sprite;
                 beaker_->setZ(2);
                 if (outline_) std::exchange(outline_, nullptr)->removeFromParent();
-                kFiles.play("h17_ok.mp3");
+                kFiles.play(kPlaced);
                 cuMoveIn();
             };
             break;
@@ -331,8 +330,7 @@ void VXCIUI_NuvLab::drop(const Item& item) {
             target = {beakerX + 150, 956};
             reference = centred({1126, 956});
             then = [this, sprite, tube] {
-                const Frames tilting =
-                    framesNumbered(fmt::format("h17_{}_{{:04}}.png", kTubeNames[tube]), {1, 2, 1});
+                const Frames tilting = framesNumbered(labFrames(kTubeNames[tube]), {1, 2, 1});
                 sprite->run(sequence(wait(0.1f), animate(tilting, 0.2f),
                                      call([this, sprite, tube] { colorIn(*sprite, tube); })));
             };

@@ -5,7 +5,7 @@
 // wrong: whatever the child lets go of goes where it belongs.
 #pragma once
 
-#include "Game/publicClass/Stagecraft.h"
+#include "Game/publicClass/GameKit.h"
 #include "common/MySprite.h"
 #include "course/TempGameBaseLayer.h"
 
@@ -25,8 +25,6 @@ public:
     static std::string getColorNameBy(_myColor colour);
 
 private:
-    static constexpr stagecraft::Files kFiles{"nuv_lab/images/", "nuv_lab/audio/"};
-
     // The eight colours, with the slot of each on the task board.
     struct Mix {
         _myColor colour;
@@ -68,7 +66,7 @@ private:
     void gameBegin() { shaoBeiMoveIn(); }
     void shaoBeiMoveIn();
     void lineCupScale();
-    void playXuXianTiShiAudio() { kFiles.play("h17_tip.mp3"); }
+    void playXuXianTiShiAudio();
     void cuMoveIn();
     void sodaMoveIn();
     void nextColor();
