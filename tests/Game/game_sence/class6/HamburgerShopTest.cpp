@@ -1,10 +1,16 @@
+#include "Game/game_sence/class6/unit1/HamburgerFiles.h"
 #include "Game/game_sence/class6/unit1/VXCVIUI_QelHamburger.h"
 #include "support/Player.h"
 
 namespace test {
 namespace {
 
+using namespace game::qelHamburger;
 using Shop = game::VXCVIUI_QelHamburger;
+
+const std::string kAnyThankYou = fmt::format("*_{}", kThankYou);
+const std::string kHeldTopBun = topBunFrame("*", kHeld);
+const std::string kTopBunOnMenu = topBunFrame("*", kOnMenu);
 
 // Where layer n of the hamburger belongs.
 Vec2 plateSlot(Device& device, int layer) {
@@ -14,24 +20,24 @@ Vec2 plateSlot(Device& device, int layer) {
 
 bool onMenuBoard(const Sprite& item) {
     const auto* board = item.parent() ? item.parent()->as<Sprite>() : nullptr;
-    return board && board->frameName().ends_with("menu.png");
+    return board && board->frameName().ends_with(kMenuBoard);
 }
 
 // The order's icons, top bun first, as the child sees them on the order board.
 std::vector<Ref<Sprite>> orderList(Device& device) {
     std::vector<Ref<Sprite>> icons;
-    for (const auto& sprite : device.findAll("*Dgn-*_2.png"))
+    for (const auto& sprite : device.findAll(anyItemFrame(kOnMenu)))
         if (sprite->tag() >= Shop::kMenuTag && !onMenuBoard(*sprite) &&
             sprite->parent()->as<Sprite>() == nullptr && sprite->parent()->parent() &&
             sprite->parent()->parent()->as<Sprite>() &&
-            sprite->parent()->parent()->as<Sprite>()->frameName() == "banzi.png")
+            sprite->parent()->parent()->as<Sprite>()->frameName() == kOrderBoard)
             icons.push_back(sprite);
     return icons;
 }
 
 bool ticked(const Sprite& icon) {
     for (const auto& child : icon.children())
-        if (const auto* tick = child->as<Sprite>(); tick && tick->shows("gou.png")) return true;
+        if (const auto* tick = child->as<Sprite>(); tick && tick->shows(kTick)) return true;
     return false;
 }
 
@@ -42,8 +48,8 @@ Sprite* onMenu(Device& device, std::string_view frame) {
 }
 
 Sprite* customer(Device& device) {
-    for (const char* role : {"laoshu_*", "tuzi_*", "lachang_*"})
-        if (Sprite* found = device.find(role)) return found;
+    for (const Shop::Customer& role : Shop::kCustomerTable)
+        if (Sprite* found = device.find(fmt::format("{}*", role.sheetPrefix))) return found;
     return nullptr;
 }
 
@@ -63,7 +69,7 @@ NextLayer nextLayer(Device& device) {
 }
 
 void play(Device& device) {
-    if (Sprite* top = device.find("itemDgn-Hamburger-Top*_1.png"); top && customer(device))
+    if (Sprite* top = device.find(kHeldTopBun); top && customer(device))
         return device.drag(top, customer(device), 0.3);
     if (const NextLayer next = nextLayer(device); next.item) device.drag(next.item, next.slot, 0.3);
 }
@@ -83,7 +89,7 @@ ON_BOTH_DISPLAYS(HamburgerShop);
 TEST_P(HamburgerShop, FiveCustomersAreServedByTouch) {
     Device device(GetParam());
     device.startStep(6, 1, StepKind::UnitGame);
-    device.waitToHear("s134canihelpyou.mp3");
+    device.waitToHear(kCanIHelpYou);
     device.wait(0.5);
     device.shot("1-greeting");
     waitForTheMenu(device);
@@ -94,59 +100,59 @@ TEST_P(HamburgerShop, FiveCustomersAreServedByTouch) {
     EXPECT_EQ(icons.back()->tag(), Shop::kBottomBunTag);
 
     // The top bun first is wrong, though the order has it; it vanishes.
-    Sprite* topBun = onMenu(device, "itemDgn-Hamburger-Top*_2.png");
+    Sprite* topBun = onMenu(device, kTopBunOnMenu);
     device.press(topBun);
     device.moveTo(plateSlot(device, 0), 0.3);
-    EXPECT_TRUE(device.find("bread.png")) << "its word is shown while it is held";
-    EXPECT_TRUE(device.find("itemDgn-Hamburger-Top*_1.png"));
+    EXPECT_TRUE(device.find(kBunWord)) << "its word is shown while it is held";
+    EXPECT_TRUE(device.find(kHeldTopBun));
     device.release();
-    EXPECT_EQ(device.timesHeard("effect-wrongback.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("pubbread.mp3"), 1);
-    EXPECT_FALSE(device.find("itemDgn-Hamburger-Top*_1.png"));
-    EXPECT_FALSE(device.find("bread.png"));
+    EXPECT_EQ(device.timesHeard(kWrong), 1);
+    EXPECT_EQ(device.timesHeard(kBunClip), 1);
+    EXPECT_FALSE(device.find(kHeldTopBun));
+    EXPECT_FALSE(device.find(kBunWord));
 
     // The bottom bun let go beside the plate vanishes too.
-    device.drag(onMenu(device, "itemDgn-Hamburger-Bottom*_2.png"), plateSlot(device, 0) + Vec2{600, 0});
-    EXPECT_EQ(device.timesHeard("effect-wrongback.mp3"), 2);
-    EXPECT_EQ(device.timesHeard("h1_right.mp3"), 0);
+    device.drag(onMenu(device, bottomBunFrame("*", kOnMenu)), plateSlot(device, 0) + Vec2{600, 0});
+    EXPECT_EQ(device.timesHeard(kWrong), 2);
+    EXPECT_EQ(device.timesHeard(kRight), 0);
 
-    kPlayer.playUntil(device, [&] { return device.find("itemDgn-Hamburger-Top*_1.png") != nullptr; });
+    kPlayer.playUntil(device, [&] { return device.find(kHeldTopBun) != nullptr; });
     device.wait(2.5);
     device.shot("3-topping");
-    device.waitToHear("s135hamburgerready.mp3");
+    device.waitToHear(kHamburgerReady);
     // A hamburger let go outside the customer goes back to the plate.
     device.wait(2.2);
-    Sprite* bottom = device.find("itemDgn-Hamburger-Bottom*_1.png");
+    Sprite* bottom = device.find(bottomBunFrame("*", kHeld));
     ASSERT_TRUE(bottom);
     device.drag(bottom, Vec2{device.first<Shop>()->width() - 200, 300});
     EXPECT_EQ(bottom->position(), plateSlot(device, 0));
-    EXPECT_EQ(device.timesHeard("effect-afterEat.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kServed), 0);
 
-    kPlayer.playUntil(device, [&] { return device.timesHeard("*_ty.mp3") == 3; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kAnyThankYou) == 3; });
     // The fourth customer is offered two foods that the hamburger does not have.
     waitForTheMenu(device);
-    const int wrong = device.timesHeard("effect-wrongback.mp3");
+    const int wrong = device.timesHeard(kWrong);
     std::set<std::string> ordered;
     for (const auto& icon : orderList(device)) ordered.insert(icon->frameName());
     EXPECT_EQ(ordered.size(), 7);
     Sprite* decoy = nullptr;
-    for (const auto& item : device.findAll("imgDgn-*_2.png"))
+    for (const auto& item : device.findAll(ingredientFrame("*", kOnMenu)))
         if (onMenuBoard(*item) && !ordered.contains(item->frameName())) decoy = item.get();
     ASSERT_TRUE(decoy);
     device.drag(decoy, nextLayer(device).slot);
-    EXPECT_EQ(device.timesHeard("effect-wrongback.mp3"), wrong + 1);
-    kPlayer.playUntil(device, [&] { return device.timesHeard("h1_right.mp3") == 4 + 5 + 7 + 1; });
+    EXPECT_EQ(device.timesHeard(kWrong), wrong + 1);
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kRight) == 4 + 5 + 7 + 1; });
     device.drag(decoy, nextLayer(device).slot);
-    EXPECT_EQ(device.timesHeard("effect-wrongback.mp3"), wrong + 2);
-    EXPECT_EQ(device.timesHeard("h1_right.mp3"), 4 + 5 + 7 + 1);
+    EXPECT_EQ(device.timesHeard(kWrong), wrong + 2);
+    EXPECT_EQ(device.timesHeard(kRight), 4 + 5 + 7 + 1);
     device.shot("4-fourth");
 
     kPlayer.playToEnd(device);
     device.shot("5-end");
-    EXPECT_EQ(device.timesHeard("*_ty.mp3"), 5);
-    EXPECT_EQ(device.timesHeard("s135hamburgerready.mp3"), 5);
-    EXPECT_EQ(device.timesHeard("h1_right.mp3"), 4 + 5 + 7 * 3);
-    EXPECT_EQ(device.timesHeard("allsuccess.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kAnyThankYou), 5);
+    EXPECT_EQ(device.timesHeard(kHamburgerReady), 5);
+    EXPECT_EQ(device.timesHeard(kRight), 4 + 5 + 7 * 3);
+    EXPECT_EQ(device.timesHeard(kAllServed), 1);
     EXPECT_THAT(device.reports(), ElementsAre("6 1 3 0 0 0"));
 }
 
@@ -157,46 +163,46 @@ TEST(HamburgerShopRules, ASecondFingerIsIgnoredAndACancelMisses) {
     waitForTheMenu(device);
     const NextLayer next = nextLayer(device);
     device.press(next.item, 0);
-    device.press(onMenu(device, "itemDgn-Hamburger-Top*_2.png"), 1);
-    EXPECT_EQ(device.findAll("*Dgn-*_1.png").size(), 1);
+    device.press(onMenu(device, kTopBunOnMenu), 1);
+    EXPECT_EQ(device.findAll(anyItemFrame(kHeld)).size(), 1);
     device.release(1);
     device.moveTo(next.slot, 0.2, 0);
     device.release(0);
-    EXPECT_EQ(device.timesHeard("h1_right.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("effect-wrongback.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kRight), 1);
+    EXPECT_EQ(device.timesHeard(kWrong), 0);
 
     // A cancelled drag over the right place is a miss.
     const NextLayer second = nextLayer(device);
     device.press(second.item);
     device.moveTo(second.slot, 0.2);
     device.cancel();
-    EXPECT_EQ(device.timesHeard("h1_right.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("effect-wrongback.mp3"), 1);
-    EXPECT_EQ(device.findAll("*Dgn-*_1.png").size(), 1) << "only the bun on the plate";
+    EXPECT_EQ(device.timesHeard(kRight), 1);
+    EXPECT_EQ(device.timesHeard(kWrong), 1);
+    EXPECT_EQ(device.findAll(anyItemFrame(kHeld)).size(), 1) << "only the bun on the plate";
 }
 
 // The hint points at the first board, and only a touch there ends it.
 TEST(HamburgerShopRules, TheMenuHintEndsWithATouchOnTheFirstBoard) {
     Device device;
     device.open("hamburger-shop");
-    kPlayer.playUntil(device, [&] { return device.timesHeard("*_ty.mp3") == 2; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kAnyThankYou) == 2; });
     waitForTheMenu(device);
-    const Node* firstBoard = onMenu(device, "itemDgn-Hamburger-Top*_2.png")->parent();
+    const Node* firstBoard = onMenu(device, kTopBunOnMenu)->parent();
     Sprite* onSecondBoard = nullptr;
-    for (const auto& item : device.findAll("imgDgn-*_2.png"))
+    for (const auto& item : device.findAll(ingredientFrame("*", kOnMenu)))
         if (onMenuBoard(*item) && item->parent() != firstBoard) onSecondBoard = item.get();
     ASSERT_TRUE(onSecondBoard) << "the third customer is offered foods on both boards";
 
-    device.waitUntil([&] { return device.find("tip.png") != nullptr; }, "the menu hint");
+    device.waitUntil([&] { return device.find(kHand) != nullptr; }, "the menu hint");
     device.tap(onSecondBoard);
     device.wait(3.2);  // past the end of this turn of the hint
-    device.waitUntil([&] { return device.find("tip.png") != nullptr; }, "the menu hint again", 7);
+    device.waitUntil([&] { return device.find(kHand) != nullptr; }, "the menu hint again", 7);
 
-    device.tap(onMenu(device, "itemDgn-Hamburger-Top*_2.png"));
-    EXPECT_FALSE(device.find("tip.png"));
+    device.tap(onMenu(device, kTopBunOnMenu));
+    EXPECT_FALSE(device.find(kHand));
     for (int tenth = 0; tenth < 80; ++tenth) {
         device.wait(0.1);
-        ASSERT_FALSE(device.find("tip.png"));
+        ASSERT_FALSE(device.find(kHand));
     }
 }
 
@@ -204,18 +210,18 @@ TEST(HamburgerShopRules, TheMenuHintEndsWithATouchOnTheFirstBoard) {
 TEST(HamburgerShopRules, TheFeedingHintEndsWithItsCustomer) {
     Device device;
     device.open("hamburger-shop");
-    kPlayer.playUntil(device, [&] { return device.find("itemDgn-Hamburger-Top*_1.png") != nullptr; });
-    device.waitToHear("s135hamburgerready.mp3");
+    kPlayer.playUntil(device, [&] { return device.find(kHeldTopBun) != nullptr; });
+    device.waitToHear(kHamburgerReady);
     device.waitUntil([&] { return device.first<Shop>()->isTouchEnabled(); }, "the feeding");
-    device.waitUntil([&] { return device.find("tip.png") != nullptr; }, "the feeding hint");
-    device.drag(device.find("itemDgn-Hamburger-Top*_1.png"), customer(device));
-    ASSERT_EQ(device.timesHeard("effect-afterEat.mp3"), 1);
-    device.waitToHear("s134bell.wav");
+    device.waitUntil([&] { return device.find(kHand) != nullptr; }, "the feeding hint");
+    device.drag(device.find(kHeldTopBun), customer(device));
+    ASSERT_EQ(device.timesHeard(kServed), 1);
+    device.waitToHear(kBell);
     // From the next customer's arrival until the boards come in, nothing points anywhere.
     const double boardsIn = device.now() + 13.5;
     while (device.now() < boardsIn) {
         device.wait(0.1);
-        ASSERT_FALSE(device.find("tip.png")) << "at " << boardsIn - device.now() << " s before the boards";
+        ASSERT_FALSE(device.find(kHand)) << "at " << boardsIn - device.now() << " s before the boards";
     }
 }
 

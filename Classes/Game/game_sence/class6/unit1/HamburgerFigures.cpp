@@ -1,13 +1,15 @@
 // The lion, the three customers and what each of them can do.
+#include "Game/game_sence/class6/unit1/HamburgerFiles.h"
 #include "Game/game_sence/class6/unit1/VXCVIUI_QelHamburger.h"
 
 namespace game {
+
+using namespace qelHamburger;
 
 using Act = VXCVIUI_QelHamburger::Act;
 
 namespace {
 
-constexpr const char* kTivokIdle = "shizi_shuohua0015.png";
 const Act kTivokWalk{{"shizi_zoulu0001.png", "shizi_zoulu0004.png", "shizi_zoulu0009.png"}, 0.2f, 2};
 const Act kTivokTalk{
     {"shizi_shuohua0001.png", "shizi_shuohua0006.png", "shizi_shuohua0009.png", "shizi_shuohua0012.png",
@@ -91,7 +93,7 @@ void VXCVIUI_QelHamburger::tivokWalkIn() {
     animateFigure(*mascot_, kTivokWalk, kTivokWalk.runs, [this] { tivokIdle(); });
     mascot_->run(moveBy(1, {-3 * mascot_->width(), 0}));
     // Kept so that the lion's idle step can stop it.
-    walkSound_ = audio::playEffect(kFiles.clip("effect-wabriwalk.mp3"));
+    walkSound_ = kFiles.play(kTivokSteps);
 }
 
 void VXCVIUI_QelHamburger::tivokWalkOff() {
@@ -104,11 +106,11 @@ void VXCVIUI_QelHamburger::tivokTalk() {
     if (!greetingShown_) {
         greetingShown_ = true;
         const Ref<Sprite> bubble =
-            addBubble(*mascot_, "duihua_2.png", "jvzi0001.png", {0.5f, 0.6f}, {0, 1.2f * mascot_->height()});
+            addBubble(*mascot_, kTalkBubble, kGreeting, {0.5f, 0.6f}, {0, 1.2f * mascot_->height()});
         bubble->run(sequence(wait(2), call([this](Node& box) {
                                  if (greetingShown_) box.removeFromParent();
                              })));
-        kFiles.play("s134canihelpyou.mp3");
+        kFiles.play(kCanIHelpYou);
     }
     animateFigure(*mascot_, kTivokTalk, kTivokTalk.runs, {});
     mascot_->runAfter(kTalkCut, [this] { tivokIdle(); });
@@ -122,13 +124,13 @@ void VXCVIUI_QelHamburger::customerIdle() {
 }
 
 void VXCVIUI_QelHamburger::walkIn() {
-    kFiles.play("effcec-customerwalk.mp3");
+    kFiles.play(kCustomerWalk);
     animateFigure(*customer_, customer().walk, kWalkInRuns, [this] { customerIdle(); });
     customer_->run(moveBy(1, {3 * customer_->width(), 0}));
 }
 
 void VXCVIUI_QelHamburger::walkOff() {
-    kFiles.play("effcec-customerwalk.mp3");
+    kFiles.play(kCustomerWalk);
     animateFigure(*customer_, customer().walk, kWalkOffRuns, [this] { customerIdle(); });
     customer_->setFlippedX(true);
     customer_->run(moveBy(1, {-3 * customer_->width(), 0}));
@@ -150,7 +152,7 @@ void VXCVIUI_QelHamburger::smile() {
 }
 
 void VXCVIUI_QelHamburger::love() {
-    kFiles.play("effect-item-taoxin.mp3");
+    kFiles.play(kHearts);
     animateFigure(*customer_, customer().love, customer().love.runs, [this] { customerIdle(); });
 }
 
@@ -159,7 +161,7 @@ void VXCVIUI_QelHamburger::spicy() {
 }
 
 void VXCVIUI_QelHamburger::eat() {
-    kFiles.play("effect-eat.mp3");
+    kFiles.play(kEating);
     animateFigure(*customer_, customer().eat, customer().eat.runs, [this] { customerIdle(); });
 }
 
@@ -174,7 +176,7 @@ Ref<Sprite> VXCVIUI_QelHamburger::addBubble(Node& on, const char* bubble, const 
 }
 
 void VXCVIUI_QelHamburger::addParticle(Node& on, std::string_view file, Vec2 at) {
-    on.add(Particles::once(kFiles.image(file)), {.at = at, .z = 10000});
+    on.add(Particles::once(kFiles.picture(file)), {.at = at, .z = 10000});
 }
 
 }  // namespace game

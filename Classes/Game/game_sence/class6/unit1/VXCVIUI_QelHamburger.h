@@ -7,7 +7,7 @@
 // and said.
 #pragma once
 
-#include "Game/publicClass/Stagecraft.h"
+#include "Game/publicClass/GameKit.h"
 #include "course/TempGameBaseLayer.h"
 
 namespace game {
@@ -16,7 +16,6 @@ class VXCVIUI_QelHamburger : public TempGameBaseLayer {
 public:
     static Ref<Scene> scene() { return sceneOf<VXCVIUI_QelHamburger>(); }
 
-    static constexpr stagecraft::Files kFiles{"Qel_hamburger/image/", "Qel_hamburger/audio/"};
     static constexpr int kCustomers = 5;
     static constexpr int kBottomBunTag = 1100;
     static constexpr int kTopBunTag = 1101;
@@ -51,6 +50,7 @@ public:
         std::array<float, 3> delays;
         std::string_view readyVoice;
         std::string_view eatenVoice;  // empty says nothing
+        void (VXCVIUI_QelHamburger::*afterEating)();
     };
     // The fillings of customer n + 1, and the menu entries offered.
     static constexpr int kFillings[kCustomers] = {2, 3, 5, 5, 5};
@@ -63,6 +63,12 @@ public:
     ~VXCVIUI_QelHamburger() override;
 
 private:
+    // What a touch does: builds the hamburger from the menus, or feeds it to the customer.
+    enum class Stage { Building, Feeding };
+    // The timers of the two hints.
+    static constexpr const char* kMenuHint = "addHandMenu";
+    static constexpr const char* kFeedHint = "addHand";
+
     bool init() override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -82,10 +88,10 @@ private:
     const Topping& topping() const { return kToppings[topping_]; }
     std::string voice(std::string_view name) const;
     Vec2 plateSlot(int layer) const;
-    std::string menuFrame(int tag) const;
-    std::string pickedFrame(int tag) const;
+    // An item by its tag, as the menus show it or as it is held.
+    std::string itemFrame(int tag, int look) const;
 
-    // ---- A customer comes and orders ----
+    // ---- A customer comes and orders: HamburgerOrder.cpp ----
     void startGame();
     void randomRole();
     void randomHamburger();
@@ -98,13 +104,18 @@ private:
     void menuRightOff();
     void menuLeftOff();
 
-    // ---- Building and feeding ----
+    // ---- Building, and the hints: HamburgerBuilding.cpp ----
     bool pickIngredient(Vec2 point);
     void dropIngredient(std::optional<Vec2> point);
     void deleteErrorSprite();
     void hamburgerComplete();
     void addSesame();
     void hamburgerIsReady();
+    void blinkHandTo(Vec2 from, Vec2 to);
+    void addHandMenu();
+    void addHand();
+
+    // ---- Feeding, and the next customer: HamburgerFeeding.cpp ----
     void deliver(std::optional<Vec2> point);
     void deleteTheBigHamburger();
     void afterEat();
@@ -112,12 +123,7 @@ private:
     void reInit();
     void gameOver();
 
-    // ---- Hints ----
-    void blinkHandTo(Vec2 from, Vec2 to);
-    void addHandMenu();
-    void addHand();
-
-    // ---- The figures ----
+    // ---- The figures: HamburgerFigures.cpp ----
     void animateFigure(Sprite& who, const Act& act, int runs, std::function<void()> then);
     void tivokWalkIn();
     void tivokWalkOff();
@@ -138,7 +144,7 @@ private:
     int bunKind_ = 0;
     int topping_ = 0;
     int served_ = 0;
-    int stage_ = 0;
+    Stage stage_ = Stage::Building;
     int buildStep_ = 0;
     bool greetingShown_ = false;
     std::array<bool, 4> orderShown_{};
