@@ -2,22 +2,6 @@
 
 namespace game::stagecraft {
 
-std::string Files::image(std::string_view name) const {
-    return PersonalApi::getSystemPath(imageFolder).append(name);
-}
-
-std::string Files::clip(std::string_view name) const {
-    return PersonalApi::getSystemPath(audioFolder).append(name);
-}
-
-Action Files::playing(std::string_view name) const {
-    return call([file = clip(name)] { audio::playEffect(file); });
-}
-
-void Files::preload(SceneAssets& assets, std::initializer_list<std::string_view> clips) const {
-    for (std::string_view name : clips) assets.sound(clip(name));
-}
-
 std::optional<float> turnAngle(Vec2 pivot, Vec2 from, Vec2 to) {
     from -= pivot;
     to -= pivot;

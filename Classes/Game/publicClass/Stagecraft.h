@@ -1,22 +1,9 @@
-// What the situational games have in common: their files, their layout, small motions and speech bubbles.
+// What the situational games have in common: their layout, small motions and speech bubbles.
 #pragma once
 
 #include "Game/publicClass/GameKit.h"
 
 namespace game::stagecraft {
-
-// A game's pictures and clips, in two folders below the current unit's game folder.
-struct Files {
-    std::string_view imageFolder;
-    std::string_view audioFolder;
-
-    std::string image(std::string_view name) const;
-    std::string clip(std::string_view name) const;
-    void play(std::string_view name) const { audio::playEffect(clip(name)); }
-    // A step of a sequence that plays the clip.
-    Action playing(std::string_view name) const;
-    void preload(SceneAssets& assets, std::initializer_list<std::string_view> clips) const;
-};
 
 // A point of the main design on the window: kept at its distance from the centre, or from the nearest edge,
 // or stretched with the window.
