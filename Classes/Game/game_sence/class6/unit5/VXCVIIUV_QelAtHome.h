@@ -12,17 +12,27 @@ namespace athome {
 
 enum Room { kNoRoom = 0, kKitchen = 1, kLivingRoom = 2, kBedroom = 3 };
 
+// The tag of a piece in its box, after its number; in its room it carries its number.
+inline constexpr int kBoxPieceTag = 1000;
+
+// A frame of the sheets, or a picture file of the game's.
+struct Picture {
+    const char* name;
+    bool isFile = false;
+};
+Ref<Sprite> pictureOf(const Picture& picture);
+
 struct Piece {
     const char* name;
     Room room;
-    const char* boxPicture;  // a frame, or a file when it names a folder
+    Picture boxPicture;
     float boxScale;
-    const char* roomPicture;
+    Picture roomPicture;
     Vec2 roomAnchor;
     Vec2 roomPlace;  // shares of the room's size, or points where more than 1
     const char* word;
     const char* board;
-    const char* recording;
+    const char* recording;  // among the unit's words
     const char* sentence;
     const char* sentenceFrame;
     const char* named;
@@ -49,24 +59,31 @@ private:
     // A cancelled drag misses every room.
     void onTouchCancelled(const Touch&) override { drop(std::nullopt); }
 
+    // ---- The rooms and the mascot: VXCVIIUV_QelAtHome.cpp ----
     void addRooms();
     void openingShow();
-    const athome::Piece& piece() const { return athome::kPieces[current_->tag() - 1000]; }
-    void play(std::string_view clip) const;
-    Action playing(std::string_view clip) const;
+    int pieceNumber() const { return current_->tag() - athome::kBoxPieceTag; }
+    const athome::Piece& piece() const { return athome::kPieces[pieceNumber()]; }
 
+    // ---- A turn's box and the hints of the first: FurnitureBox.cpp ----
     void startGame();
     void randomFurnitureQues();
     Ref<Sprite> initFurnitureSprite(int i);
     void randomBox();
     void boxAction();
+    void boxOpened();
     void addFurnitureInBox();
     void removeBox();
-    void drop(std::optional<Vec2> point);
-    void removeThePresentOneAndFadeInTheOneInBG();
-    void gameOver();
     void handUpdate1();
     void handUpdate2();
+    void blinkHand(std::vector<Action> then = {});
+
+    // ---- The piece into its room: FurnitureMoving.cpp ----
+    void drop(std::optional<Vec2> point);
+    void removeThePresentOneAndFadeInTheOneInBG();
+    void showPieceWord(const Sprite& room, const Sprite* shown);
+    void nextTurnOrEnd();
+    void gameOver();
 
     void talk(int times, float delay);
     void tivokIdle();
