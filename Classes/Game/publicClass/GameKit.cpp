@@ -13,6 +13,8 @@ std::string GameFiles::file(std::string_view name) const {
             return PersonalApi::getParkGamePath(below);
         case Shelf::Words:
             return PersonalApi::pubGetSystemPath(below);
+        case Shelf::Pack:
+            return below;
     }
     return below;
 }

@@ -13,6 +13,7 @@ enum class Shelf {
     Template,  // the word, sentence and speaking games
     Park,      // the current park game, as the host downloaded it
     Words,     // the current unit's words
+    Pack,      // the pack's own folders, named from its root ("res/...")
 };
 
 // A game's folder, and the folders of its pictures and clips below it.

@@ -3,20 +3,18 @@
 #include "Game/spokenGame/SG_gameLayer/SG_gameLayerBase.h"
 #include "bridge/JNItools.h"
 #include "bridge/VXInterface.h"
-#include "common/PersonalApi.h"
 
 namespace game {
 namespace {
 
-using namespace spoken;
+using namespace spokenGame;
 
-constexpr const char* kSheet = "res/spokenGame/endAction.plist";
 constexpr Colour kInk{112, 44, 35};
 // Between a sentence on the end board and its score, in the board's points.
 constexpr float kColumnGap = 12;
 
 const SG_endBase::Layout kPad{.phone = false,
-                              .board = "spokenGame_cj.png",
+                              .board = kResults,
                               .boardScale = 1,
                               .heading = 30,
                               .line = 25,
@@ -31,7 +29,7 @@ const SG_endBase::Layout kPad{.phone = false,
                               .closeScaledByK = false};
 
 const SG_endBase::Layout kPhone{.phone = true,
-                                .board = "spokenGame_cj2.png",
+                                .board = kPhoneResults,
                                 .boardScale = 0.5f,
                                 .heading = 60,
                                 .line = 50,
@@ -52,37 +50,50 @@ SG_endPhone::SG_endPhone() : SG_endBase(kPhone) {}
 
 bool SG_endBase::init() {
     if (!ColourLayer::init()) return false;
-    assets_.sheet(kSheet);
+    kFiles.sheet(assets_, kEndSheet);
     setVisible(false);
-    const Fit screen = fit();
-    const float k = screen.k;
-
     group_ = make<Node>();
     group_->setSize(windowSize());
     group_->setCascadesOpacity(true);
     group_->setOpacity(0);
     add(group_, {.z = 1});
-    podium_ =
-        SG_spriteSet(*group_, Sprite::fromFile(file("spokenGame_jt.png")), 50, 40, k, {0.5f, 0.5f}, true, 1);
-    podium_->setCascadesOpacity(true);
-    parent_ = SG_spriteSet(*podium_, Sprite::fromFrame("end_tivok1_0001.png"), 30, 159.5f, 1, {0.5f, 0.5f},
+    addPodium();
+    addButtons();
+    addHeads();
+    addBoard();
+    setTouchOptions({.priority = -1, .swallows = false});
+    setTouchEnabled(true);
+    return true;
+}
+
+// The podium, with the two players flat on it until the board first closes.
+void SG_endBase::addPodium() {
+    podium_ = SG_spriteSet(*group_, Sprite::fromFile(kFiles.picture(kPodium)), 50, 40, fit().k, {0.5f, 0.5f},
                            true, 1);
-    child_ = SG_spriteSet(*podium_, Sprite::fromFrame("end_tivok3_0001.png"), 76, 101.7f, 1, {0.5f, 0.5f},
-                          true, 1);
+    podium_->setCascadesOpacity(true);
+    parent_ =
+        SG_spriteSet(*podium_, Sprite::fromFrame(poseFrame(1, "0001")), 30, 159.5f, 1, {0.5f, 0.5f}, true, 1);
+    child_ =
+        SG_spriteSet(*podium_, Sprite::fromFrame(poseFrame(3, "0001")), 76, 101.7f, 1, {0.5f, 0.5f}, true, 1);
     for (Sprite* who : {parent_.get(), child_.get()}) {
         who->setScaleY(0);
         who->setCascadesOpacity(true);
     }
-    glow_ = SG_spriteSet(*podium_, Sprite::fromFile(file("spokenGame_g.png")), layout_.glow.x, layout_.glow.y,
-                         1, {0.5f, 0.5f}, true, 1);
+    glow_ = SG_spriteSet(*podium_, Sprite::fromFile(kFiles.picture(kGlow)), layout_.glow.x, layout_.glow.y, 1,
+                         {0.5f, 0.5f}, true, 1);
     glow_->setScaleY(layout_.glowScaleY);
-    share_ =
-        SG_spriteSet(*group_, Sprite::fromFile(file("spokenGame_fx1.png")), 50, 16, 1, {0.5f, 0.5f}, true, 1);
-    boardButton_ =
-        SG_spriteSet(*group_, Sprite::fromFile(file("spokenGame_cjb.png")), 92, 10, 1, {0.5f, 0.5f}, true, 1);
-    close_ = SG_spriteSet(*group_, Sprite::fromFile(file("spokenGame_endX1.png")), 95, 94,
-                          layout_.closeScaledByK ? k : 1, {0.5f, 0.5f}, true, 1);
+}
 
+void SG_endBase::addButtons() {
+    share_ =
+        SG_spriteSet(*group_, Sprite::fromFile(kFiles.picture(kShare)), 50, 16, 1, {0.5f, 0.5f}, true, 1);
+    boardButton_ = SG_spriteSet(*group_, Sprite::fromFile(kFiles.picture(kResultsAgain)), 92, 10, 1,
+                                {0.5f, 0.5f}, true, 1);
+    close_ = SG_spriteSet(*group_, Sprite::fromFile(kFiles.picture(kLeave)), 95, 94,
+                          layout_.closeScaledByK ? fit().k : 1, {0.5f, 0.5f}, true, 1);
+}
+
+void SG_endBase::addHeads() {
     parentHead_ =
         SG_spriteSet(*parent_, host().everyDayAddParents_Icon(), 44.6f, 46.2f, 0.69f, {0.5f, 0.5f}, true, -1);
     parentHead_->setRotation(25);
@@ -90,19 +101,18 @@ bool SG_endBase::init() {
         SG_spriteSet(*child_, host().everyDayAddChild_Icon(), 42.4f, 72.7f, 0.55f, {0.5f, 0.5f}, true, -1);
     childHead_->setRotation(-14);
     for (Sprite* head : {parentHead_.get(), childHead_.get()}) head->setCascadesOpacity(true);
+}
 
-    board_ = SG_spriteSet(*this, Sprite::fromFile(file(layout_.board)), 50, 50, layout_.boardScale * k,
-                          {0.5f, 0.5f}, true, 2, this);
+// The results board, clear until it is revealed, with its close button and the link to the lessons.
+void SG_endBase::addBoard() {
+    board_ = SG_spriteSet(*this, Sprite::fromFile(kFiles.picture(layout_.board)), 50, 50,
+                          layout_.boardScale * fit().k, {0.5f, 0.5f}, true, 2, this);
     board_->setCascadesOpacity(true);
     board_->setOpacity(0);
-    boardClose_ = SG_spriteSet(*board_, Sprite::fromFile(file("spokenGame_endX2.png")), layout_.boardClose.x,
+    boardClose_ = SG_spriteSet(*board_, Sprite::fromFile(kFiles.picture(kResultsClose)), layout_.boardClose.x,
                                layout_.boardClose.y, layout_.boardCloseScale, {0.5f, 0.5f}, true, 1);
-    link_ = SG_spriteSet(*board_, Sprite::fromFile(file("spokenGame_banAnNiu1.png")), layout_.link.x,
-                         layout_.link.y, layout_.linkScale, {0.5f, 0.5f}, true, 1);
-
-    setTouchOptions({.priority = -1, .swallows = false});
-    setTouchEnabled(true);
-    return true;
+    link_ = SG_spriteSet(*board_, Sprite::fromFile(kFiles.picture(kLessons)), layout_.link.x, layout_.link.y,
+                         layout_.linkScale, {0.5f, 0.5f}, true, 1);
 }
 
 void SG_endBase::setChengJi() {
@@ -172,27 +182,27 @@ void SG_endBase::setPAndCPoint() {
 }
 
 void SG_endBase::pOrCAction(Sprite& sprite, int pose) {
-    sprite.setFrame(fmt::format("end_tivok{}_0001.png", pose));
-    sprite.run(forever(animate(framesNumbered(fmt::format("end_tivok{}_{{:04}}.png", pose), 1, 17), 0.15f)));
+    sprite.setFrame(poseFrame(pose, "0001"));
+    sprite.run(forever(animate(framesNumbered(poseFrame(pose, "{:04}"), 1, 17), 0.15f)));
 }
 
 void SG_endBase::revealBoard() {
-    PersonalApi::myPlayEffect(effectFile("SG_tiaozhanwaijiao.mp3"));
+    kFiles.play(kResultsShow);
     board_->run(sequence(fadeIn(0.2f), call([this] { setEndAllowTouch(); })));
 }
 
 void SG_endBase::reArmAfterGate() {
     buttonsActive_ = true;
-    share_->setFile(file("spokenGame_fx1.png"));
+    share_->setFile(kFiles.picture(kShare));
 }
 
 bool SG_endBase::onTouchBegan(const Touch& touch) {
     touchStart_ = touch.position;
     const bool podium = buttonsActive_ && !boardActive_;
-    if (podium && hits(close_, touchStart_)) close_->setFile(file("spokenGame_endX2.png"));
-    if (podium && hits(share_, touchStart_)) share_->setFile(file("spokenGame_fx2.png"));
+    if (podium && hits(close_, touchStart_)) close_->setFile(kFiles.picture(kLeavePressed));
+    if (podium && hits(share_, touchStart_)) share_->setFile(kFiles.picture(kSharePressed));
     if (boardActive_ && !buttonsActive_ && hits(link_, touchStart_))
-        link_->setFile(file("spokenGame_banAnNiu2.png"));
+        link_->setFile(kFiles.picture(kLessonsPressed));
     return true;
 }
 
@@ -204,23 +214,23 @@ void SG_endBase::onTouchEnded(const Touch& touch) {
     const bool podium = buttonsActive_ && !boardActive_;
     const bool board = boardActive_ && !buttonsActive_;
     if (podium && hits(close_, touchStart_) && !hits(close_, end)) {
-        close_->setFile(file("spokenGame_endX1.png"));
+        close_->setFile(kFiles.picture(kLeave));
     } else if (podium && hit(close_)) {
         buttonsActive_ = false;
         JNItools::callJavaPaseKeyBack();
     } else if (podium && hits(share_, touchStart_) && !hits(share_, end)) {
-        share_->setFile(file("spokenGame_fx1.png"));
+        share_->setFile(kFiles.picture(kShare));
     } else if (podium && hit(share_)) {
         // The gate sends the share and gives the buttons back.
         buttonsActive_ = false;
         add(ShareParentDoor::create(0, father_ ? father_->childTotal() : 0,
                                     father_ ? father_->parentTotal() : 0, {}, {}),
             {.z = ParentGateBase::kOverScreen});
-        PersonalApi::myPlayEffect(effectFile("SG_kaiShi.wav"));
+        kFiles.play(kStart);
     } else if (podium && hit(boardButton_)) {
         buttonsActive_ = false;
         group_->setOpacity(0);
-        PersonalApi::myPlayEffect(effectFile("SG_kaiShi.wav"));
+        kFiles.play(kStart);
         board_->run(fadeIn(0.2f));
         boardActive_ = true;
     } else if (board && hit(boardClose_)) {
@@ -230,7 +240,7 @@ void SG_endBase::onTouchEnded(const Touch& touch) {
         group_->run(fadeIn(0.2f));
         if (firstClose_ == 1) {
             firstClose_ = 2;
-            PersonalApi::myPlayEffect(effectFile("SG_jieShu.mp3"));
+            kFiles.play(kPodiumShows);
             Sprite& winner = parentWins() ? *parent_ : *child_;
             Sprite& other = parentWins() ? *child_ : *parent_;
             winner.run(sequence(wait(0.2f), eased(ease::elasticOut(), scaleTo(0.5f, 1))));
@@ -238,10 +248,10 @@ void SG_endBase::onTouchEnded(const Touch& touch) {
         }
         buttonsActive_ = true;
     } else if (board && hits(link_, touchStart_) && !hits(link_, end)) {
-        link_->setFile(file("spokenGame_banAnNiu1.png"));
+        link_->setFile(kFiles.picture(kLessons));
     } else if (board && hit(link_)) {
         audio::stopAllEffects();
-        link_->setFile(file("spokenGame_banAnNiu1.png"));
+        link_->setFile(kFiles.picture(kLessons));
         host().AVOSCloud_ViewEvent("ads_speaking");
         host().openLessonBrowser();
     }

@@ -44,7 +44,13 @@ protected:
     void onTouchEnded(const Touch& touch) override;
 
 private:
-    spoken::Fit fit() const { return layout_.phone ? spoken::Fit::phone() : spoken::Fit::tablet(); }
+    spokenGame::Fit fit() const {
+        return layout_.phone ? spokenGame::Fit::phone() : spokenGame::Fit::tablet();
+    }
+    void addPodium();
+    void addButtons();
+    void addHeads();
+    void addBoard();
     void pOrCAction(Sprite& sprite, int pose);
     bool parentWins() const;
 

@@ -2,12 +2,11 @@
 
 #include "Game/spokenGame/SG_gameLayer/SG_gameLayerBase.h"
 #include "bridge/VXInterface.h"
-#include "common/PersonalApi.h"
 
 namespace game {
 namespace {
 
-using namespace spoken;
+using namespace spokenGame;
 
 constexpr Colour kParentHello{255, 240, 0};
 constexpr Colour kChildHello{255, 159, 56};
@@ -105,11 +104,25 @@ bool SG_mainLayerBase::init() {
     director().setDesignSize(layout_.design);
     if (!Layer::init()) return false;
     audio::stopMusic();
-    assets_.sheet(kHeadSheet);
-    // The device edition is drawn on a wider design but fitted against the tablet's.
+    kDuelFiles.sheet(assets_, kHeadSheet);
+    addBackdrop();
+    addTitle();
+    addParent();
+    addChild();
     const Fit screen = fit();
+    back_ = add(Sprite::fromFile(kBack),
+                {.at = layout_.backAt(screen), .z = 100, .scale = layout_.backScale(screen)});
 
-    auto background = Sprite::fromFile(file("spokenGame_bg.png"));
+    setTouchOptions({.priority = -1, .swallows = true});
+    setTouchEnabled(true);
+    setBackKeyEnabled(true);
+    return true;
+}
+
+// The device edition is drawn on a wider design but fitted against the tablet's.
+void SG_mainLayerBase::addBackdrop() {
+    const Fit screen = fit();
+    auto background = Sprite::fromFile(kFiles.picture(kTitleBackdrop));
     SG_spriteSet(*this, background, 50, 50, 1, {0.5f, 0.5f}, true, 1, this);
     const float stretch = screen.r >= 1 ? screen.r : 1;
     if (layout_.phone) {
@@ -124,17 +137,22 @@ bool SG_mainLayerBase::init() {
     content_->setAnchor({0.5f, 0.5f});
     content_->setPositionIgnoresAnchor(false);
     add(content_, {.at = windowSize().centre(), .z = 10});
+}
 
-    auto title = SG_spriteSet(*content_, Sprite::fromFile(file("spokenGame_title.png")), 50, 50, screen.k,
+void SG_mainLayerBase::addTitle() {
+    auto title = SG_spriteSet(*content_, Sprite::fromFile(kFiles.picture(kTitle)), 50, 50, fit().k,
                               {0.5f, 0.5f}, true, int(layout_.titleZ));
-    play_ = SG_spriteSet(*title, Sprite::fromFile(file("spokenGame_playbutton1.png")), 50, 26, 1,
-                         {0.5f, 0.5f}, true, 1);
+    play_ = SG_spriteSet(*title, Sprite::fromFile(kFiles.picture(kPlay)), 50, 26, 1, {0.5f, 0.5f}, true, 1);
+}
 
-    parent_ = SG_spriteSet(*content_, Sprite::fromFile(file("spokenGame_tivok1.png")), layout_.parentStart.x,
-                           layout_.parentStart.y, 0.93f * screen.k, {1, 0.5f}, true, 1);
-    parentBubble_ = SG_spriteSet(*parent_, Sprite::fromFile(file("spokenGame_qipao.png")),
-                                 layout_.parentBubble.x, layout_.parentBubble.y, 0, {0.6f, 0}, true, 1);
-    auto parentHello = SG_spriteSet(*parentBubble_, Sprite::fromFile(file("spokenGame_hello.png")), 51, 53,
+// The parent waits off the left edge, with a closed bubble saying hello.
+void SG_mainLayerBase::addParent() {
+    const float k = fit().k;
+    parent_ = SG_spriteSet(*content_, Sprite::fromFile(kFiles.picture(kParentWalker)), layout_.parentStart.x,
+                           layout_.parentStart.y, 0.93f * k, {1, 0.5f}, true, 1);
+    parentBubble_ = SG_spriteSet(*parent_, Sprite::fromFile(kFiles.picture(kBubble)), layout_.parentBubble.x,
+                                 layout_.parentBubble.y, 0, {0.6f, 0}, true, 1);
+    auto parentHello = SG_spriteSet(*parentBubble_, Sprite::fromFile(kFiles.picture(kHello)), 51, 53,
                                     layout_.greetingScale, {0.5f, 0.5f}, true, 1);
     parentHello->setTint(kParentHello);
     parentHello->setRotation(-30);
@@ -145,13 +163,16 @@ bool SG_mainLayerBase::init() {
     auto parentHead =
         SG_spriteSet(*parent_, host().everyDayAddParents_Icon(), 54.7f, 50.4f, 1.32f, {0.5f, 0.5f}, true, -1);
     parentHead->setRotation(25);
+}
 
-    child_ = SG_spriteSet(*content_, Sprite::fromFile(file("spokenGame_tivok2.png")), 170, 19.8f, screen.k,
+// The child waits off the right edge, with a closed bubble saying hello.
+void SG_mainLayerBase::addChild() {
+    child_ = SG_spriteSet(*content_, Sprite::fromFile(kFiles.picture(kChildWalker)), 170, 19.8f, fit().k,
                           {0, 0.5f}, true, 1);
-    childBubble_ = SG_spriteSet(*child_, Sprite::fromFile(file("spokenGame_qipao.png")),
-                                layout_.childBubble.x, layout_.childBubble.y, 0, {0.6f, 0}, true, 1);
+    childBubble_ = SG_spriteSet(*child_, Sprite::fromFile(kFiles.picture(kBubble)), layout_.childBubble.x,
+                                layout_.childBubble.y, 0, {0.6f, 0}, true, 1);
     childBubble_->setRotation(layout_.childBubbleRotation);
-    auto childHello = SG_spriteSet(*childBubble_, Sprite::fromFile(file("spokenGame_hello.png")), 51, 53,
+    auto childHello = SG_spriteSet(*childBubble_, Sprite::fromFile(kFiles.picture(kHello)), 51, 53,
                                    layout_.greetingScale, {0.5f, 0.5f}, true, 1);
     childHello->setTint(kChildHello);
     childHello->setRotation(-30);
@@ -159,14 +180,6 @@ bool SG_mainLayerBase::init() {
     auto childHead =
         SG_spriteSet(*child_, host().everyDayAddChild_Icon(), 45.6f, 60, 1.1f, {0.5f, 0.5f}, true, -1);
     childHead->setRotation(-14);
-
-    back_ = add(Sprite::fromFile("my_back_btn1.png"),
-                {.at = layout_.backAt(screen), .z = 100, .scale = layout_.backScale(screen)});
-
-    setTouchOptions({.priority = -1, .swallows = true});
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
-    return true;
 }
 
 void SG_mainLayerBase::onEnter() {
@@ -175,13 +188,13 @@ void SG_mainLayerBase::onEnter() {
 
 void SG_mainLayerBase::entrance() {
     const Fit screen = fit();
-    const auto walkIn = [&](Sprite& who, float after, const char* sound, Vec2 goal) {
-        who.run(sequence(wait(after), callPlayEffect(effectFile(sound)),
+    const auto walkIn = [&](Sprite& who, float after, const char* clip, Vec2 goal) {
+        who.run(sequence(wait(after), kFiles.playing(clip),
                          moveTo(0.3f, {screen.W * goal.x / 100, screen.h * goal.y / 100}),
                          scaleTo(0.2f, 0.2f, screen.k), eased(ease::backOut, scaleTo(0.2f, screen.k))));
     };
-    walkIn(*parent_, 0.5f, "SG_zuoJin.mp3", layout_.parentGoal);
-    walkIn(*child_, 1.3f, "SG_youJin.mp3", {layout_.childGoal, 19.8f});
+    walkIn(*parent_, 0.5f, kParentWalksIn, layout_.parentGoal);
+    walkIn(*child_, 1.3f, kChildWalksIn, {layout_.childGoal, 19.8f});
     const float parentOpen = layout_.parentBubbleMirrored ? -1 : 1;
     const float childOpen = layout_.childBubbleMirrored ? -1 : 1;
     parentBubble_->run(sequence(wait(2.6f), scaleTo(0.2f, parentOpen, 1)));
@@ -196,8 +209,8 @@ bool SG_mainLayerBase::onTouchBegan(const Touch& touch) {
     if (!allowTouch_) return false;
     allowTouch_ = false;
     touchStart_ = touch.position;
-    if (hits(back_, touchStart_)) back_->setFile("my_back_btn.png");
-    if (hits(play_, touchStart_)) play_->setFile(file("spokenGame_playbutton2.png"));
+    if (hits(back_, touchStart_)) back_->setFile(kBackPressed);
+    if (hits(play_, touchStart_)) play_->setFile(kFiles.picture(kPlayPressed));
     return true;
 }
 
@@ -205,15 +218,15 @@ void SG_mainLayerBase::onTouchEnded(const Touch& touch) {
     const Vec2 end = touch.position;
     if (hits(back_, touchStart_)) {
         if (hits(back_, end)) return onBackKey();
-        back_->setFile("my_back_btn1.png");
+        back_->setFile(kBack);
     } else if (hits(play_, touchStart_)) {
         if (hits(play_, end)) {
-            PersonalApi::myPlayEffect(effectFile("SG_kaiShi.wav"));
+            kFiles.play(kStart);
             host().loadSBC_Certificate();
             if (Ref<Scene> next = layout_.open(issue_, title_, value_)) director().runScene(next);
             return;
         }
-        play_->setFile(file("spokenGame_playbutton1.png"));
+        play_->setFile(kFiles.picture(kPlay));
     }
     allowTouch_ = true;
 }

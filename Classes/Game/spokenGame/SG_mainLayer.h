@@ -23,8 +23,8 @@ public:
         Vec2 childBubble;
         float childBubbleRotation;
         bool childBubbleMirrored;
-        std::function<Vec2(const spoken::Fit&)> backAt;
-        std::function<float(const spoken::Fit&)> backScale;
+        std::function<Vec2(const spokenGame::Fit&)> backAt;
+        std::function<float(const spokenGame::Fit&)> backScale;
         Ref<Scene> (*open)(int issue, const std::string& title, int value);
     };
 
@@ -36,10 +36,16 @@ protected:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch&) override { allowTouch_ = true; }
-    void onBackKey() override { spoken::leaveToHost(); }
+    void onBackKey() override { spokenGame::leaveToHost(); }
 
 private:
-    spoken::Fit fit() const { return layout_.phone ? spoken::Fit::phone() : spoken::Fit::tablet(); }
+    spokenGame::Fit fit() const {
+        return layout_.phone ? spokenGame::Fit::phone() : spokenGame::Fit::tablet();
+    }
+    void addBackdrop();
+    void addTitle();
+    void addParent();
+    void addChild();
     void entrance();
 
     const Layout& layout_;

@@ -2,9 +2,8 @@
 
 #include "bridge/JNItools.h"
 #include "bridge/VXInterface.h"
-#include "common/PersonalApi.h"
 
-namespace game::spoken {
+namespace game::spokenGame {
 
 Fit Fit::of(float designAspect, float designWidth) {
     const Size visible = windowSize();
@@ -17,13 +16,9 @@ Fit Fit::of(float designAspect, float designWidth) {
     return fit;
 }
 
-Action callPlayEffect(std::string file) {
-    return call([file = std::move(file)] { PersonalApi::myPlayEffect(file); });
-}
-
 void leaveToHost() {
     host().AVOSCloud_ViewPageEnd("口语对练");
     JNItools::callJavaPaseKeyBack();
 }
 
-}  // namespace game::spoken
+}  // namespace game::spokenGame

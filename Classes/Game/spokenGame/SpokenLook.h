@@ -1,11 +1,12 @@
-// What the spoken duel's screens share: the fit to the window, placing by percentages of a parent, the
-// boxes that taps are tested against and effects played from action sequences.
+// What the spoken duel's screens share: the fit to the window, placing by percentages of a parent and the
+// boxes that taps are tested against.
 #pragma once
 
+#include "Game/spokenGame/SpokenDuelFiles.h"
 #include "Prelude.h"
 #include "common/PersonalApi.h"
 
-namespace game::spoken {
+namespace game::spokenGame {
 
 // The landscape screens are laid out on 1024 x 768, the phone's on 640 x 1136. When the window is narrower
 // than that, the content shrinks by k; when it is wider, the content stays in the middle and the
@@ -39,20 +40,9 @@ inline bool hits(const Node* node, Vec2 point) {
     return node && myWorldBoundingBox(*node).contains(point);
 }
 
-// A step of a sequence that plays an effect.
-Action callPlayEffect(std::string file);
-
 // The back key and the back button of every screen of the duel.
 void leaveToHost();
 
-constexpr const char* kFolder = "res/spokenGame/";
 constexpr const char* kFont = "FZCuYuan-M03S";
-constexpr const char* kHeadSheet = "res/doubleItem/image/speakDoubleIphoneFrame.plist";
-inline std::string file(std::string_view name) {
-    return fmt::format("{}{}", kFolder, name);
-}
-inline std::string effectFile(std::string_view name) {
-    return fmt::format("{}yinXiao/{}", kFolder, name);
-}
 
-}  // namespace game::spoken
+}  // namespace game::spokenGame

@@ -2,6 +2,7 @@
 #include "Game/spokenGame/SG_end.h"
 #include "Game/spokenGame/SG_gameLayer/SG_gameLayerBase.h"
 #include "Game/spokenGame/SG_mainLayer.h"
+#include "Game/spokenGame/SpokenDuelFiles.h"
 #include "entry/Entries.h"
 #include "support/Gate.h"
 #include "support/Player.h"
@@ -10,15 +11,12 @@
 namespace test {
 namespace {
 
+using namespace game::spokenGame;
 using Take = SpeechRecorder::Take;
 constexpr Take kGood = SpeechRecorder::kGood;
 constexpr Take kPoor = SpeechRecorder::kPoor;
 constexpr Take kSilence = SpeechRecorder::kSilence;
 constexpr int kDuel = 1;
-
-std::string prompt(int number) {
-    return fmt::format("speak_PubAudio{}.mp3", number);
-}
 
 int takesBegun(Device& device) {
     return int(device.host().calls("sendMSG_SBC_startRecord").size());
@@ -29,12 +27,12 @@ bool finished(Device& device) {
 }
 
 Sprite* playButton(Device& device) {
-    return device.find("spokenGame_playbutton1.png");
+    return device.find(kPlay);
 }
 
 // The microphone waiting for a take.
 Sprite* microphone(Device& device) {
-    return device.find("spokenGame_recordbutton2.png");
+    return device.find(kMicWaiting);
 }
 
 // Taps play once the title takes touches.
@@ -58,7 +56,8 @@ void speak(Device& device) {
 }
 
 bool endBoardShown(Device& device) {
-    auto* board = device.find("spokenGame_cj*.png");
+    Sprite* board = device.find(kResults);
+    if (!board) board = device.find(kPhoneResults);
     return board && board->shownColour().alpha == 255;
 }
 
@@ -67,8 +66,8 @@ void playDuel(Device& device) {
     if (Sprite* play = playButton(device)) return device.tap(play);
     if (Sprite* mic = microphone(device)) return device.tap(mic);
     if (!finished(device)) return;
-    if (Sprite* close = device.find("spokenGame_endX2.png")) return device.tap(close);
-    if (Sprite* close = device.find("spokenGame_endX1.png")) return device.tap(close);
+    if (Sprite* close = device.find(kResultsClose)) return device.tap(close);
+    if (Sprite* close = device.find(kLeave)) return device.tap(close);
 }
 bool leftForTheHost(Device& device) {
     return device.host().leaveRequests() > 0;
@@ -95,10 +94,10 @@ TEST_P(SpokenDuel, SixSentencesByTouchEndOnTheBoardAndThePodium) {
     device.wait(3);
     device.shot("0-title");
     startDuel(device);
-    EXPECT_EQ(device.timesHeard("SG_kaiShi.wav"), 1);
+    EXPECT_EQ(device.timesHeard(kStart), 1);
 
-    EXPECT_EQ(device.timesHeard(prompt(1)), 1);
-    device.waitToHear(prompt(29), 30);
+    EXPECT_EQ(device.timesHeard(promptClip(1)), 1);
+    device.waitToHear(promptClip(29), 30);
     // A tap on the microphone before it is enabled starts nothing.
     device.waitUntil([&] { return microphone(device) != nullptr; }, "the child's microphone");
     device.tap(microphone(device));
@@ -119,9 +118,9 @@ TEST_P(SpokenDuel, SixSentencesByTouchEndOnTheBoardAndThePodium) {
                                    "I have a red balloon. 1 0", "I go to school by bus. 1 0",
                                    "I go to school by bus. 1 0", "Good night. 1 0", "Good night. 1 0"));
     // Scores below 60: a word's clip, a sentence's clip.
-    EXPECT_GE(device.timesHeard(prompt(10)), 1);
-    EXPECT_GE(device.timesHeard(prompt(11)), 1);
-    EXPECT_EQ(device.timesHeard(prompt(30)), 1);
+    EXPECT_GE(device.timesHeard(promptClip(10)), 1);
+    EXPECT_GE(device.timesHeard(promptClip(11)), 1);
+    EXPECT_EQ(device.timesHeard(promptClip(30)), 1);
 
     device.waitUntil([&] { return endBoardShown(device); }, "the score board");
     device.wait(0.5);
@@ -142,26 +141,26 @@ TEST_P(SpokenDuel, SixSentencesByTouchEndOnTheBoardAndThePodium) {
         }
     }
 
-    device.tap(device.find("spokenGame_endX2.png"));
+    device.tap(device.find(kResultsClose));
     device.wait(1.5);
     device.shot("4-podium");
-    EXPECT_EQ(device.timesHeard("SG_jieShu.mp3"), 1);
-    for (const char* button : {"spokenGame_endX1.png", "spokenGame_cjb.png", "spokenGame_fx1.png"}) {
+    EXPECT_EQ(device.timesHeard(kPodiumShows), 1);
+    for (const char* button : {kLeave, kResultsAgain, kShare}) {
         const Rect box = device.find(button)->worldBounds();
         EXPECT_TRUE(box.x >= 0 && box.right() <= windowSize().width)
             << button << " stands whole in the window";
     }
     // The parent won: the parent's winning pose stands on the high step.
-    EXPECT_TRUE(device.find("end_tivok1_*.png"));
-    EXPECT_TRUE(device.find("end_tivok4_*.png"));
+    EXPECT_TRUE(device.find(poseFrame(1, "*")));
+    EXPECT_TRUE(device.find(poseFrame(4, "*")));
     // The share waits for a grown-up's swipe on the gate.
-    device.tap(device.find("spokenGame_fx1.png"));
+    device.tap(device.find(kShare));
     device.shot("5-gate");
     EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), IsEmpty());
     passParentGate(device);
     EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), ElementsAre("350 440"));
     EXPECT_FALSE(device.first<game::ShareParentDoor>());
-    device.tap(device.find("spokenGame_endX1.png"));
+    device.tap(device.find(kLeave));
     EXPECT_EQ(device.host().leaveRequests(), 1);
 }
 
@@ -174,7 +173,7 @@ TEST_P(SpokenDuel, BackOnTheTitleAndInTheDuelAsksToLeaveOnce) {
     EXPECT_THAT(device.host().calls("sendMSG_AVOSCLOUD_VIEWPAGEEND"), Contains("口语对练"));
     startDuel(device);
     device.wait(12);
-    device.tap(device.find("my_back_btn1.png"));
+    device.tap(device.find(kBack));
     EXPECT_EQ(device.host().leaveRequests(), 2);
     // The button is spent; the key still works.
     device.back();
@@ -205,15 +204,15 @@ TEST(SpokenDuelPhone, TheHeadsShowBesideTheTitleAndTheBackButton) {
         Device device(phone);
         entry::startAudioTest(1, "Issue 1");
         device.wait(3.5);
-        const Rect title = device.find("spokenGame_title.png")->worldBounds();
-        for (const char* character : {"spokenGame_tivok1.png", "spokenGame_tivok2.png"}) {
+        const Rect title = device.find(kTitle)->worldBounds();
+        for (const char* character : {kParentWalker, kChildWalker}) {
             const Node* head = device.find(character)->child<Node>(kNoTag);
             ASSERT_NE(head, nullptr);
             EXPECT_TRUE(apart(*head, title)) << character;
         }
         startDuel(device);
         device.wait(1);
-        EXPECT_TRUE(apart(*device.find("my_back_btn1.png"), *device.find("spokenGame_tivok_tou2.png")));
+        EXPECT_TRUE(apart(*device.find(kBack), *device.find(kParentHeadFrame)));
     }
 }
 
@@ -224,7 +223,7 @@ TEST(SpokenDuelTitle, PlayReleasedOffTheButtonStartsNothing) {
     Sprite* play = playButton(device);
     ASSERT_TRUE(play);
     device.press(play);
-    EXPECT_TRUE(device.find("spokenGame_playbutton2.png"));
+    EXPECT_TRUE(device.find(kPlayPressed));
     device.moveTo(Spot(Vec2{10, 10}));
     device.release();
     device.wait(1);
@@ -242,16 +241,16 @@ TEST(SpokenDuelGame, OneSentenceIssuePromptsBothAndEndsAfterTheParent) {
     speak(device);
     speak(device);
     device.waitUntil([&] { return finished(device); }, "the end");
-    EXPECT_EQ(device.timesHeard(prompt(22)), 1);
-    EXPECT_EQ(device.timesHeard(prompt(30)), 1);
-    EXPECT_EQ(device.timesHeard(prompt(32)), 0);
+    EXPECT_EQ(device.timesHeard(promptClip(22)), 1);
+    EXPECT_EQ(device.timesHeard(promptClip(30)), 1);
+    EXPECT_EQ(device.timesHeard(promptClip(32)), 0);
     device.waitUntil([&] { return endBoardShown(device); }, "the score board");
     // Won by the child: 90 against 40, shown as 90 over one sentence.
     EXPECT_TRUE(device.findLabel("90 分"));
-    device.tap(device.find("spokenGame_endX2.png"));
+    device.tap(device.find(kResultsClose));
     device.wait(1.5);
-    EXPECT_TRUE(device.find("end_tivok2_*.png"));
-    EXPECT_TRUE(device.find("end_tivok3_*.png"));
+    EXPECT_TRUE(device.find(poseFrame(2, "*")));
+    EXPECT_TRUE(device.find(poseFrame(3, "*")));
 }
 
 TEST(SpokenDuelGame, ASecondDuelInTheProcessStartsFromNothing) {
@@ -265,9 +264,9 @@ TEST(SpokenDuelGame, ASecondDuelInTheProcessStartsFromNothing) {
         speak(device);
         speak(device);
         device.waitUntil([&] { return endBoardShown(device); }, "the score board");
-        device.tap(device.find("spokenGame_endX2.png"));
+        device.tap(device.find(kResultsClose));
         device.wait(1.5);
-        device.tap(device.find("spokenGame_fx1.png"));
+        device.tap(device.find(kShare));
         passParentGate(device);
         entry::finishedTheGameEngine();
         device.wait(0.5);
@@ -287,13 +286,15 @@ TEST(SpokenDuelGame, LateAndRepeatedAnswersAreDropped) {
     entry::nativeRecordAudioFinished(kDuel);
     entry::nativePlayAudioFinished(kDuel, 1);
     device.wait(1);
-    EXPECT_EQ(device.timesLogged("*doubleHaveVoice"), 0);
+    EXPECT_EQ(device.timesHeard(kScoreShows), 0) << "no score is shown";
     speak(device);
-    device.waitUntil([&] { return device.timesLogged("*doubleHaveVoice") == 1; }, "the child's score");
+    const auto* duel = device.first<game::SG_gameLayerBase>();
+    device.waitUntil([&] { return duel->childTotal() == 90; }, "the child's score");
     // Repeated: it must not take the parent's turn or end the duel.
     entry::nativePlayAudioFinished(kDuel, 1);
     device.wait(1);
-    EXPECT_EQ(device.timesLogged("*doubleHaveVoice"), 1);
+    EXPECT_EQ(device.timesHeard(kScoreShows), 1);
+    EXPECT_EQ(duel->parentTotal(), 0);
     EXPECT_FALSE(finished(device));
     speak(device);
     device.waitUntil([&] { return finished(device); }, "the end");
@@ -309,16 +310,18 @@ TEST(SpokenDuelGame, TheSpeakerReplaysTheTeacherButNotDuringATake) {
     startDuel(device);
     device.waitUntil([&] { return microphone(device) != nullptr; }, "the child's microphone");
     device.wait(4);
-    const int before = device.timesHeard("duel_1.mp3");
-    device.tap(device.find("spokenGame_laba1.png"));
-    EXPECT_EQ(device.timesHeard("duel_1.mp3"), before + 1);
+    // The teacher reading issue 2's one sentence.
+    constexpr const char* kTeacher = "duel_1.mp3";
+    const int before = device.timesHeard(kTeacher);
+    device.tap(device.find(kSpeaker));
+    EXPECT_EQ(device.timesHeard(kTeacher), before + 1);
     // The microphone waits for the replay to end.
     device.tap(microphone(device));
     EXPECT_EQ(takesBegun(device), 0);
     device.wait(3);
     speak(device);
-    device.tap(device.find("spokenGame_laba1.png"));
-    EXPECT_EQ(device.timesHeard("duel_1.mp3"), before + 1);
+    device.tap(device.find(kSpeaker));
+    EXPECT_EQ(device.timesHeard(kTeacher), before + 1);
 }
 
 TEST(SpokenDuelGame, AnIssueWithoutPlayableSentencesPutsUpNothing) {
@@ -346,7 +349,8 @@ TEST(SpokenDuelGame, OnThePhoneOnlyTheBarOfTheIdleSideTurnsGreySlowly) {
     startDuel(device);
     std::vector<Progress*> scoreBars;
     for (const auto& each : device.all<Progress>()) {
-        if (matches("*spokenGame_jifen2.png", each->sprite()->frameName())) scoreBars.push_back(each.get());
+        if (matches(fmt::format("*{}", kScoreFilling), each->sprite()->frameName()))
+            scoreBars.push_back(each.get());
     }
     ASSERT_THAT(scoreBars, SizeIs(2));
     Progress* greyed = nullptr;
@@ -384,7 +388,8 @@ TEST(SpokenDuelGame, TheDeviceSkinPlaysToItsEndWithTheAnswersRoutedToIt) {
     for (int take = 0; take < 12; ++take) speak(device);
     device.waitUntil([&] { return finished(device); }, "the end");
     // No photo heads: the stars fly to the corner, and the bars still grow.
-    EXPECT_FALSE(device.find("spokenGame_tivok_tou*.png"));
+    EXPECT_FALSE(device.find(kParentHeadFrame));
+    EXPECT_FALSE(device.find(kChildHeadFrame));
     device.waitUntil([&] { return endBoardShown(device); }, "the score board");
     device.shot("device-end");
 }
@@ -456,7 +461,7 @@ TEST(SpokenDuelGate, ClosingReArmsTheEndButSendsNothing) {
     // The podium's buttons take taps again.
     Sprite* share = nullptr;
     for (const auto& sprite : device.all<Sprite>()) {
-        if (matches("spokenGame_fx1.png", sprite->frameName())) share = sprite.get();
+        if (matches(kShare, sprite->frameName())) share = sprite.get();
     }
     ASSERT_TRUE(share);
     // The podium is still transparent, since no board was closed, but its buttons answer: the share button

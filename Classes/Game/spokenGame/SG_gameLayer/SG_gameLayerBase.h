@@ -44,13 +44,29 @@ protected:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch&) override { allowTouch_ = true; }
-    void onBackKey() override { spoken::leaveToHost(); }
+    void onBackKey() override { spokenGame::leaveToHost(); }
 
 private:
-    spoken::Fit fit() const;
+    spokenGame::Fit fit() const;
     bool phone() const { return skin_ == Skin::Phone; }
+    bool device() const { return skin_ == Skin::Device; }
     void readSentences();
+    void preload();
+    // The screen, from the back to the front.
     void initSprite();
+    void addBackdrop();
+    void addScoreBar(int side);
+    void addHead(int side);
+    void addVersus();
+    void addBoard();
+    void addCard();
+    void addBoardFaces();
+    void addMicrophone();
+    void addStars();
+    void addMascotAndBack();
+    void addEnd();
+    // Where the bars' parts stand, in percent of a bar's height.
+    float barY() const { return phone() ? 30 : 50; }
     void showLabel();
     void showQuestion();
     void openBiaozhun();
