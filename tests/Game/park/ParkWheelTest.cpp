@@ -1,5 +1,6 @@
 #include "Game/park/ParkVisit.h"
 #include "Game/park/parkGameBaseLayer.h"
+#include "Game/park/wheel/ParkWheelFiles.h"
 #include "Game/park/wheel/selectLayer.h"
 #include "app/Catalogue.h"
 #include "app/GameApplication.h"
@@ -9,6 +10,8 @@
 
 namespace test {
 namespace {
+
+using namespace game::wheel;
 
 selectLayer* wheel() {
     return selectLayer::live();
@@ -89,7 +92,7 @@ void play(Device& device) {
     selectLayer* hub = wheel();
     if (!hub) return device.back();
     if (hub->prompt() && hub->prompt()->isShowing()) {
-        if (Sprite* close = device.find("Z-guanbiniu.png")) device.tap(close);
+        if (Sprite* close = device.find(kPromptClose)) device.tap(close);
         return;
     }
     if (hub->isTouchAllowed()) device.tap(hub->backButton());
@@ -118,10 +121,10 @@ TEST_P(ParkWheel, OpensWithTheTitleAndFlagsAndTurnsByDrag) {
     EXPECT_NEAR(device.now(), 5.5, 0.2) << "the legs drop at 5.2 s, in 0.3 s";
     device.shot("1-start");
 
-    EXPECT_EQ(device.timesHeard("park_bg.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("park_leyuanqizi.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("park_jubanzi.mp3"), 4);
-    EXPECT_EQ(device.timesHeard("park_jiaoluo.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kMusic), 1);
+    EXPECT_EQ(device.timesHeard(kTitleSound), 1);
+    EXPECT_EQ(device.timesHeard(kHandsSound), 4);
+    EXPECT_EQ(device.timesHeard(kLegsSound), 1);
     EXPECT_THAT(device.host().calls("sendMSG_AVOSCLOUD_VIEWPAGESTART"), ElementsAre("乐园"));
     EXPECT_EQ(frontNumber(), 2) << "the sea chests are in front";
     EXPECT_EQ(wheel()->frontBackdrop()->gameNumber(), 2);
@@ -161,17 +164,17 @@ TEST_P(ParkWheel, OpensWithTheTitleAndFlagsAndTurnsByDrag) {
     EXPECT_EQ(wheel()->frontBackdrop()->gameNumber(), 1);
     EXPECT_EQ(wheel()->tint(), (Colour{92, 24, 163}));
     EXPECT_EQ(app().parkGameNumber, 1);
-    EXPECT_EQ(device.timesHeard("park_duosuo.mp3"), 1) << "its legs drop out";
+    EXPECT_EQ(device.timesHeard(kShakeSound), 1) << "its legs drop out";
 
     // A drag of an eighth of the window steps; one of less springs back, silently when short.
     for (auto [points, steps, sound] :
          {std::tuple{length / 8 - 1, false, true}, {40.0f, false, false}, {length / 8, true, false}}) {
         SCOPED_TRACE(points);
-        const int before = frontNumber(), springs = device.timesHeard("park_gunback.mp3");
+        const int before = frontNumber(), springs = device.timesHeard(kSpringSound);
         drag(device, points);
         waitUntilSettled(device);
         EXPECT_EQ(frontNumber() != before, steps);
-        EXPECT_EQ(device.timesHeard("park_gunback.mp3") - springs, sound ? 1 : 0);
+        EXPECT_EQ(device.timesHeard(kSpringSound) - springs, sound ? 1 : 0);
     }
     EXPECT_EQ(frontNumber(), 2) << "the last drag went back to the left card";
     EXPECT_THAT(device.host().calls("sendMSG_downloadParkRes"), IsEmpty()) << "a drag is never a tap";
@@ -247,7 +250,7 @@ TEST_P(ParkWheel, DownloadsTheFrontGameAndThenOpensIt) {
     EXPECT_FALSE(wheel()->isTouchAllowed());
     EXPECT_FALSE(app().parkSelectShown);
     device.waitUntil(StandInGame::isOn, "the monster hunt", 1);
-    EXPECT_EQ(device.timesHeard("park_ingame.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kEnterSound), 1);
     if (GetParam().tablet) {
         EXPECT_THAT(device.host().calls("sendMSG_addMySearChpath"), ElementsAre("1"));
     } else {
@@ -296,9 +299,9 @@ TEST_P(ParkWheel, ComesBackFromAGameAsItWasLeft) {
     EXPECT_EQ(frontNumber(), 2);
     EXPECT_EQ(ParkVisit::current().tuNumbers1, order);
     EXPECT_EQ(wheel()->titleSprite()->anchor(), Vec2(0.5f, 1));
-    EXPECT_EQ(device.timesHeard("park_leyuanqizi.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kTitleSound), 1);
     EXPECT_FALSE(wheel()->backdropLayer()->children().empty());
-    for (const auto& cloud : device.findAll("yun*.png")) EXPECT_FALSE(cloud->isIdle()) << "the clouds drift";
+    for (const auto& cloud : device.findAll(kAnyCloud)) EXPECT_FALSE(cloud->isIdle()) << "the clouds drift";
     EXPECT_EQ(device.timesLogged("!不存在 不存在 不存在"), 5) << "the cards take the labels made before";
     EXPECT_EQ(wheel()->frontCard()->titleLabel()->text(), "海底抓宝箱");
     EXPECT_LT(wheel()->frontCard()->titleLabel()->scale(), 1);
@@ -341,8 +344,8 @@ TEST_P(ParkWheel, AsksAboutTheNetworkBeforeADownload) {
         const char* button;
         bool downloads;
     };
-    for (const Case& each : {Case{0, "知道了", false}, Case{0, "Z-guanbiniu.png", false},
-                             Case{1, "Z-guanbiniu.png", false}, Case{1, "确定", true}}) {
+    for (const Case& each : {Case{0, "知道了", false}, Case{0, kPromptClose, false},
+                             Case{1, kPromptClose, false}, Case{1, "确定", true}}) {
         SCOPED_TRACE(fmt::format("network {}, {}", each.network, each.button));
         park.network = each.network;
         tapFront(device);
@@ -360,8 +363,8 @@ TEST_P(ParkWheel, AsksAboutTheNetworkBeforeADownload) {
         device.tap(wheel()->backButton());
         EXPECT_EQ(device.host().leaveRequests(), 0);
 
-        const std::string button = each.button;
-        device.tap(button.ends_with(".png") ? Spot(device.find(button)) : Spot(device.findLabel(button)));
+        const std::string_view button = each.button;
+        device.tap(button == kPromptClose ? Spot(device.find(button)) : Spot(device.findLabel(button)));
         EXPECT_FALSE(prompt.isShowing());
         EXPECT_TRUE(wheel()->isTouchAllowed());
         EXPECT_EQ(wheel()->frontCard()->isDownloading(), each.downloads);
@@ -425,7 +428,7 @@ TEST_P(ParkWheel, BackLeavesThePark) {
         byKey ? device.back() : device.tap(wheel()->backButton());
         EXPECT_EQ(device.host().leaveRequests(), 1);
         EXPECT_THAT(device.host().calls("sendMSG_AVOSCLOUD_VIEWPAGEEND"), ElementsAre("乐园"));
-        EXPECT_EQ(device.timesHeard("pubclick2.mp3"), 1);
+        EXPECT_EQ(device.timesHeard(kBackSound), 1);
         EXPECT_FALSE(app().parkSelectShown);
         device.back();
         device.tap(wheel()->backButton());
@@ -460,7 +463,7 @@ TEST(ParkVisit, SavesAndRestoresTheWheelsOrderWithoutItemsThatHaveGone) {
 bool groundAt(Vec2 point) {
     const fanSpriteBase& front = *wheel()->frontBackdrop();
     const auto row = std::ranges::find(fanSpriteBase::rows(), front.letter(), &fanSpriteBase::Data::letter);
-    const auto ground = Sprite::fromFile(row->picture);
+    const auto ground = Sprite::fromFile(kFiles.picture(row->picture));
     ground->setAnchor(front.anchor());
     ground->setPosition(front.position());
     ground->setRotation(front.rotation());
@@ -486,7 +489,7 @@ TEST_P(ParkSky, TheBackdropsLeaveTheTitleAndTheCloudsInSight) {
             const Vec2 foot{title.x + along * title.width, title.y + 2};
             EXPECT_EQ(pixelOf(backdrops, backdrops.parent()->toLocal(foot)).alpha, 0) << along;
         }
-        std::vector<Ref<Sprite>> clouds = device.findAll("yun*.png");
+        std::vector<Ref<Sprite>> clouds = device.findAll(kAnyCloud);
         std::erase_if(clouds, [](const auto& cloud) { return cloud->y() < windowSize().height * 0.7f; });
         EXPECT_THAT(clouds, SizeIs(2));
         for (const auto& cloud : clouds) EXPECT_FALSE(groundAt(cloud->worldBounds().centre())) << cloud->y();
@@ -524,8 +527,10 @@ TEST(ParkCardLabels, AreFittedIntoTheirBoxesButNeverEnlarged) {
 
 TEST(ParkWheelWithoutPictures, StillOpensAndCanBeLeft) {
     Device device(kTablet);
-    device.hideFiles("res/rotate/b_1.png");
-    device.hideFiles("res/rotate/kuang_lian.png");
+    const auto& backdrops = fanSpriteBase::rows();
+    device.hideFiles(
+        kFiles.picture(std::ranges::find(backdrops, 'b', &fanSpriteBase::Data::letter)->picture));
+    device.hideFiles(kFiles.picture(kFace));
     startPark(device);
     EXPECT_EQ(wheel()->backdrops().size(), 2);
     turn(device, true);

@@ -10,8 +10,8 @@ namespace game {
 class fanSpriteBase : public Sprite, public ParkWheelItem {
 public:
     struct Decoration {
-        const char* picture;
-        Vec2 at;  // in the backdrop picture's own space
+        const char* picture;  // in the wheel's folder
+        Vec2 at;              // in the backdrop picture's own space
         float scale = 1;
         int z = 1;
         float rotation = 0;
@@ -20,7 +20,7 @@ public:
         char letter;
         int number;  // the park game of the card with the same letter
         Colour colour;
-        const char* picture;
+        const char* picture;  // in the wheel's folder
         std::vector<Decoration> tablet;
         std::vector<Decoration> phone;
     };

@@ -20,7 +20,7 @@ public:
     selectBaseLayer() : ColourLayer({248, 209, 11}) {}
 
     // An instant action that plays an effect once.
-    static Action toPlayParkEffect(const char* path);
+    static Action toPlayParkEffect(std::string path);
     static void toPlayEffect(const std::string& path);
 };
 
@@ -141,6 +141,9 @@ private:
     tuLayerBase* card(int index) const;
     fanSpriteBase* backdrop(int index) const;
     Colour colourOf(int backdropIndex) const;
+
+    static constexpr float kBackdropStep = 32.4f;  // degrees between backdrops
+    static constexpr float kCardStep = 13;         // and between cards
 
     bool phone_;
     const Layout& layout_;

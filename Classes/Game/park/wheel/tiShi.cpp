@@ -1,10 +1,13 @@
 #include "Game/park/wheel/tiShi.h"
 
+#include "Game/park/wheel/ParkWheelFiles.h"
 #include "Game/park/wheel/selectLayer.h"
 #include "bridge/VXInterface.h"
 
 namespace game {
 namespace {
+
+using namespace wheel;
 
 constexpr const char* kFont = "FZCuYuan-M03S";
 constexpr Colour kRed{255, 0, 0};
@@ -16,7 +19,7 @@ Ref<MenuItem> textButton(const char* text, std::function<void()> pressed) {
         button->add(Label::create(text, kFont, 60), {.at = {254, y}});
         return button;
     };
-    return make<MenuItem>(look("huangniu_new1.png", 64), look("huangniu_new2.png", 59), std::move(pressed));
+    return make<MenuItem>(look(kPromptButton[0], 64), look(kPromptButton[1], 59), std::move(pressed));
 }
 
 }  // namespace
@@ -30,11 +33,11 @@ bool tiShi::init() {
     if (phone_) debugLog("tiShi_phone::init");
     window_ = windowSize();
     dim_ = add(make<ColourLayer>(Colour{0, 0, 0, 0}), {.z = 0});
-    panel_ = add(Sprite::fromFile("tixing_bg2.png"),
+    panel_ = add(Sprite::fromFile(kPromptPanel),
                  {.at = window_.centre(), .z = 1, .scale = 0, .rotation = phone_ ? -90.0f : 0.0f});
     panelSize_ = panel_->size();
 
-    const auto close = MenuItem::fromFiles("Z-guanbiniu.png", "Z-guanbiniu.png", [this] { chaHao(); });
+    const auto close = MenuItem::fromFiles(kPromptClose, kPromptClose, [this] { chaHao(); });
     panel_->add(make<Menu>(std::vector{close}), {.at = {0, 0}, .z = 3});
     close->setPosition({483, 390});
     close->setScale(0.5f);

@@ -1,10 +1,13 @@
 #include "Game/park/wheel/tuLayerBase.h"
 
+#include "Game/park/wheel/ParkWheelFiles.h"
 #include "app/Catalogue.h"
 #include "bridge/VXInterface.h"
 
 namespace game {
 namespace {
+
+using namespace wheel;
 
 constexpr const char* kFont = "FZCuYuan-M03S";
 constexpr float kFontSize = 100;
@@ -16,16 +19,12 @@ const std::string kPolling = "download progress";
 
 const std::vector<tuLayerBase::Data>& tuLayerBase::rows() {
     static const std::vector<Data> all = {
-        {'a', 1, "res/rotate/a_tu.png", "外星打怪物", "根据指令，打中相应的外星怪物",
+        {'a', 1, "a_tu.png", "外星打怪物", "根据指令，打中相应的外星怪物",
          "训练重点：反应力、手眼协调、快速记忆"},
-        {'b', 2, "res/rotate/b_tu.png", "海底抓宝箱", "听指令，帮小狮子找到正确的宝箱",
-         "训练重点：反应力、快速记忆"},
-        {'c', 3, "res/rotate/c_tu.png", "公交车排序", "观察物品出现的规律，选出正确答案",
-         "训练重点：规律排序"},
-        {'d', 4, "res/rotate/d_tu.png", "建造金字塔", "听指令，选择正确的金字塔砖块",
-         "训练重点：反应力、快速记忆"},
-        {'f', 6, "res/rotate/f_tu.png", "开心游乐场", "根据指令，选择正确的盒子给小猴",
-         "训练重点：反应力、快速记忆"},
+        {'b', 2, "b_tu.png", "海底抓宝箱", "听指令，帮小狮子找到正确的宝箱", "训练重点：反应力、快速记忆"},
+        {'c', 3, "c_tu.png", "公交车排序", "观察物品出现的规律，选出正确答案", "训练重点：规律排序"},
+        {'d', 4, "d_tu.png", "建造金字塔", "听指令，选择正确的金字塔砖块", "训练重点：反应力、快速记忆"},
+        {'f', 6, "f_tu.png", "开心游乐场", "根据指令，选择正确的盒子给小猴", "训练重点：反应力、快速记忆"},
     };
     return all;
 }
@@ -57,23 +56,24 @@ bool tuLayerBase::init() {
     toCentralLen();
     if (phone_) debugLog("tuLayerBase_phone::initFun {}", data_.number);
 
-    face_ = add(Sprite::fromFile("res/rotate/kuang_lian.png"),
+    face_ = add(Sprite::fromFile(kFiles.picture(kFace)),
                 {.at = {width() / 2, faceDistance_ + height() / 2}, .scale = baseScale_});
     const Size face = face_->size();
     const Vec2 centre = face_->middle();
     hands_ = face_->add(
-        Sprite::fromFile("res/rotate/kuang_shou.png"),
+        Sprite::fromFile(kFiles.picture(kHands)),
         {.at = {face.width / 2, (phone_ ? 0.71f : 0.77f) * face.height}, .z = -2, .anchor = {0.5f, 0.4f}});
-    legs_ = face_->add(Sprite::fromFile("res/rotate/kuang_tui.png"),
+    legs_ = face_->add(Sprite::fromFile(kFiles.picture(kLegs)),
                        {.at = {face.width / 2, 0.42f * face.height}, .z = -2, .anchor = {0.5f, 0.8f}});
-    picture_ = face_->add(Sprite::fromFile(data_.picture), {.at = centre, .z = -1, .scale = 0.95f});
-    mask_ = face_->add(Sprite::fromFile("parkMengBan.png"), {.at = centre, .z = -1});
+    picture_ =
+        face_->add(Sprite::fromFile(kFiles.picture(data_.picture)), {.at = centre, .z = -1, .scale = 0.95f});
+    mask_ = face_->add(Sprite::fromFile(kVeil), {.at = centre, .z = -1});
 
-    ringBase_ = mask_->add(Sprite::fromFile("chengQuan.png"), {.at = {372.6f, 55}, .z = 1, .scale = 0.7f});
-    ringHolder_ = ringBase_->add(Sprite::fromFile("heiQuan2.png"), {.at = {50, 50}, .scale = 0});
-    icon_ = ringBase_->add(Sprite::fromFile("xiazai.png"), {.at = {50, 56}, .scale = 0.8f, .hidden = true});
-    ring_ = ringHolder_->add(make<Progress>(Sprite::fromFile("heiQuan.png"), Progress::Shape::Radial),
-                             {.at = {50, 50}});
+    ringBase_ = mask_->add(Sprite::fromFile(kRingBase), {.at = {372.6f, 55}, .z = 1, .scale = 0.7f});
+    ringHolder_ = ringBase_->add(Sprite::fromFile(kRingHolder), {.at = {50, 50}, .scale = 0});
+    icon_ = ringBase_->add(Sprite::fromFile(kDownloadIcon), {.at = {50, 56}, .scale = 0.8f, .hidden = true});
+    ring_ =
+        ringHolder_->add(make<Progress>(Sprite::fromFile(kRing), Progress::Shape::Radial), {.at = {50, 50}});
     ring_->setPercent(100);
     ring_->setScaleX(-1);
 

@@ -14,8 +14,8 @@ class tuLayerBase : public Node, public ParkWheelItem {
 public:
     struct Data {
         char letter;
-        int number;  // the park game
-        const char* picture;
+        int number;           // the park game
+        const char* picture;  // in the wheel's folder
         const char* title;
         const char* description;
         const char* focus;
