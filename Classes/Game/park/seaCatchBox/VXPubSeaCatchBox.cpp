@@ -173,7 +173,14 @@ void VXPubSeaCatchBox::chooseFruit() {
     const std::string target = candidates_[rng::drawBelow(int(candidates_.size()))];
     debugLog("targetFruit = {}", target);
     submarine_->setAudioName(target);
+    dealChests(target);
+    std::erase(candidates_, target);
+    askFor(target);
+}
 
+// The target and the other words in chests of different looks: in stage 1 a chest's look and word are drawn
+// apart, later together.
+void VXPubSeaCatchBox::dealChests(const std::string& target) {
     std::vector<std::string> words = getRadomFruit(stage_, target);
     std::vector<int> styles{0, 1, 2};
     for (int slot = 0; slot <= stage_ && !words.empty(); ++slot) {
@@ -189,19 +196,25 @@ void VXPubSeaCatchBox::chooseFruit() {
             styles.erase(styles.begin() + drawn);
             words.erase(words.begin() + drawn);
         }
-        const auto chest = VXSeaBoxSprite::CreateSpriteWithFrameName(kClosedChests[style]);
-        chest->setOpenImageName(kOpenChests[style]);
-        chest->setFruitOn(getObjImgBy(word));
-        chest->setfruitImage(word);
-        chest->setWordImage(getWordImgBy(word));
-        chest->setwordboard(getWordBoardImgBy(word));
-        chest->setTargetFruitName(target);
-        chest->setAudioName(target);
-        chests_.push_back(add(chest, {.at = fit(kSlots[slot]), .z = 4}));
-        playBoxIn(*chest);
+        addChest(slot, style, word, target);
     }
-    std::erase(candidates_, target);
+}
 
+void VXPubSeaCatchBox::addChest(int slot, int style, const std::string& word, const std::string& target) {
+    const auto chest = VXSeaBoxSprite::CreateSpriteWithFrameName(kClosedChests[style]);
+    chest->setOpenImageName(kOpenChests[style]);
+    chest->setFruitOn(getObjImgBy(word));
+    chest->setfruitImage(word);
+    chest->setWordImage(getWordImgBy(word));
+    chest->setwordboard(getWordBoardImgBy(word));
+    chest->setTargetFruitName(target);
+    chest->setAudioName(target);
+    chests_.push_back(add(chest, {.at = fit(kSlots[slot]), .z = 4}));
+    playBoxIn(*chest);
+}
+
+// The question's prompt once the chests are in; in stage 1 the word is heard with the bubble as well.
+void VXPubSeaCatchBox::askFor(const std::string& target) {
     if (stage_ == 1) {
         run(sequence(wait(0.7f), call([this, target] {
                          showMyTipBubble(target);

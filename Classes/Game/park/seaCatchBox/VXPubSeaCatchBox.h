@@ -39,6 +39,9 @@ private:
     // A question, in its order.
     void rebuildCandidates();
     void chooseFruit();
+    void dealChests(const std::string& target);
+    void addChest(int slot, int style, const std::string& word, const std::string& target);
+    void askFor(const std::string& target);
     std::vector<std::string> getRadomFruit(int count, const std::string& target) const;
     void playBoxIn(VXSeaBoxSprite& chest);
     void audioScaleAction() { pulseSpeaker(1.1f, 0.4f, 0.5f); }
