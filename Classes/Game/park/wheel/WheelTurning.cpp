@@ -11,6 +11,26 @@ using namespace wheel;
 constexpr float kSilentSpring = 50;
 const std::string kLegsTimer = "legs out";
 
+// A ring turns by one place. Towards the right card its first item leaves for the front of the spares, and
+// the spares' last comes in at its end, a step beyond the ring's new last item; towards the left the mirror.
+template <class T, class Leave, class Come>
+void passAlong(std::vector<Ref<T>>& ring, std::vector<Ref<T>>& spares, bool towardsRight, float step,
+               Leave leave, Come come) {
+    if (!ring.empty()) {
+        const Ref<T> leaving = towardsRight ? ring.front() : ring.back();
+        spares.insert(towardsRight ? spares.begin() : spares.end(), leaving);
+        leave(*leaving);
+        ring.erase(towardsRight ? ring.begin() : ring.end() - 1);
+    }
+    if (spares.empty()) return;
+    const Ref<T> coming = towardsRight ? spares.back() : spares.front();
+    spares.erase(towardsRight ? spares.end() - 1 : spares.begin());
+    const T* beside = ring.empty() ? nullptr : (towardsRight ? ring.back() : ring.front()).get();
+    coming->setRotation(beside ? beside->rotation() + (towardsRight ? step : -step) : 0);
+    come(coming);
+    ring.insert(towardsRight ? ring.end() : ring.begin(), coming);
+}
+
 }  // namespace
 
 bool selectLayer::onTouchBegan(const Touch& touch) {
@@ -125,67 +145,15 @@ void selectLayer::step(bool towardsRight, float drag) {
                  })));
 }
 
-// After a step to the right card: the leftmost backdrop and card leave the wheel for the spares, and the
-// spares' last comes in on the right, beside the wheel's new rightmost.
-void selectLayer::zuoHuaHuiShou() {
-    if (!backdrops_.empty()) {
-        const Ref<fanSpriteBase> leaving = backdrops_.front();
-        spareBackdrops_.insert(spareBackdrops_.begin(), leaving);
-        leaving->removeFromParent();
-        backdrops_.erase(backdrops_.begin());
-    }
-    if (!spareBackdrops_.empty()) {
-        const Ref<fanSpriteBase> coming = spareBackdrops_.back();
-        spareBackdrops_.pop_back();
-        coming->setRotation(backdrops_.empty() ? 0 : backdrops_.back()->rotation() + kBackdropStep);
-        fanLayer_->add(coming);
-        backdrops_.push_back(coming);
-    }
-    if (!cards_.empty()) {
-        const Ref<tuLayerBase> leaving = cards_.front();
-        spareCards_.insert(spareCards_.begin(), leaving);
-        leaving->setVisible(false);
-        cards_.erase(cards_.begin());
-    }
-    if (!spareCards_.empty()) {
-        const Ref<tuLayerBase> coming = spareCards_.back();
-        spareCards_.pop_back();
-        coming->setRotation(cards_.empty() ? 0 : cards_.back()->rotation() + kCardStep);
-        coming->setVisible(true);
-        cards_.push_back(coming);
-    }
-    saveOrder();
-    legsOut_ = false;
-}
-
-// The mirror, after a step to the left card.
-void selectLayer::youHuaHuiShou() {
-    if (!backdrops_.empty()) {
-        const Ref<fanSpriteBase> leaving = backdrops_.back();
-        spareBackdrops_.push_back(leaving);
-        leaving->removeFromParent();
-        backdrops_.pop_back();
-    }
-    if (!spareBackdrops_.empty()) {
-        const Ref<fanSpriteBase> coming = spareBackdrops_.front();
-        spareBackdrops_.erase(spareBackdrops_.begin());
-        coming->setRotation(backdrops_.empty() ? 0 : backdrops_.front()->rotation() - kBackdropStep);
-        fanLayer_->add(coming);
-        backdrops_.insert(backdrops_.begin(), coming);
-    }
-    if (!cards_.empty()) {
-        const Ref<tuLayerBase> leaving = cards_.back();
-        spareCards_.push_back(leaving);
-        leaving->setVisible(false);
-        cards_.pop_back();
-    }
-    if (!spareCards_.empty()) {
-        const Ref<tuLayerBase> coming = spareCards_.front();
-        spareCards_.erase(spareCards_.begin());
-        coming->setRotation(cards_.empty() ? 0 : cards_.front()->rotation() - kCardStep);
-        coming->setVisible(true);
-        cards_.insert(cards_.begin(), coming);
-    }
+// Leaving backdrops are taken off the wheel, leaving cards hidden on it.
+void selectLayer::turnRings(bool towardsRight) {
+    passAlong(
+        backdrops_, spareBackdrops_, towardsRight, kBackdropStep,
+        [](Node& leaving) { leaving.removeFromParent(); },
+        [this](const Ref<fanSpriteBase>& coming) { fanLayer_->add(coming); });
+    passAlong(
+        cards_, spareCards_, towardsRight, kCardStep, [](Node& leaving) { leaving.setVisible(false); },
+        [](const Ref<tuLayerBase>& coming) { coming->setVisible(true); });
     saveOrder();
     legsOut_ = false;
 }

@@ -167,18 +167,15 @@ void selectLayer::createDingLayer() {
     top_->setSize({w_, h_});
     const Size window{w_, h_};
     const float turned = layout_.turned;
-    leftFlag_ =
-        top_->add(Sprite::fromFile(kFiles.picture(kLeftFlag)), {.at = layout_.leftFlag.from.in(window),
-                                                                .z = layout_.flagZ,
-                                                                .scale = layout_.flagScale,
-                                                                .anchor = layout_.leftFlag.anchor,
-                                                                .rotation = turned});
-    rightFlag_ =
-        top_->add(Sprite::fromFile(kFiles.picture(kRightFlag)), {.at = layout_.rightFlag.from.in(window),
-                                                                 .z = layout_.flagZ,
-                                                                 .scale = layout_.flagScale,
-                                                                 .anchor = layout_.rightFlag.anchor,
-                                                                 .rotation = turned});
+    const auto flag = [&](const char* picture, const Flag& where) {
+        return top_->add(Sprite::fromFile(kFiles.picture(picture)), {.at = where.from.in(window),
+                                                                     .z = layout_.flagZ,
+                                                                     .scale = layout_.flagScale,
+                                                                     .anchor = where.anchor,
+                                                                     .rotation = turned});
+    };
+    leftFlag_ = flag(kLeftFlag, layout_.leftFlag);
+    rightFlag_ = flag(kRightFlag, layout_.rightFlag);
     title_ = top_->add(Sprite::fromFile(kFiles.picture(kTitle)),
                        {.at = layout_.title.in(window), .z = 2, .scale = 0, .rotation = turned});
     if (phone_) {

@@ -131,8 +131,10 @@ private:
     void endMoveFunc();
     void springBack(float drag);
     void step(bool towardsRight, float drag);
-    void zuoHuaHuiShou();
-    void youHuaHuiShou();
+    // The rings after a step to the right card, or to the left.
+    void zuoHuaHuiShou() { turnRings(true); }
+    void youHuaHuiShou() { turnRings(false); }
+    void turnRings(bool towardsRight);
     void shou_tui_action();
     void shou_tui_action(float);
     void gotoGame();
