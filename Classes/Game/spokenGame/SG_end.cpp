@@ -207,54 +207,68 @@ bool SG_endBase::onTouchBegan(const Touch& touch) {
 }
 
 void SG_endBase::onTouchEnded(const Touch& touch) {
-    const Vec2 end = touch.position;
-    const auto hit = [&](const Ref<Sprite>& button) {
-        return hits(button, touchStart_) && hits(button, end);
-    };
-    const bool podium = buttonsActive_ && !boardActive_;
-    const bool board = boardActive_ && !buttonsActive_;
-    if (podium && hits(close_, touchStart_) && !hits(close_, end)) {
+    if (buttonsActive_ && !boardActive_) return podiumTouchEnded(touch.position);
+    if (boardActive_ && !buttonsActive_) boardTouchEnded(touch.position);
+}
+
+bool SG_endBase::tapped(const Sprite* button, Vec2 end) const {
+    return hits(button, touchStart_) && hits(button, end);
+}
+
+bool SG_endBase::slidOff(const Sprite* button, Vec2 end) const {
+    return hits(button, touchStart_) && !hits(button, end);
+}
+
+void SG_endBase::podiumTouchEnded(Vec2 end) {
+    if (slidOff(close_, end)) {
         close_->setFile(kFiles.picture(kLeave));
-    } else if (podium && hit(close_)) {
+    } else if (tapped(close_, end)) {
         buttonsActive_ = false;
         JNItools::callJavaPaseKeyBack();
-    } else if (podium && hits(share_, touchStart_) && !hits(share_, end)) {
+    } else if (slidOff(share_, end)) {
         share_->setFile(kFiles.picture(kShare));
-    } else if (podium && hit(share_)) {
+    } else if (tapped(share_, end)) {
         // The gate sends the share and gives the buttons back.
         buttonsActive_ = false;
         add(ShareParentDoor::create(0, father_ ? father_->childTotal() : 0,
                                     father_ ? father_->parentTotal() : 0, {}, {}),
             {.z = ParentGateBase::kOverScreen});
         kFiles.play(kStart);
-    } else if (podium && hit(boardButton_)) {
+    } else if (tapped(boardButton_, end)) {
         buttonsActive_ = false;
         group_->setOpacity(0);
         kFiles.play(kStart);
         board_->run(fadeIn(0.2f));
         boardActive_ = true;
-    } else if (board && hit(boardClose_)) {
+    }
+}
+
+void SG_endBase::boardTouchEnded(Vec2 end) {
+    if (tapped(boardClose_, end)) {
         boardActive_ = false;
         audio::stopAllEffects();
         board_->setOpacity(0);
         group_->run(fadeIn(0.2f));
-        if (firstClose_ == 1) {
-            firstClose_ = 2;
-            kFiles.play(kPodiumShows);
-            Sprite& winner = parentWins() ? *parent_ : *child_;
-            Sprite& other = parentWins() ? *child_ : *parent_;
-            winner.run(sequence(wait(0.2f), eased(ease::elasticOut(), scaleTo(0.5f, 1))));
-            other.run(sequence(wait(0.7f), eased(ease::elasticOut(), scaleTo(0.5f, 1))), 7);
-        }
+        if (firstClose_ == 1) raisePlayers();
         buttonsActive_ = true;
-    } else if (board && hits(link_, touchStart_) && !hits(link_, end)) {
+    } else if (slidOff(link_, end)) {
         link_->setFile(kFiles.picture(kLessons));
-    } else if (board && hit(link_)) {
+    } else if (tapped(link_, end)) {
         audio::stopAllEffects();
         link_->setFile(kFiles.picture(kLessons));
         host().AVOSCloud_ViewEvent("ads_speaking");
         host().openLessonBrowser();
     }
+}
+
+// The first time the board closes, the players stand up on the podium: the winner first.
+void SG_endBase::raisePlayers() {
+    firstClose_ = 2;
+    kFiles.play(kPodiumShows);
+    Sprite& winner = parentWins() ? *parent_ : *child_;
+    Sprite& other = parentWins() ? *child_ : *parent_;
+    winner.run(sequence(wait(0.2f), eased(ease::elasticOut(), scaleTo(0.5f, 1))));
+    other.run(sequence(wait(0.7f), eased(ease::elasticOut(), scaleTo(0.5f, 1))), 7);
 }
 
 }  // namespace game

@@ -52,6 +52,12 @@ private:
     void addHeads();
     void addBoard();
     void pOrCAction(Sprite& sprite, int pose);
+    // Whether a touch began on the button and ended on it, or slid off it.
+    bool tapped(const Sprite* button, Vec2 end) const;
+    bool slidOff(const Sprite* button, Vec2 end) const;
+    void podiumTouchEnded(Vec2 end);
+    void boardTouchEnded(Vec2 end);
+    void raisePlayers();
     bool parentWins() const;
 
     const Layout& layout_;
