@@ -15,6 +15,19 @@ float signedArea(const std::vector<b2Vec2>& points) {
     return twice / 2;
 }
 
+b2FixtureDef definitionOf(const Value& entry) {
+    b2FixtureDef definition;
+    definition.density = entry["density"].toFloat();
+    definition.friction = entry["friction"].toFloat();
+    definition.restitution = entry["restitution"].toFloat();
+    definition.isSensor = entry["isSensor"].toBool();
+    definition.filter.categoryBits = uint16(entry["filter_categoryBits"].toInt());
+    definition.filter.maskBits = uint16(entry["filter_maskBits"].toInt());
+    definition.filter.groupIndex = int16(entry["filter_groupIndex"].toInt());
+    definition.userData.pointer = uintptr_t(entry["userdataCbValue"].toInt());
+    return definition;
+}
+
 }  // namespace
 
 bool GB2ShapeCache::addShapesWithFile(const std::string& file) {
@@ -36,51 +49,51 @@ bool GB2ShapeCache::read(const std::string& file, float polygonFactor) {
     const Value& bodies = content["bodies"];
     for (int i = 0; i < bodies.size(); ++i) {
         const std::string& name = bodies.keys()[i];
-        const Value& body = bodies.at(i);
-        Shape shape;
-        if (body.contains("anchorpoint")) shape.anchor = body["anchorpoint"].toPoint();
-        for (const Value& entry : body["fixtures"]) {
-            Fixture fixture;
-            b2FixtureDef& definition = fixture.definition;
-            definition.density = entry["density"].toFloat();
-            definition.friction = entry["friction"].toFloat();
-            definition.restitution = entry["restitution"].toFloat();
-            definition.isSensor = entry["isSensor"].toBool();
-            definition.filter.categoryBits = uint16(entry["filter_categoryBits"].toInt());
-            definition.filter.maskBits = uint16(entry["filter_maskBits"].toInt());
-            definition.filter.groupIndex = int16(entry["filter_groupIndex"].toInt());
-            definition.userData.pointer = uintptr_t(entry["userdataCbValue"].toInt());
-            if (entry["fixture_type"].text() == "CIRCLE") {
-                const Value& circle = entry["circle"];
-                fixture.radius = circle["radius"].toFloat() / pointsPerMetre;
-                const Vec2 centre = circle["position"].toPoint() / pointsPerMetre;
-                fixture.centre = {centre.x, centre.y};
-                if (fixture.radius <= 0) {
-                    debugLog("{}: the shape {} has a circle without a radius", file, name);
-                    continue;
-                }
-                shape.fixtures.push_back(fixture);
-                continue;
-            }
-            for (const Value& polygon : entry["polygons"]) {
-                Fixture part = fixture;
-                for (const Value& point : polygon) {
-                    const Vec2 metres = point.toPoint() / pointsPerMetre * polygonFactor;
-                    part.polygon.push_back({metres.x, metres.y});
-                }
-                const int count = int(part.polygon.size());
-                if (count < 3 || count > b2_maxPolygonVertices ||
-                    std::abs(signedArea(part.polygon)) < kLeastArea) {
-                    debugLog("{}: the shape {} has a polygon that cannot be built ({} points)", file, name,
-                             count);
-                    continue;
-                }
-                shape.fixtures.push_back(std::move(part));
-            }
-        }
-        shapes_.insert_or_assign(name, std::move(shape));
+        shapes_.insert_or_assign(name, shapeOf(bodies.at(i), {file, name, pointsPerMetre, polygonFactor}));
     }
     return true;
+}
+
+GB2ShapeCache::Shape GB2ShapeCache::shapeOf(const Value& body, const Reading& reading) {
+    Shape shape;
+    if (body.contains("anchorpoint")) shape.anchor = body["anchorpoint"].toPoint();
+    for (const Value& entry : body["fixtures"]) {
+        const Fixture fixture{.definition = definitionOf(entry)};
+        if (entry["fixture_type"].text() == "CIRCLE") {
+            addCircle(shape, fixture, entry["circle"], reading);
+        } else {
+            addPolygons(shape, fixture, entry["polygons"], reading);
+        }
+    }
+    return shape;
+}
+
+void GB2ShapeCache::addCircle(Shape& shape, Fixture fixture, const Value& circle, const Reading& reading) {
+    fixture.radius = circle["radius"].toFloat() / reading.pointsPerMetre;
+    const Vec2 centre = circle["position"].toPoint() / reading.pointsPerMetre;
+    fixture.centre = {centre.x, centre.y};
+    if (fixture.radius <= 0) {
+        return debugLog("{}: the shape {} has a circle without a radius", reading.file, reading.shape);
+    }
+    shape.fixtures.push_back(fixture);
+}
+
+void GB2ShapeCache::addPolygons(Shape& shape, const Fixture& fixture, const Value& polygons,
+                                const Reading& reading) {
+    for (const Value& polygon : polygons) {
+        Fixture part = fixture;
+        for (const Value& point : polygon) {
+            const Vec2 metres = point.toPoint() / reading.pointsPerMetre * reading.polygonFactor;
+            part.polygon.push_back({metres.x, metres.y});
+        }
+        const int count = int(part.polygon.size());
+        if (count < 3 || count > b2_maxPolygonVertices || std::abs(signedArea(part.polygon)) < kLeastArea) {
+            debugLog("{}: the shape {} has a polygon that cannot be built ({} points)", reading.file,
+                     reading.shape, count);
+            continue;
+        }
+        shape.fixtures.push_back(std::move(part));
+    }
 }
 
 bool GB2ShapeCache::addFixturesToBody(b2Body& body, const std::string& name) const {

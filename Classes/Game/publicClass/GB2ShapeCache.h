@@ -40,7 +40,19 @@ private:
         std::vector<Fixture> fixtures;
     };
 
+    // What the fixtures of one shape are read with, and named by in the log.
+    struct Reading {
+        const std::string& file;
+        const std::string& shape;
+        float pointsPerMetre;
+        float polygonFactor;
+    };
+
     bool read(const std::string& file, float polygonFactor);
+    static Shape shapeOf(const Value& body, const Reading& reading);
+    static void addCircle(Shape& shape, Fixture fixture, const Value& circle, const Reading& reading);
+    static void addPolygons(Shape& shape, const Fixture& fixture, const Value& polygons,
+                            const Reading& reading);
 
     std::map<std::string, Shape, std::less<>> shapes_;
 };
