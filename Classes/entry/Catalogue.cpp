@@ -49,56 +49,69 @@ Catalogue::Story storyAnswersOf(auto current) {
             toCurrent(current, &StoryBookLayer::shareMakeStoryFinishedCallBack)};
 }
 
+// The host's answers to the speaking games.
+void fileSpeakingAnswers(std::vector<Catalogue::Recorder>& recorders) {
+    recorders.push_back(recorderOf(RecordType::Words, VXM_SpeechLayer::shareSpeechScene));
+    recorders.push_back(recorderOf(RecordType::UnscoredWords, VXM_NOSpeechLayer::shareSpeechScene));
+    recorders.push_back(recorderOf(RecordType::Sentences, VXM_SaySentenceScene::shareSenterceScene));
+    recorders.push_back(
+        recorderOf(RecordType::UnscoredSentences, VXM_NOSaySentenceScene::shareSenterceScene));
+    // The scored practice shares its type with the spoken duel; both hear its answers.
+    recorders.push_back(practiceRecorderOf(RecordType::Duel, VXM_DoubleItemScene::_shareDoublefItemScece));
+    recorders.push_back(
+        practiceRecorderOf(RecordType::Duel, VXM_DoubleIphoneLayer::_shareDoubleIphoneItemScece));
+    recorders.push_back(
+        practiceRecorderOf(RecordType::UnscoredDoubleTablet, VXM_NODoubleItemScene::_shareDoublefItemScece));
+    recorders.push_back(practiceRecorderOf(RecordType::UnscoredDoublePhone,
+                                           VXM_NODoubleIphoneLayer::_shareDoubleIphoneItemScece));
+}
+
+void fileTestAnswers(std::vector<Catalogue::Recorder>& recorders) {
+    recorders.push_back({RecordType::TestWords,
+                         {},
+                         ReadWordsLayer::nativeRecordFinished,
+                         ReadWordsLayer::nativePlayRecordAudioFinished});
+    recorders.push_back({RecordType::TestSentences,
+                         {},
+                         ReadSentenceLayer::nativeRecordFinished,
+                         ReadSentenceLayer::nativePlayRecordAudioFinished});
+}
+
+// The spoken duel. Its answers go to the device skin while that is up, else to the layer of the device.
+void recordFinishedInDuel() {
+    if (SG_gameLayerPadForKestu::live())
+        SG_gameLayerPadForKestu::nativeRecordFinished();
+    else if (host().isPadDevice())
+        SG_gameLayerPad::nativeRecordFinished();
+    else
+        SG_gameLayerPhone::nativeRecordFinished();
+}
+
+void playedBackInDuel(int value) {
+    if (SG_gameLayerPadForKestu::live())
+        SG_gameLayerPadForKestu::nativePlayRecordAudioFinished(value);
+    else if (host().isPadDevice())
+        SG_gameLayerPad::nativePlayRecordAudioFinished(value);
+    else
+        SG_gameLayerPhone::nativePlayRecordAudioFinished(value);
+}
+
+void fileStoryAnswers(Catalogue& games) {
+    using Overlay = VX_StoryLoadingLayer;
+    games.story.tablet = storyAnswersOf(VX_BookRecordScene_Ipad::shareStoryRecordScene);
+    games.story.phone = storyAnswersOf(VX_BookRecordScene_Iphone::shareStoryRecordScene);
+    games.storyUploaded = toCurrent(Overlay::shareStoryLoadingLayer, &Overlay::recordRecoreUploadSuccessed);
+    games.storyUploadFailed = toCurrent(Overlay::shareStoryLoadingLayer, &Overlay::recordRecoreUploadFailed);
+}
+
 }  // namespace
 
 void fillCatalogue() {
     Catalogue& games = catalogue();
     fileGames(games);
-
-    // The host's answers to the speaking games.
-    games.recorders.push_back(recorderOf(RecordType::Words, VXM_SpeechLayer::shareSpeechScene));
-    games.recorders.push_back(recorderOf(RecordType::UnscoredWords, VXM_NOSpeechLayer::shareSpeechScene));
-    games.recorders.push_back(recorderOf(RecordType::Sentences, VXM_SaySentenceScene::shareSenterceScene));
-    games.recorders.push_back(
-        recorderOf(RecordType::UnscoredSentences, VXM_NOSaySentenceScene::shareSenterceScene));
-    // The scored practice shares its type with the spoken duel; both hear its answers.
-    games.recorders.push_back(
-        practiceRecorderOf(RecordType::Duel, VXM_DoubleItemScene::_shareDoublefItemScece));
-    games.recorders.push_back(
-        practiceRecorderOf(RecordType::Duel, VXM_DoubleIphoneLayer::_shareDoubleIphoneItemScece));
-    games.recorders.push_back(
-        practiceRecorderOf(RecordType::UnscoredDoubleTablet, VXM_NODoubleItemScene::_shareDoublefItemScece));
-    games.recorders.push_back(practiceRecorderOf(RecordType::UnscoredDoublePhone,
-                                                 VXM_NODoubleIphoneLayer::_shareDoubleIphoneItemScece));
-
-    // The unit test.
-    games.recorders.push_back({RecordType::TestWords,
-                               {},
-                               ReadWordsLayer::nativeRecordFinished,
-                               ReadWordsLayer::nativePlayRecordAudioFinished});
-    games.recorders.push_back({RecordType::TestSentences,
-                               {},
-                               ReadSentenceLayer::nativeRecordFinished,
-                               ReadSentenceLayer::nativePlayRecordAudioFinished});
-
-    // The spoken duel. Its answers go to the device skin while that is up, else to the layer of the device.
-    games.recorders.push_back({RecordType::Duel, [] {},
-                               [] {
-                                   if (SG_gameLayerPadForKestu::live())
-                                       SG_gameLayerPadForKestu::nativeRecordFinished();
-                                   else if (host().isPadDevice())
-                                       SG_gameLayerPad::nativeRecordFinished();
-                                   else
-                                       SG_gameLayerPhone::nativeRecordFinished();
-                               },
-                               [](int value) {
-                                   if (SG_gameLayerPadForKestu::live())
-                                       SG_gameLayerPadForKestu::nativePlayRecordAudioFinished(value);
-                                   else if (host().isPadDevice())
-                                       SG_gameLayerPad::nativePlayRecordAudioFinished(value);
-                                   else
-                                       SG_gameLayerPhone::nativePlayRecordAudioFinished(value);
-                               }});
+    fileSpeakingAnswers(games.recorders);
+    fileTestAnswers(games.recorders);
+    games.recorders.push_back({RecordType::Duel, [] {}, recordFinishedInDuel, playedBackInDuel});
 
     // The game park. A failed download reaches the wheel that is on screen, if any.
     const auto downloadFailed = [](int game) {
@@ -106,13 +119,7 @@ void fillCatalogue() {
     };
     games.parkDownloadFailed = {downloadFailed, downloadFailed};
 
-    // The story book.
-    using Overlay = VX_StoryLoadingLayer;
-    games.story.tablet = storyAnswersOf(VX_BookRecordScene_Ipad::shareStoryRecordScene);
-    games.story.phone = storyAnswersOf(VX_BookRecordScene_Iphone::shareStoryRecordScene);
-    games.storyUploaded = toCurrent(Overlay::shareStoryLoadingLayer, &Overlay::recordRecoreUploadSuccessed);
-    games.storyUploadFailed = toCurrent(Overlay::shareStoryLoadingLayer, &Overlay::recordRecoreUploadFailed);
-
+    fileStoryAnswers(games);
     // The gift game's camera.
     games.photoTaken = toCurrent(VXCIVUI_QDToy::shareGiftLayer, &VXCIVUI_QDToy::takeGiftEndPic);
     games.photoCancelled = toCurrent(VXCIVUI_QDToy::shareGiftLayer, &VXCIVUI_QDToy::removeGiftPhotoView);
