@@ -39,9 +39,7 @@ struct Catalogue {
     Opener spelling;
     Opener unitTest;
     std::map<std::pair<int, int>, Opener> unitGames;  // by level and unit
-    // What the loading screen reads for a unit game before it opens it.
-    std::map<std::pair<int, int>, Slot<void()>> unitGameData;
-    std::map<int, Opener> listeningGames;  // by their numbers in the selection tables
+    std::map<int, Opener> listeningGames;             // by their numbers in the selection tables
     std::map<int, Opener> sentenceGames;
     Slot<Ref<Scene>(int, int, const std::string& title, int, int kind)> speaking;
     // The child-and-parent speaking practice, scored and not, that the speaking entry hands over to.

@@ -87,8 +87,6 @@ void VXLoadingLayer::dispatch() {
 }
 
 void VXLoadingLayer::selectSceneGameStyle() const {
-    const auto& data = catalogue().unitGameData;
-    if (const auto load = data.find({level_, unit_}); load != data.end()) load->second();
     openGame(catalogue().unitGames, {level_, unit_});
 }
 

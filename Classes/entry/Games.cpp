@@ -96,15 +96,10 @@ GameRow chosenGame(std::string name, std::map<int, Opener> Catalogue::*table, in
             [=](Catalogue& games) { (games.*table)[number] = game; }};
 }
 
-// Opened as the loading screen opens it, with the data it reads first.
-GameRow unitGame(std::string name, int level, int unit, Opener game, std::function<void()> data = {}) {
-    const auto open = [=] {
-        if (data) data();
-        return game();
-    };
-    return {{std::move(name), open, level, unit, StepKind::UnitGame}, [=](Catalogue& games) {
+// Opened as the loading screen opens it.
+GameRow unitGame(std::string name, int level, int unit, Opener game) {
+    return {{std::move(name), game, level, unit, StepKind::UnitGame}, [=](Catalogue& games) {
                 games.unitGames[{level, unit}] = game;
-                if (data) games.unitGameData[{level, unit}] = data;
             }};
 }
 
@@ -190,7 +185,7 @@ std::vector<GameRow> unitGameRows() {
         unitGame("build-a-clock", 2, 5, VXCIIUV_JQMakeClockLayer::scene),
 
         // Level 3.
-        unitGame("family-photo", 3, 1, VXCIIIUI_QelFamily::scene, h45_QNGame::LoadGameData),
+        unitGame("family-photo", 3, 1, VXCIIIUI_QelFamily::scene),
         unitGame("monster-face", 3, 2, VXCIIIUII_QelMonster::scene),
         unitGame("vehicle-repair", 3, 3, VXCIIIUIII_QDFixVehicle::scene),
         unitGame("snack-shop", 3, 4, VXCIIIUIV_JQlitterFoodLayer::scene),

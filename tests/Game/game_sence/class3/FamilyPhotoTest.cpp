@@ -1,5 +1,5 @@
 #include "Game/game_sence/class3/unit1/QelFamilyFiles.h"
-#include "Game/game_sence/class3/unit1/h45_QNGame.h"
+#include "Game/game_sence/class3/unit1/VXCIIIUI_QelFamily.h"
 #include "common/PersonalApi.h"
 #include "support/Player.h"
 
@@ -8,7 +8,15 @@ namespace {
 
 using game::h45_QNGame;
 using game::h45_QNRole;
+using game::VXCIIIUI_QelFamily;
 using namespace game::qelFamily;
+
+// Who the game on the screen has chosen.
+const h45_QNGame& family(const Device& device) {
+    const auto* game = device.first<VXCIIIUI_QelFamily>();
+    if (!game) throw std::runtime_error("the family photo is not on the screen");
+    return game->family();
+}
 
 // The figure of a member, by the frames of its waiting animation.
 Sprite* figureOf(Device& device, const std::string& id) {
@@ -20,10 +28,10 @@ Sprite* figureOf(Device& device, const std::string& id) {
 
 // The member in the box who belongs on the first empty place, or another who does not.
 Sprite* boxFigure(Device& device, bool rightOne) {
-    const auto& ids =
-        rightOne ? h45_QNGame::m_CurGradeScreenLackRolesID : h45_QNGame::m_CurGradeBoxExceptLackRolesID;
+    const h45_QNGame& chosen = family(device);
+    const auto& ids = rightOne ? chosen.m_CurGradeScreenLackRolesID : chosen.m_CurGradeBoxExceptLackRolesID;
     for (const std::string& id : ids) {
-        const h45_QNRole* role = h45_QNGame::role(id);
+        const h45_QNRole* role = chosen.role(id);
         if (role && role->m_State == h45_QNRole::kInBox && !role->m_IsMoving)
             if (Sprite* figure = figureOf(device, id)) return figure;
     }
@@ -32,7 +40,7 @@ Sprite* boxFigure(Device& device, bool rightOne) {
 
 // Hidden while another member sits there: dropped on that place, the member sends the other back to the box.
 Sprite* markOf(Device& device, const std::string& id) {
-    const Vec2 place = game::centred(h45_QNGame::role(id)->m_PhotoPos);
+    const Vec2 place = game::centred(family(device).role(id)->m_PhotoPos);
     for (const auto& mark : device.all<Sprite>())
         if (mark->frameName().ends_with(kEmptyPlace) && distance(mark->position(), place) < 1)
             return mark.get();
@@ -53,9 +61,11 @@ bool ropeGuided(Device& device) {
 
 // Presses OK when it is up, takes a missing member to its place, or pulls the rope.
 void play(Device& device) {
+    if (!device.first<VXCIIIUI_QelFamily>()) return;
     if (Sprite* ok = device.find(kOkUp)) return device.tap(ok);
-    for (const std::string& id : h45_QNGame::m_CurGradeScreenLackRolesID) {
-        const h45_QNRole* role = h45_QNGame::role(id);
+    const h45_QNGame& chosen = family(device);
+    for (const std::string& id : chosen.m_CurGradeScreenLackRolesID) {
+        const h45_QNRole* role = chosen.role(id);
         Sprite* mark = markOf(device, id);
         Sprite* figure = figureOf(device, id);
         if (!mark || !figure || role->m_State != h45_QNRole::kInBox || role->m_IsMoving) continue;
@@ -95,8 +105,8 @@ TEST_P(FamilyPhoto, FourGradesOfMissingMembersEndInOneReport) {
     device.waitToHear(kPyramid, 2);
     device.waitToHear(kWho, 60);
     device.wait(4);
-    ASSERT_EQ(h45_QNGame::m_CurGrade, 1);
-    const std::string missing = h45_QNGame::m_CurGradeScreenLackRolesID.at(0);
+    ASSERT_EQ(family(device).m_CurGrade, 1);
+    const std::string missing = family(device).m_CurGradeScreenLackRolesID.at(0);
     Sprite* mark = markOf(device, missing);
     ASSERT_TRUE(mark);
     device.shot("1-who-is-missing");
@@ -142,7 +152,7 @@ TEST_P(FamilyPhoto, FourGradesOfMissingMembersEndInOneReport) {
 
     kPlayer.playToEnd(device);
     device.shot("5-end");
-    EXPECT_EQ(h45_QNGame::m_CurGrade, 4);
+    EXPECT_EQ(family(device).m_CurGrade, 4);
     EXPECT_EQ(device.timesHeard(kAnother), 4);
     EXPECT_EQ(device.timesHeard(kWho), 4);
     EXPECT_THAT(device.reports(), ElementsAre("3 1 3 0 0 0"));
@@ -156,9 +166,9 @@ TEST_P(FamilyPhoto, FourGradesOfMissingMembersEndInOneReport) {
 TEST(FamilyPhotoChecks, OnlyThePlacesStillWrongAreCheckedAgain) {
     Device device(kPhone);
     device.startStep(3, 1, StepKind::UnitGame);
-    kPlayer.playUntil(device, [&] { return h45_QNGame::m_CurGrade == 2 && device.timesHeard(kWho) == 2; });
+    kPlayer.playUntil(device, [&] { return family(device).m_CurGrade == 2 && device.timesHeard(kWho) == 2; });
     device.wait(4);
-    const auto lacking = h45_QNGame::m_CurGradeScreenLackRolesID;
+    const auto lacking = family(device).m_CurGradeScreenLackRolesID;
     ASSERT_EQ(lacking.size(), 2u);
     const Vec2 firstAt = Spot(markOf(device, lacking[0])), secondAt = Spot(markOf(device, lacking[1]));
     const auto lenses = std::ranges::count_if(device.all<Sprite>(), [](const Ref<Sprite>& sprite) {
@@ -263,18 +273,19 @@ TEST(FamilyPhotoData, ItemDataKeepsFirstRecordsAndReadsOddFields) {
     device.startStep(3, 1, StepKind::UnitGame);
     device.waitToHear(kLook);
 
-    const h45_QNRole* cousin = h45_QNGame::role("cousin ");
+    const h45_QNGame& read = family(device);
+    const h45_QNRole* cousin = read.role("cousin ");
     ASSERT_TRUE(cousin) << "spaces are kept";
-    EXPECT_FALSE(h45_QNGame::role("cousin"));
+    EXPECT_FALSE(read.role("cousin"));
     EXPECT_EQ(cousin->m_SoundWord2, "NULL");
     EXPECT_EQ(cousin->m_SoundWord, "");
     EXPECT_EQ(cousin->m_RoleType, 0);
-    EXPECT_EQ(h45_QNGame::role("father")->m_Img, "father.png");
-    EXPECT_EQ(std::ranges::count(h45_QNGame::m_RolesID, "father"), 1) << "a repeated id is not drawn twice";
-    EXPECT_EQ(h45_QNGame::playTime("cousin.mp3"), 1.0f);
-    EXPECT_EQ(h45_QNGame::playTime("father.mp3"), 1.0f);
-    EXPECT_EQ(h45_QNGame::playTime("nobody.mp3"), 0.0f);
-    EXPECT_EQ(h45_QNGame::grade(1)->m_ScreenAllRoleCount, 4);
+    EXPECT_EQ(read.role("father")->m_Img, "father.png");
+    EXPECT_EQ(std::ranges::count(read.m_RolesID, "father"), 1) << "a repeated id is not drawn twice";
+    EXPECT_EQ(read.playTime("cousin.mp3"), 1.0f);
+    EXPECT_EQ(read.playTime("father.mp3"), 1.0f);
+    EXPECT_EQ(read.playTime("nobody.mp3"), 0.0f);
+    EXPECT_EQ(read.grade(1)->m_ScreenAllRoleCount, 4);
 }
 
 // Who stands where, who is missing and who is in the box, grade by grade.
@@ -282,26 +293,28 @@ TEST(FamilyPhotoData, GradesChooseTheirMembersAndPlaces) {
     Device device;
     device.startStep(3, 1, StepKind::UnitGame);
     device.waitToHear(kLook);
-    ASSERT_EQ(h45_QNGame::m_CurGrade, 0);
-    const auto& photo = h45_QNGame::m_CurGradeAllPhotoRolesID;
-    ASSERT_EQ(photo.size(), 7u);
-    EXPECT_EQ(photo.back(), h45_QNGame::kMe);
-    EXPECT_EQ(h45_QNGame::role(h45_QNGame::kMe)->m_PhotoPos, Vec2(1423, 520))
-        << "the right end of the bottom row";
+    const h45_QNGame& shown = family(device);
+    ASSERT_EQ(shown.m_CurGrade, 0);
+    ASSERT_EQ(shown.m_CurGradeAllPhotoRolesID.size(), 7u);
+    EXPECT_EQ(shown.m_CurGradeAllPhotoRolesID.back(), h45_QNGame::kMe);
+    EXPECT_EQ(shown.role(h45_QNGame::kMe)->m_PhotoPos, Vec2(1423, 520)) << "the right end of the bottom row";
 
+    h45_QNGame data;
+    data.LoadGameData();
+    const auto& photo = data.m_CurGradeAllPhotoRolesID;
     for (int grade = 1; grade <= 4; ++grade) {
-        ASSERT_TRUE(h45_QNGame::ResetCurGradeData(grade));
-        const game::h45_QNGrade& record = *h45_QNGame::grade(grade);
+        ASSERT_TRUE(data.ResetCurGradeData(grade));
+        const game::h45_QNGrade& record = *data.grade(grade);
         EXPECT_EQ(int(photo.size()), record.m_ScreenAllRoleCount);
-        EXPECT_EQ(int(h45_QNGame::m_CurGradeScreenLackRolesID.size()), record.m_ScreenLackRoleCount);
-        EXPECT_EQ(int(h45_QNGame::m_CurGradeBoxRoleID.size()), record.m_BoxRoleCount);
+        EXPECT_EQ(int(data.m_CurGradeScreenLackRolesID.size()), record.m_ScreenLackRoleCount);
+        EXPECT_EQ(int(data.m_CurGradeBoxRoleID.size()), record.m_BoxRoleCount);
         EXPECT_THAT(photo, Not(Contains(h45_QNGame::kMe)));
-        const auto& box = h45_QNGame::m_CurGradeBoxRoleID;
-        EXPECT_TRUE(std::equal(h45_QNGame::m_CurGradeScreenLackRolesID.rbegin(),
-                               h45_QNGame::m_CurGradeScreenLackRolesID.rend(), box.rbegin()))
+        const auto& box = data.m_CurGradeBoxRoleID;
+        EXPECT_TRUE(std::equal(data.m_CurGradeScreenLackRolesID.rbegin(),
+                               data.m_CurGradeScreenLackRolesID.rend(), box.rbegin()))
             << "the missing come last";
-        for (const std::string& id : h45_QNGame::m_RolesID) {
-            const int state = h45_QNGame::role(id)->m_State;
+        for (const std::string& id : data.m_RolesID) {
+            const int state = data.role(id)->m_State;
             if (std::ranges::count(box, id))
                 EXPECT_EQ(state, h45_QNRole::kInBox) << id;
             else if (std::ranges::count(photo, id))
@@ -310,22 +323,22 @@ TEST(FamilyPhotoData, GradesChooseTheirMembersAndPlaces) {
                 EXPECT_EQ(state, h45_QNRole::kOutOfPlay) << id;
         }
     }
-    ASSERT_TRUE(h45_QNGame::ResetCurGradeData(1));
-    EXPECT_EQ(h45_QNGame::role(photo[0])->m_PhotoPos, Vec2(823, 825));
-    EXPECT_EQ(h45_QNGame::role(photo[3])->m_PhotoPos, Vec2(1223, 520));
+    ASSERT_TRUE(data.ResetCurGradeData(1));
+    EXPECT_EQ(data.role(photo[0])->m_PhotoPos, Vec2(823, 825));
+    EXPECT_EQ(data.role(photo[3])->m_PhotoPos, Vec2(1223, 520));
 
     // A grade past the last record takes the last one; one below every record chooses nothing.
-    ASSERT_TRUE(h45_QNGame::ResetCurGradeData(9));
-    EXPECT_EQ(h45_QNGame::m_CurGrade, 4);
-    h45_QNGame::m_Grades.erase(0);
-    EXPECT_FALSE(h45_QNGame::ResetCurGradeData(0));
+    ASSERT_TRUE(data.ResetCurGradeData(9));
+    EXPECT_EQ(data.m_CurGrade, 4);
+    data.m_Grades.erase(0);
+    EXPECT_FALSE(data.ResetCurGradeData(0));
     EXPECT_EQ(device.timesLogged("the family game has no grade 0"), 1);
 
     h45_QNGame::Ids one;
     h45_QNGame::RandomGetIDS(one, {"father"}, 3);
-    h45_QNGame::ResetRolesPosition(one);
+    data.ResetRolesPosition(one);
     EXPECT_EQ(one, h45_QNGame::Ids{"father"});
-    EXPECT_EQ(h45_QNGame::role("father")->m_PhotoPos, Vec2(1023, 650));
+    EXPECT_EQ(data.role("father")->m_PhotoPos, Vec2(1023, 650));
     device.back();
 }
 

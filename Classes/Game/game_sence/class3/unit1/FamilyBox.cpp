@@ -14,7 +14,7 @@ void VXCIIIUI_QelFamily::gamePlayerStartProcess() {
     narrator_->setVisible(false);
     removeBubble();
     step_ = Step::Dragging;
-    const auto& box = h45_QNGame::m_CurGradeBoxRoleID;
+    const auto& box = family_.m_CurGradeBoxRoleID;
     const int n = int(box.size());
     const auto boxPicture =
         gameLayer_->add(Sprite::fromFrame(n >= 4 ? kBigBox : kSmallBox),
@@ -22,7 +22,7 @@ void VXCIIIUI_QelFamily::gamePlayerStartProcess() {
     const float w = boxPicture->width();
     boxPicture->setSize({w - 60, boxPicture->height()});
     for (int i = 0; i < n; ++i) {
-        h45_QNRole& role = *h45_QNGame::role(box[i]);
+        h45_QNRole& role = *family_.role(box[i]);
         role.m_BoxPos = {boxPicture->x() - w / 2 + (w - kFigure.width * float(n)) / 2 + kFigure.width / 2 +
                              kFigure.width * float(i),
                          105};

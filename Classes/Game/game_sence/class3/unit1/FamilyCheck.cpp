@@ -40,7 +40,7 @@ void VXCIIIUI_QelFamily::checkRight(Place& place) {
         showBoard(role, item.position());
         sound(role.m_SoundWord2);
         runAfter(5, [this] { sound(kPraises[rng::draw() % 2 == 0 ? 0 : 1]); });
-        runAfter(h45_QNGame::playTime(role.m_SoundWord2), [this, &item, &role, &place] {
+        runAfter(family_.playTime(role.m_SoundWord2), [this, &item, &role, &place] {
             if (board_) board_->removeFromParent();
             board_ = nullptr;
             Node* figure = item.child<Node>(kFigureTag);

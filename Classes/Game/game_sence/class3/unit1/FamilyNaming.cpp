@@ -11,9 +11,9 @@ using namespace qelFamily;
 
 void VXCIIIUI_QelFamily::gameStartAnimation() {
     if (!valInit()) return;
-    const auto& photo = h45_QNGame::m_CurGradeAllPhotoRolesID;
+    const auto& photo = family_.m_CurGradeAllPhotoRolesID;
     for (size_t i = 0; i < photo.size(); ++i) {
-        h45_QNRole& role = *h45_QNGame::role(photo[i]);
+        h45_QNRole& role = *family_.role(photo[i]);
         gameLayer_->add(Sprite::fromFrame(kStool),
                         {.at = centred(role.m_PhotoPos + Vec2{0, 60}), .z = 1, .anchor = {0.5f, 1}});
         if (role.m_ID == h45_QNGame::kMe) continue;
@@ -26,10 +26,9 @@ void VXCIIIUI_QelFamily::gameStartAnimation() {
 
 void VXCIIIUI_QelFamily::loadWait() {
     narrator_->setVisible(true);
-    if (const h45_QNRole* me = h45_QNGame::role(h45_QNGame::kMe))
-        playForever(*narrator_, me->m_AnimationSpeak);
+    if (const h45_QNRole* me = family_.role(h45_QNGame::kMe)) playForever(*narrator_, me->m_AnimationSpeak);
     sound(kLook);
-    runAfter(h45_QNGame::playTime(kLook), [this] { gamePlayerStartProcess_Introduce(0); });
+    runAfter(family_.playTime(kLook), [this] { gamePlayerStartProcess_Introduce(0); });
 }
 
 Ref<Sprite> VXCIIIUI_QelFamily::showBoard(const h45_QNRole& role, Vec2 itemAt) {
@@ -50,7 +49,7 @@ void VXCIIIUI_QelFamily::gamePlayerStartProcess_Introduce(size_t index) {
     const h45_QNRole& role = *roleOf(&item);
     showBoard(role, item.position());
     sound(role.m_SoundWord);
-    const float saying = h45_QNGame::playTime(role.m_SoundWord);
+    const float saying = family_.playTime(role.m_SoundWord);
     runAfter(saying, [this, &role] {
         dialogView({.frameName = role.m_Img, .z = 8, .rightEdge = 1});
         sound(role.m_SoundWord3);
@@ -61,7 +60,7 @@ void VXCIIIUI_QelFamily::gamePlayerStartProcess_Introduce(size_t index) {
 void VXCIIIUI_QelFamily::meWalksToHisPlace() {
     if (board_) board_->removeFromParent();
     board_ = nullptr;
-    const h45_QNRole* me = h45_QNGame::role(h45_QNGame::kMe);
+    const h45_QNRole* me = family_.role(h45_QNGame::kMe);
     const Vec2 place = me ? centred(me->m_PhotoPos) : narratorRight();
     narrator_->stopActions();
     if (me) playForever(*narrator_, me->m_AnimationWait);
@@ -74,11 +73,11 @@ void VXCIIIUI_QelFamily::meWalksToHisPlace() {
 
 void VXCIIIUI_QelFamily::gameStart_RolesEnter(bool rolling) {
     step_ = Step::Entering;
-    const auto& photo = h45_QNGame::m_CurGradeAllPhotoRolesID;
+    const auto& photo = family_.m_CurGradeAllPhotoRolesID;
     const size_t n = photo.size();
     float last = 0;
     for (size_t i = 0; i < n; ++i) {
-        h45_QNRole& role = *h45_QNGame::role(photo[i]);
+        h45_QNRole& role = *family_.role(photo[i]);
         gameLayer_->add(Sprite::fromFrame(kStool),
                         {.at = centred(role.m_PhotoPos + Vec2{0, 60}), .z = 1, .anchor = {0.5f, 1}});
         const bool fromLeft = i < n / 2;
@@ -117,7 +116,7 @@ void VXCIIIUI_QelFamily::introduceLater(size_t index) {
     const h45_QNRole& role = *roleOf(&item);
     showBoard(role, item.position());
     sound(role.m_SoundWord);
-    runAfter(0.8f + h45_QNGame::playTime(role.m_SoundWord), [this, index] { introduceLater(index + 1); });
+    runAfter(0.8f + family_.playTime(role.m_SoundWord), [this, index] { introduceLater(index + 1); });
 }
 
 void VXCIIIUI_QelFamily::gameStart_NeedPhotograph() {
@@ -151,8 +150,8 @@ void VXCIIIUI_QelFamily::startPhoto() {
 }
 
 void VXCIIIUI_QelFamily::gameStart_LackRoles() {
-    for (const std::string& id : h45_QNGame::m_CurGradeScreenLackRolesID) {
-        h45_QNRole* member = h45_QNGame::role(id);
+    for (const std::string& id : family_.m_CurGradeScreenLackRolesID) {
+        h45_QNRole* member = family_.role(id);
         const auto mark = gameLayer_->add(Sprite::fromFrame(kEmptyPlace),
                                           {.at = centred(member->m_PhotoPos), .z = 1, .anchor = {0.5f, 0}});
         places_.push_back({mark, member});

@@ -24,9 +24,10 @@ Action qelFamily::hops(Vec2 from, Vec2 to, const std::function<void()>& eachHop)
 // ---- Set-up and the grades ----
 
 bool VXCIIIUI_QelFamily::init() {
+    family_.LoadGameData();
     if (!TempGameBaseLayer::init()) return false;
     camera_.emplace(unitPicture(kPhotoFrame));
-    for (const auto& [clip, seconds] : h45_QNGame::m_Sound2PlayTime) assets_.sound(kFiles.clip(clip));
+    for (const auto& [clip, seconds] : family_.m_Sound2PlayTime) assets_.sound(kFiles.clip(clip));
     addTivokLogo(*this, 6, 6, false);
     kFiles.sheet(assets_, kFloorSheet);
     setTouchEnabled(true);
@@ -39,11 +40,11 @@ VXCIIIUI_QelFamily::~VXCIIIUI_QelFamily() {
     guider_.reset();
     freeCurGradeResource();
     for (const char* always : kGamePacks) packs().freeAnimations(packFile(always));
-    if (const h45_QNRole* me = h45_QNGame::role(h45_QNGame::kMe))
+    if (const h45_QNRole* me = family_.role(h45_QNGame::kMe))
         for (const std::string* animation :
              {&me->m_AnimationSpeak, &me->m_AnimationAnger, &me->m_AnimationHappy, &me->m_AnimationWait})
             packs().freeAnimations(packFile(*animation));
-    h45_QNGame::Release();
+    family_.Release();
     removeAllChildren();
 }
 
@@ -56,7 +57,7 @@ void VXCIIIUI_QelFamily::composeMenu() {
         assets_.sheet(kFiles.picture(fmt::format("{}.plist", sheet)),
                       kFiles.picture(fmt::format("{}.png", sheet)));
     packs().loadAnimations(packFile(kFlash));
-    if (const h45_QNRole* me = h45_QNGame::role(h45_QNGame::kMe)) {
+    if (const h45_QNRole* me = family_.role(h45_QNGame::kMe)) {
         for (const std::string* animation :
              {&me->m_AnimationSpeak, &me->m_AnimationHappy, &me->m_AnimationWait})
             packs().loadAnimations(packFile(*animation));
@@ -80,7 +81,7 @@ bool VXCIIIUI_QelFamily::valInit() {
     gameLayer_->removeAllChildren();
     freeCurGradeResource();
     forgetGrade();
-    if (!h45_QNGame::ResetCurGradeData(grade_)) return false;
+    if (!family_.ResetCurGradeData(grade_)) return false;
     buildMenus();
     if (grade_ == 0) changeBackground();
     // The game layer was emptied, so the lens is made again every grade.
@@ -155,21 +156,20 @@ void VXCIIIUI_QelFamily::loadPack(const std::string& animation) {
 }
 
 void VXCIIIUI_QelFamily::loadCurGradeResource() {
-    const auto each = [](const h45_QNGame::Ids& ids, auto load) {
+    const auto each = [this](const h45_QNGame::Ids& ids, auto load) {
         for (const std::string& id : ids)
-            if (h45_QNRole* role = h45_QNGame::role(id)) load(*role);
+            if (h45_QNRole* role = family_.role(id)) load(*role);
     };
     if (grade_ == 0) {
-        each(h45_QNGame::m_CurGradeScreenViewRolesID,
-             [&](h45_QNRole& role) { loadPack(role.m_AnimationWait); });
+        each(family_.m_CurGradeScreenViewRolesID, [&](h45_QNRole& role) { loadPack(role.m_AnimationWait); });
         return;
     }
-    each(h45_QNGame::m_CurGradeScreenViewRolesID, [&](h45_QNRole& role) { loadPack(role.m_AnimationWait); });
-    each(h45_QNGame::m_CurGradeBoxExceptLackRolesID, [&](h45_QNRole& role) {
+    each(family_.m_CurGradeScreenViewRolesID, [&](h45_QNRole& role) { loadPack(role.m_AnimationWait); });
+    each(family_.m_CurGradeBoxExceptLackRolesID, [&](h45_QNRole& role) {
         loadPack(role.m_AnimationAnger);
         loadPack(role.m_AnimationWait);
     });
-    each(h45_QNGame::m_CurGradeScreenLackRolesID, [&](h45_QNRole& role) {
+    each(family_.m_CurGradeScreenLackRolesID, [&](h45_QNRole& role) {
         loadPack(role.m_AnimationAnger);
         loadPack(role.m_AnimationWait);
         loadPack(role.m_AnimationHappy);
@@ -178,7 +178,7 @@ void VXCIIIUI_QelFamily::loadCurGradeResource() {
 
 // Role-me's packs stay: the narrator plays them all game long.
 void VXCIIIUI_QelFamily::freeCurGradeResource() {
-    const h45_QNRole* me = h45_QNGame::role(h45_QNGame::kMe);
+    const h45_QNRole* me = family_.role(h45_QNGame::kMe);
     for (const std::string& animation : gradePacks_) {
         const bool mine = me && (animation == me->m_AnimationWait || animation == me->m_AnimationHappy ||
                                  animation == me->m_AnimationSpeak);
@@ -209,13 +209,13 @@ void VXCIIIUI_QelFamily::meSpeak() {
         case Story::NewGrade:
             narratorSays(kAnotherPicture, kAnother, kPullHint);
             step_ = Step::Rope;
-            runAfter(h45_QNGame::playTime(kAnother), [this] { pullDown2(); });
+            runAfter(family_.playTime(kAnother), [this] { pullDown2(); });
             return;
         case Story::Missing:
             photo_->setScale(0.35f);
             photo_->setPosition(p2_);
             narratorSays(kWhoIsMissing, kWho, kDragHint);
-            runAfter(h45_QNGame::playTime(kWho), [this] { gamePlayerStartProcess(); });
+            runAfter(family_.playTime(kWho), [this] { gamePlayerStartProcess(); });
             return;
     }
 }
@@ -223,8 +223,7 @@ void VXCIIIUI_QelFamily::meSpeak() {
 // The narrator speaks in a bubble, and adds a hint 2.5 s later.
 void VXCIIIUI_QelFamily::narratorSays(const char* bubble, const char* line, const char* hint) {
     narrator_->setVisible(true);
-    if (const h45_QNRole* me = h45_QNGame::role(h45_QNGame::kMe))
-        playForever(*narrator_, me->m_AnimationSpeak);
+    if (const h45_QNRole* me = family_.role(h45_QNGame::kMe)) playForever(*narrator_, me->m_AnimationSpeak);
     dialogView({.frameName = bubble, .z = 8});
     sound(line);
     runAfter(2.5f, [this, hint] { sound(hint); });

@@ -16,9 +16,11 @@ namespace game {
 
 class VXCIIIUI_QelFamily : public TempGameBaseLayer, public h45_QNDownMenu::TouchLayer {
 public:
-    // The item data must have been loaded (h45_QNGame::LoadGameData).
     static Ref<Scene> scene() { return sceneOf<VXCIIIUI_QelFamily>(); }
     ~VXCIIIUI_QelFamily() override;
+
+    // The members, and who the current grade has put in the photo, left out of it and offered in the box.
+    const h45_QNGame& family() const { return family_; }
 
     // The menus pass their touches on to these.
     bool onTouchBegan(const Touch& touch) override;
@@ -112,6 +114,7 @@ private:
     // Plays it `times` times, then the callback.
     void playTimes(Node& figure, const std::string& animation, int times, std::function<void()> then);
 
+    h45_QNGame family_;
     std::optional<QNCamera> camera_;
     std::unique_ptr<h45_QNGuiderSystem> guider_;
     h45_QNUtil dragOffset_;

@@ -78,12 +78,12 @@ h45_QNRole* h45_QNGame::role(const std::string& id) {
     return found == m_Roles.end() ? nullptr : found->second.get();
 }
 
-float h45_QNGame::playTime(const std::string& sound) {
+float h45_QNGame::playTime(const std::string& sound) const {
     const auto found = m_Sound2PlayTime.find(sound);
     return found == m_Sound2PlayTime.end() ? 0 : found->second;
 }
 
-const h45_QNGrade* h45_QNGame::grade(int number) {
+const h45_QNGrade* h45_QNGame::grade(int number) const {
     const auto found = m_Grades.find(number);
     return found == m_Grades.end() ? nullptr : found->second.get();
 }

@@ -1,6 +1,6 @@
 // The family photo game's data: its members, the lengths of its sounds and its grades, read from the item
 // data file, and the choice, grade by grade, of who stands in the photo, who is missing and who is offered
-// in the box.
+// in the box. The game holds its own, and loads it on every entry.
 #pragma once
 
 #include "Game/publicClass/h45_XMLParserUtil.h"
@@ -51,35 +51,35 @@ public:
     static constexpr const char* kMe = "role-me";
     static constexpr const char* kItemData = "qel_famliy/itemData.xml";
 
-    static void Init();
-    // Every entry into the game loads everything again.
-    static void LoadGameData();
+    void Init();
+    void LoadGameData();
     // False, with a log line, when the item data has no grade at or below it; nothing is chosen then.
-    static bool ResetCurGradeData(int grade);
+    bool ResetCurGradeData(int grade);
     static void RandomGetIDS(Ids& dst, const Ids& src, int count);
-    static void ResetRolesPosition(const Ids& ids);
-    static void Grade0Set();
-    static void Release();
+    void ResetRolesPosition(const Ids& ids);
+    void Grade0Set();
+    void Release();
 
     // Null for an id that the item data lacks.
-    static h45_QNRole* role(const std::string& id);
+    h45_QNRole* role(const std::string& id);
+    const h45_QNRole* role(const std::string& id) const { return const_cast<h45_QNGame*>(this)->role(id); }
     // 0 for a sound that the item data does not time.
-    static float playTime(const std::string& sound);
-    static const h45_QNGrade* grade(int number);
+    float playTime(const std::string& sound) const;
+    const h45_QNGrade* grade(int number) const;
 
-    static inline std::unique_ptr<h45_XMLParserUtil> m_XMLLoader;
-    static inline std::map<std::string, std::unique_ptr<h45_QNRole>> m_Roles;
-    static inline Ids m_RolesID;
-    static inline std::map<std::string, float> m_Sound2PlayTime;
-    static inline std::map<int, std::unique_ptr<h45_QNGrade>> m_Grades;
+    std::unique_ptr<h45_XMLParserUtil> m_XMLLoader;
+    std::map<std::string, std::unique_ptr<h45_QNRole>> m_Roles;
+    Ids m_RolesID;
+    std::map<std::string, float> m_Sound2PlayTime;
+    std::map<int, std::unique_ptr<h45_QNGrade>> m_Grades;
 
-    static inline int m_CurGrade = 0;
-    static inline Ids m_CurGradeAllPhotoRolesID;
-    static inline Ids m_CurGradeScreenLackRolesID;
-    static inline Ids m_CurGradeScreenViewRolesID;
-    static inline Ids m_CurGradeOtherRolesID;
-    static inline Ids m_CurGradeBoxRoleID;
-    static inline Ids m_CurGradeBoxExceptLackRolesID;
+    int m_CurGrade = 0;
+    Ids m_CurGradeAllPhotoRolesID;
+    Ids m_CurGradeScreenLackRolesID;
+    Ids m_CurGradeScreenViewRolesID;
+    Ids m_CurGradeOtherRolesID;
+    Ids m_CurGradeBoxRoleID;
+    Ids m_CurGradeBoxExceptLackRolesID;
 };
 
 // An integer in [a, b].
