@@ -5,6 +5,9 @@
 #include "bridge/VXInterface.h"
 
 namespace game {
+
+using namespace story;
+
 namespace {
 
 using Overlay = VX_StoryLoadingLayer::Type;
@@ -14,8 +17,7 @@ constexpr int kOverlayTag = 101;
 
 bool StoryBookLayer::init() {
     if (!Layer::init()) return false;
-    assets_.sheet(story::path("storyRecord.plist"));
-    assets_.sheet(story::path("storyRecord_Tivok.plist"));
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     initInterface();
     host().storyRecordDeleteRecordFiles();
     setTouchEnabled(true);
@@ -30,12 +32,11 @@ void StoryBookLayer::onEnter() {
 }
 
 void StoryBookLayer::addTitleBar(Vec2 barAt, float barHeight, Vec2 headingAt, float fontSize) {
-    const auto bar =
-        add(Sprite::fromFile("res/doubleItem/image/speak_doublewhite.png"), {.at = barAt, .z = 8});
+    const auto bar = add(Sprite::fromFile(kPracticeFiles.picture(kTitleBar)), {.at = barAt, .z = 8});
     // Twice its length spans the design; a wider window needs more.
     bar->setScale(std::max(2.0f, windowSize().width / std::max(1.0f, bar->width())), barHeight);
     bar->setTint({249, 201, 33});
-    add(Label::create("读故事", story::kHeadingFont, fontSize, {117, 41, 23}), {.at = headingAt, .z = 40});
+    add(Label::create("读故事", kHeadingFont, fontSize, {117, 41, 23}), {.at = headingAt, .z = 40});
 }
 
 void StoryBookLayer::introduce(Vec2 position, float fullScale, float pause, std::function<void()> over) {
@@ -71,7 +72,7 @@ void StoryBookLayer::finishPictureChange() {
 
 void StoryBookLayer::setSpeakerOn(bool on) {
     speakerOn_ = on;
-    speaker_->setFrame(on ? "s_laba2.png" : "s_laba1.png");
+    speaker_->setFrame(on ? kSpeakerOn : kSpeakerOff);
 }
 
 void StoryBookLayer::playTake() {
@@ -87,8 +88,7 @@ void StoryBookLayer::takeAnswered(bool stored) {
 }
 
 Ref<MenuItem> StoryBookLayer::makeBookItem(MenuItem::Callback storyMakeMethod) {
-    Ref<MenuItem> item =
-        MenuItem::fromFrames("s_makeBook.png", "s_makeBooked.png", std::move(storyMakeMethod));
+    Ref<MenuItem> item = MenuItem::fromFrames(kMakeBook, kMakeBookDown, std::move(storyMakeMethod));
     item->setScale(2);
     return item;
 }
@@ -96,13 +96,13 @@ Ref<MenuItem> StoryBookLayer::makeBookItem(MenuItem::Callback storyMakeMethod) {
 Ref<Menu> StoryBookLayer::makeShareMenu(Vec2 shareAt, MenuItem::Callback share, Vec2 listenAt,
                                         MenuItem::Callback listen) {
     Ref<Menu> menu = make<Menu>();
-    menu->add(MenuItem::fromFrames("s_share.png", "s_shared.png", std::move(share)), {.at = shareAt});
-    menu->add(MenuItem::fromFrames("s_backBtn1.png", "s_backBtn2.png", std::move(listen)), {.at = listenAt});
+    menu->add(MenuItem::fromFrames(kShare, kShareDown, std::move(share)), {.at = shareAt});
+    menu->add(MenuItem::fromFrames(kButton, kButtonDown, std::move(listen)), {.at = listenAt});
     return menu;
 }
 
 bool StoryBookLayer::startMaking() {
-    story::playClick();
+    kFiles.play(kClick);
     making_ = !book_.recordedPages().empty();
     showOverlay(making_ ? Overlay::Making : Overlay::NoRecording);
     if (!making_) return false;
@@ -144,7 +144,7 @@ void StoryBookLayer::shareMakeStoryFinishedCallBack() {
 void StoryBookLayer::backStudyLayer() {
     if (isCovered()) return;
     audio::stopAllEffects();
-    story::playClick();
+    kFiles.play(kClick);
     if (bookMade_) return host().clickBackToAppController();
     stopActions();
     endIntroduction();

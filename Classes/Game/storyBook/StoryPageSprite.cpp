@@ -3,6 +3,9 @@
 #include "Game/storyBook/StoryStyle.h"
 
 namespace game {
+
+using namespace story;
+
 namespace {
 
 constexpr Colour kGrey{105, 105, 105};
@@ -13,21 +16,21 @@ struct Look {
     float recordScale, recordY, englishY, chineseY, pageY;
     Colour text;
 };
-constexpr Look kInactive{"s_grayBoard_phone.png", "s_record_s.png", 0.45f, 88, 104, 70, 158, kGrey};
-constexpr Look kActive{"s_whiteBoard_phone.png", "s_record.png", 0.35f, 140, 160, 126, 210, kBlack};
+constexpr Look kInactive{kCard, kSmallRecord, 0.45f, 88, 104, 70, 158, kGrey};
+constexpr Look kActive{kActiveCard, kRecord, 0.35f, 140, 160, 126, 210, kBlack};
 
 }  // namespace
 
 StoryPageSprite::StoryPageSprite(const std::string& frame) {
     recordButton_ = add(make<Sprite>(), {.z = 1});
-    recordRing_ = add(make<Progress>(Sprite::fromFrame("s_recorded_s.png"), Progress::Shape::Radial),
+    recordRing_ = add(make<Progress>(Sprite::fromFrame(kRecordRing), Progress::Shape::Radial),
                       {.z = 2, .scale = 0.45f});
-    playButton_ = add(Sprite::fromFrame("s_play.png"), {.at = {464, 49}, .z = 1, .scale = 0.5f});
-    english_ = add(Label::create("Where is my turtle?", story::kTextFont, 22), {.z = 2, .anchor = {0, 0.5}});
-    chinese_ = add(Label::create("我的乌龟在哪里？", story::kTextFont, 22), {.z = 2, .anchor = {0, 0.5}});
-    pageGround_ = add(Sprite::fromFrame("s_pageGround.png"), {.z = 1, .scale = 0.6f});
+    playButton_ = add(Sprite::fromFrame(kPlay), {.at = {464, 49}, .z = 1, .scale = 0.5f});
+    english_ = add(Label::create("Where is my turtle?", kTextFont, 22), {.z = 2, .anchor = {0, 0.5}});
+    chinese_ = add(Label::create("我的乌龟在哪里？", kTextFont, 22), {.z = 2, .anchor = {0, 0.5}});
+    pageGround_ = add(Sprite::fromFrame(kPageGround), {.z = 1, .scale = 0.6f});
     pageGround_->setTint({208, 205, 206});
-    pageLabel_ = add(Label::create("1/5", story::kTextFont, 15, kGrey), {.z = 2});
+    pageLabel_ = add(Label::create("1/5", kTextFont, 15, kGrey), {.z = 2});
     setActive(false);
     setFrame(frame);
 }
@@ -72,13 +75,17 @@ void StoryPageSprite::setRecorded() {
     playButton_->runAfter(1, [this] { playButton_->setVisible(active_); });
 }
 
+void StoryPageSprite::setPlayStyle(bool on) {
+    playButton_->setFrame(on ? kPause : kPlay);
+}
+
 void StoryPageSprite::setRecordStyle(bool on) {
     if (!active_) return;
     stopActions();
-    recordButton_->setFrame(on ? "s_recorded.png" : "s_record.png");
+    recordButton_->setFrame(on ? kRecording : kRecord);
     recordRing_->stopActions();
     recordRing_->setPercent(0);
-    if (on) recordRing_->run(progressTo(story::kLongestTake, 100));
+    if (on) recordRing_->run(progressTo(kLongestTake, 100));
 }
 
 }  // namespace game

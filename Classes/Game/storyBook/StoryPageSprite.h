@@ -26,7 +26,7 @@ public:
 
     void setRecorded();
     void setRecordStyle(bool on);
-    void setPlayStyle(bool on) { playButton_->setFrame(on ? "s_pause.png" : "s_play.png"); }
+    void setPlayStyle(bool on);
 
 private:
     void setActive(bool active);

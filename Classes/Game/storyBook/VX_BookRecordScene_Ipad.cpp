@@ -4,14 +4,13 @@
 #include "bridge/VXInterface.h"
 
 namespace game {
+
+using namespace story;
+
 namespace {
 
 constexpr int kCover = StoryBook::kCover;
 constexpr float kFade = 0.1f;
-
-Vec2 fit(float x, float y) {
-    return oldGetFitPosition(x, y, Pin::Auto);
-}
 
 bool isHit(const Node& button, Vec2 point) {
     return button.isVisible() && button.bounds().contains(point);
@@ -26,39 +25,39 @@ Ref<Scene> VX_BookRecordScene_Ipad::scene(int book, const std::string& title) {
 
 void VX_BookRecordScene_Ipad::initInterface() {
     add(make<ColourLayer>(Colour{253, 253, 253, 253}), {.z = -1});
-    add(Menu::of(MenuItem::fromFrames("story_backi1.png", "story_backi2.png", [this] { backStudyLayer(); })),
+    add(Menu::of(MenuItem::fromFrames(kTabletBack[0], kTabletBack[1], [this] { backStudyLayer(); })),
         {.at = fit(85, 1455), .z = 9900});
     addTitleBar(fit(1024, 1482), 186, fit(1024, 1455), 62);
-    add(Label::create(book_.title(), "Arial-BoldMT", 60, story::kGold),
+    add(Label::create(book_.title(), "Arial-BoldMT", 60, kGold),
         {.at = fit(300, 1327.4f), .z = 111, .anchor = {0, 0.5}});
-    add(Sprite::fromFile(story::path("s_bookGround.png")), {.at = fit(1024, 852), .z = 1, .scale = 2});
+    add(Sprite::fromFile(kFiles.picture(kBookGround)), {.at = fit(1024, 852), .z = 1, .scale = 2});
     picture_ = add(make<Sprite>(), {.at = fit(1024, 872.7f), .z = 2, .scale = 1.4f, .opacity = 0});
-    speaker_ = add(Sprite::fromFrame("s_laba2.png"), {.at = fit(1622, 1180), .z = 3, .opacity = 0});
+    speaker_ = add(Sprite::fromFrame(kSpeakerOn), {.at = fit(1622, 1180), .z = 3, .opacity = 0});
     addControls();
     addPageButtons();
 }
 
 void VX_BookRecordScene_Ipad::addControls() {
-    greyBoard_ = add(Sprite::fromFrame("s_grayBoard.png"), {.at = fit(1024, 222), .scale = 2});
-    recordButton_ = add(Sprite::fromFrame("s_record.png"), {.at = fit(1712, 222), .z = 1, .hidden = true});
-    playButton_ = add(Sprite::fromFrame("s_play.png"), {.at = fit(1536.6f, 180.9f), .z = 1, .hidden = true});
-    recordRing_ = add(make<Progress>(Sprite::fromFrame("s_recorded_s.png"), Progress::Shape::Radial),
+    greyBoard_ = add(Sprite::fromFrame(kGreyBoard), {.at = fit(1024, 222), .scale = 2});
+    recordButton_ = add(Sprite::fromFrame(kRecord), {.at = fit(1712, 222), .z = 1, .hidden = true});
+    playButton_ = add(Sprite::fromFrame(kPlay), {.at = fit(1536.6f, 180.9f), .z = 1, .hidden = true});
+    recordRing_ = add(make<Progress>(Sprite::fromFrame(kRecordRing), Progress::Shape::Radial),
                       {.at = recordButton_->position(), .z = 2, .scale = 1.3f});
-    pageGround_ = add(Sprite::fromFrame("s_pageGround.png"),
-                      {.at = fit(1024, 356), .z = 1, .scale = 1.5f, .hidden = true});
+    pageGround_ =
+        add(Sprite::fromFrame(kPageGround), {.at = fit(1024, 356), .z = 1, .scale = 1.5f, .hidden = true});
     pageLabel_ = add(Label::create(book_.pageLabel(page_), "Arial-BoldMT", 40, {233, 231, 232}),
                      {.at = fit(1024, 356), .z = 2, .hidden = true});
-    english_ = add(Label::create("", story::kTextFont, 55, kBlack),
-                   {.at = fit(330, 265), .z = 2, .anchor = {0, 0.5}});
-    chinese_ = add(Label::create("", story::kTextFont, 55, kBlack),
-                   {.at = fit(330, 160), .z = 2, .anchor = {0, 0.5}});
+    english_ =
+        add(Label::create("", kTextFont, 55, kBlack), {.at = fit(330, 265), .z = 2, .anchor = {0, 0.5}});
+    chinese_ =
+        add(Label::create("", kTextFont, 55, kBlack), {.at = fit(330, 160), .z = 2, .anchor = {0, 0.5}});
 }
 
 void VX_BookRecordScene_Ipad::addPageButtons() {
-    const auto previous = Sprite::fromFrame("s_next.png"), next = Sprite::fromFrame("s_next_sysbol.png");
+    const auto previous = Sprite::fromFrame(kPageArrow), next = Sprite::fromFrame(kPageArrowSymbol);
     previous->setFlippedX(true);
-    previous->add(Sprite::fromFrame("s_next_sysbol.png"), {.at = {54, 132}})->setFlippedX(true);
-    nextHint_ = next->add(Sprite::fromFrame("s_next.png"), {.at = {26.4, 63.8}, .z = -1});
+    previous->add(Sprite::fromFrame(kPageArrowSymbol), {.at = {54, 132}})->setFlippedX(true);
+    nextHint_ = next->add(Sprite::fromFrame(kPageArrow), {.at = {26.4, 63.8}, .z = -1});
 
     const auto menu = add(make<Menu>(), {.z = 10});
     previousButton_ = menu->add(make<MenuItem>(previous, nullptr, [this] { upPage(); }),
@@ -107,7 +106,7 @@ void VX_BookRecordScene_Ipad::nextPage() {
         endIntroduction();
         showControls(true);
     }
-    story::playPageTurn();
+    kFiles.play(kPageTurn);
     resetBookSprite();
 }
 
@@ -126,7 +125,7 @@ void VX_BookRecordScene_Ipad::upPage() {
         for (Node* node : std::initializer_list<Node*>{greyBoard_, english_, chinese_})
             node->setVisible(mode_ != Mode::Made);
     }
-    story::playPageTurn();
+    kFiles.play(kPageTurn);
     resetBookSprite();
 }
 
@@ -181,14 +180,12 @@ void VX_BookRecordScene_Ipad::resetBookSpriteContent() {
 void VX_BookRecordScene_Ipad::showEndPage() {
     const bool made = mode_ == Mode::Made;
     if (!made) storyRecordFinished();
-    picture_->setFile(story::path("s_end.png"));
+    picture_->setFile(kFiles.picture(kEndPage));
     if (endText_) endText_->removeFromParent();
-    endText_ = picture_->add(Sprite::fromFile(story::path(made ? "s_endText2.png" : "s_endText1.png")),
-                             {.at = {545, 125}, .scale = 0});
+    endText_ =
+        picture_->add(Sprite::fromFile(kFiles.picture(kEndTexts[made])), {.at = {545, 125}, .scale = 0});
     endText_->run(sequence(wait(made ? 1.4f : 1), scaleTo(0.4f, 1)));
-    runAfter(1, [made] {
-        audio::playEffect(story::path(made ? "s_storyRecordFinished.mp3" : "s_endPageShow.mp3"));
-    });
+    runAfter(1, [made] { kFiles.play(made ? kBookFinished : kEndPageShows); });
     enablePageButtons(true);
 }
 
@@ -230,7 +227,7 @@ void VX_BookRecordScene_Ipad::enablePageButtons(bool enabled) {
 }
 
 void VX_BookRecordScene_Ipad::tapRecordButton() {
-    story::playRecordButton();
+    kPracticeFiles.play(kRecordButton);
     if (recording_) return listenRecord();
     PlayRecordAudioFinished();
     if (playButton_->isVisible()) audio::unload(book_.takePath(page_));
@@ -244,9 +241,9 @@ void VX_BookRecordScene_Ipad::beginRecordStyle() {
     stopEffect();
     stopActions();
     setSpeakerOn(false);
-    recordRing_->run(progressFromTo(story::kLongestTake, 0, 100));
-    recordButton_->setFrame("s_recorded.png");
-    recordButton_->runAfter(story::kLongestTake, [this] { listenRecord(); });
+    recordRing_->run(progressFromTo(kLongestTake, 0, 100));
+    recordButton_->setFrame(kRecording);
+    recordButton_->runAfter(kLongestTake, [this] { listenRecord(); });
     book_.beginTake(page_);
 }
 
@@ -259,7 +256,7 @@ void VX_BookRecordScene_Ipad::stopRecordStyle() {
     recording_ = false;
     recordButton_->stopActions();
     recordButton_->setScale(1);
-    recordButton_->setFrame("s_record.png");
+    recordButton_->setFrame(kRecord);
     recordRing_->stopActions();
     recordRing_->setPercent(0);
 }
@@ -280,7 +277,7 @@ void VX_BookRecordScene_Ipad::tapPlayButton() {
     finishPictureChange();
     enablePageButtons(true);
     setSpeakerOn(false);
-    playButton_->setFrame("s_pause.png");
+    playButton_->setFrame(kPause);
     playButton_->runAfter(book_.takeSeconds(page_), [this] { PlayRecordAudioFinished(); });
     playTake();
 }
@@ -288,7 +285,7 @@ void VX_BookRecordScene_Ipad::tapPlayButton() {
 void VX_BookRecordScene_Ipad::PlayRecordAudioFinished() {
     playing_ = false;
     playButton_->stopActions();
-    playButton_->setFrame("s_play.png");
+    playButton_->setFrame(kPlay);
 }
 
 void VX_BookRecordScene_Ipad::storyRecordFinished() {
@@ -320,7 +317,7 @@ void VX_BookRecordScene_Ipad::changeMakeSelfStory() {
     mode_ = Mode::Listening;
     returnToCover();
     audio::stopAllEffects();
-    story::playClick();
+    kFiles.play(kClick);
     changePicture(kFade, thenPageAudio(0.5f));
     shareMenu_->removeFromParent();
 }
@@ -328,7 +325,7 @@ void VX_BookRecordScene_Ipad::changeMakeSelfStory() {
 void VX_BookRecordScene_Ipad::shareMakeSelfStory() {
     if (isCovered()) return;
     audio::stopAllEffects();
-    story::playClick();
+    kFiles.play(kClick);
     returnToCover();
     changePicture(kFade);
     upload();

@@ -4,6 +4,9 @@
 #include "bridge/VXInterface.h"
 
 namespace game {
+
+using namespace story;
+
 namespace {
 
 constexpr int kCover = StoryBook::kCover;
@@ -29,17 +32,17 @@ Ref<Scene> VX_BookRecordScene_Iphone::scene(int book, const std::string& title) 
 void VX_BookRecordScene_Iphone::initInterface() {
     setPositionIgnoresAnchor(false);
     setPosition(windowCentre());
-    setSize({story::phoneContentWidth(), height()});
+    setSize({phoneContentWidth(), height()});
 
-    const std::string backPicture = "res/PublicImage/phone_past_back.png";
+    const std::string backPicture = kPublicFiles.picture(kPhoneBack);
     add(Menu::of(MenuItem::fromFiles(backPicture, backPicture, [this] { backStudyLayer(); })),
         {.at = windowSize().at(0.063f, 0.965f), .z = 9900});
     addTitleBar(size().at(0.5f, 0.976f), 176, size().at(0.5f, 0.964f), 60);
-    add(Sprite::fromFile(story::path("s_bookGround.png")),
+    add(Sprite::fromFile(kFiles.picture(kBookGround)),
         {.at = size().at(0.5f, 0.755f), .z = 1, .scale = 1.56f});
     picture_ = add(Sprite::fromFile(book_.backBookPageImage(kCover)),
                    {.at = size().at(0.5f, 0.762f), .z = 2, .scale = 1.1f});
-    speaker_ = add(Sprite::fromFrame("s_laba2.png"), {.at = size().at(0.925f, 0.882f), .z = 3, .opacity = 0});
+    speaker_ = add(Sprite::fromFrame(kSpeakerOn), {.at = size().at(0.925f, 0.882f), .z = 3, .opacity = 0});
     addCardList();
 }
 
@@ -59,7 +62,7 @@ void VX_BookRecordScene_Iphone::addCardList() {
     list_->delegate = this;
 
     for (int page = kCover; page <= pages; ++page) {
-        const auto pageCard = StoryPageSprite::createWithSpriteFrameName("s_grayBoard_phone.png");
+        const auto pageCard = StoryPageSprite::createWithSpriteFrameName(kCard);
         pageCard->setLabeText(book_.english(page), book_.chinese(page), book_.pageLabel(page));
         cards_.push_back(list_->add(pageCard, {.at = {width() / 2, kLastCardY + (pages - page) * kCardPitch},
                                                .z = 1,
@@ -183,7 +186,8 @@ void VX_BookRecordScene_Iphone::tapRecordButton() {
     if (recording_) {
         guardRecordButton(2);
         listenRecord();
-        return story::playRecordButton();
+        kPracticeFiles.play(kRecordButton);
+        return;
     }
     PlayRecordAudioFinished();
     recording_ = true;
@@ -191,12 +195,12 @@ void VX_BookRecordScene_Iphone::tapRecordButton() {
     list_->moveEnabled = false;
     audio::stopAllEffects();
     stopActions();
-    story::playRecordButton();
+    kPracticeFiles.play(kRecordButton);
     audio::unload(book_.takePath(page_));
     setSpeakerOn(false);
     card().setRecordStyle(true);
     card().runAfter(0.1f, [this] { beginRecordAudio(); });
-    card().runAfter(story::kLongestTake, [this] { listenRecord(); });
+    card().runAfter(kLongestTake, [this] { listenRecord(); });
 }
 
 void VX_BookRecordScene_Iphone::beginRecordAudio() {
@@ -269,25 +273,25 @@ void VX_BookRecordScene_Iphone::showMadeBook() {
                      {.z = 100});
     for (auto [text, up] : {std::pair{"太棒啦！快把你的故事书分享给小伙伴吧！", 0.557f},
                             {"分享本周故事还可以获得金币奖励哦！", 0.517f}}) {
-        shareMenu_->add(Label::create(text, story::kTextFont, 45, kBlack), {.at = size().at(0.5f, up)});
+        shareMenu_->add(Label::create(text, kTextFont, 45, kBlack), {.at = size().at(0.5f, up)});
     }
     list_->setTouchEnabled(false);
     selectPage(kCover);
-    story::playPageTurn();
+    kFiles.play(kPageTurn);
     changePicture(0.1f, thenPageAudio());
 }
 
 void VX_BookRecordScene_Iphone::storyStyleNextPage() {
     if (page_ == book_.pageCount()) return;
     ++page_;
-    story::playPageTurn();
+    kFiles.play(kPageTurn);
     changePicture(0.1f, thenPageAudio());
 }
 
 void VX_BookRecordScene_Iphone::changeMakeSelfStory() {
     if (isCovered()) return;
     audio::stopAllEffects();
-    story::playClick();
+    kFiles.play(kClick);
     shareMenu_->removeFromParent();
     stopActions();
     stopTimer(kRecordGuard);
@@ -303,7 +307,7 @@ void VX_BookRecordScene_Iphone::changeMakeSelfStory() {
 void VX_BookRecordScene_Iphone::shareMakeSelfStory() {
     if (isCovered()) return;
     audio::stopAllEffects();
-    story::playClick();
+    kFiles.play(kClick);
     upload();
 }
 

@@ -5,11 +5,13 @@
 
 namespace game {
 
+using namespace story;
+
 bool VX_StoryLoadingLayer::init() {
     if (!Layer::init()) return false;
-    assets_.sheet(story::path("storyRecordLoading.plist"));
+    kFiles.sheet(assets_, kOverlaySheet);
     add(make<ColourLayer>(kBlack.withAlpha(200)));
-    message_ = add(Label::create("loading……", story::kHeadingFont, 50, story::kGold),
+    message_ = add(Label::create("loading……", kHeadingFont, 50, kGold),
                    {.at = middle() - Vec2{0, 300}, .z = 2, .hidden = true});
     setTouchOptions({.priority = kMenuTouchPriority - 1, .swallows = true});
     setTouchEnabled(true);
@@ -25,44 +27,42 @@ void VX_StoryLoadingLayer::onEnter() {
         case Type::Saving:
             return showWaiting("正在保存你的故事书，请稍候...");
         case Type::Login:
-            return showPrompt("s_loginPromot.png", 2.5f);
+            return showPrompt(kLoginPrompt, 2.5f);
         case Type::Leave:
             return showLeaveQuestion();
         case Type::NoRecording:
-            return showPrompt("s_noRecordPromot.png", 3);
+            return showPrompt(kNoRecordingPrompt, 3);
     }
 }
 
 void VX_StoryLoadingLayer::showWaiting(const std::string& text) {
     const auto busy =
-        add(Sprite::fromFrame("story_loading1.png"), {.at = middle() + Vec2{0, 100}, .z = 1, .scale = 2});
-    PersonalApi::buildActionStayFirst(3, "story_loading", 1, 0.2f, 0.2f, *busy, 0);
+        add(Sprite::fromFrame(firstFrame(kBusy)), {.at = middle() + Vec2{0, 100}, .z = 1, .scale = 2});
+    PersonalApi::buildActionStayFirst(3, kBusy, 1, 0.2f, 0.2f, *busy, 0);
     message_->setText(text);
     message_->setVisible(true);
 }
 
 void VX_StoryLoadingLayer::showPrompt(const std::string& picture, float seconds) {
     audio::stopAllEffects();
-    add(Sprite::fromFile(story::path(picture)), {.at = middle(), .z = 5});
+    add(Sprite::fromFile(kFiles.picture(picture)), {.at = middle(), .z = 5});
     runAfter(seconds, [this] { replace(); });
 }
 
 void VX_StoryLoadingLayer::showLeaveQuestion() {
     const bool tablet = host().isPadDevice();
     const auto onPhone = [&](float across, float up) {
-        return Vec2{width() / 2 + (across - 0.5f) * story::phoneContentWidth(), up * height()};
+        return Vec2{width() / 2 + (across - 0.5f) * phoneContentWidth(), up * height()};
     };
-    add(Sprite::fromFile(story::path("s_backBoard.png")),
+    add(Sprite::fromFile(kFiles.picture(kLeaveBoard)),
         {.at = tablet ? middle() : onPhone(0.5f, 0.552f), .z = 5});
-    leaveButton_ =
-        addButton("确认离开", tablet ? oldGetFitPosition(801, 584, Pin::Auto) : onPhone(0.299f, 0.457f));
-    stayButton_ =
-        addButton("留下继续", tablet ? oldGetFitPosition(1255, 584, Pin::Auto) : onPhone(0.694f, 0.457f));
+    leaveButton_ = addButton("确认离开", tablet ? fit(801, 584) : onPhone(0.299f, 0.457f));
+    stayButton_ = addButton("留下继续", tablet ? fit(1255, 584) : onPhone(0.694f, 0.457f));
 }
 
 Ref<Sprite> VX_StoryLoadingLayer::addButton(const std::string& text, Vec2 position) {
-    add(Label::create(text, story::kHeadingFont, 55), {.at = position, .z = 12});
-    return add(Sprite::fromFile(story::path("s_backBtn1.png")), {.at = position, .z = 10});
+    add(Label::create(text, kHeadingFont, 55), {.at = position, .z = 12});
+    return add(Sprite::fromFile(kFiles.picture(kButton)), {.at = position, .z = 10});
 }
 
 bool VX_StoryLoadingLayer::onTouchBegan(const Touch& touch) {
@@ -77,12 +77,12 @@ bool VX_StoryLoadingLayer::onTouchBegan(const Touch& touch) {
 }
 
 void VX_StoryLoadingLayer::menuBackCallBack() {
-    story::playClick();
+    kFiles.play(kClick);
     host().clickBackToAppController();
 }
 
 void VX_StoryLoadingLayer::menuCloseCallBack() {
-    story::playClick();
+    kFiles.play(kClick);
     removeSelf();
 }
 
@@ -95,7 +95,7 @@ void VX_StoryLoadingLayer::uploadAnswered(bool succeeded) {
 void VX_StoryLoadingLayer::replace() {
     if (type_ == Type::Making) {
         host().AVOSCloud_ViewEvent("故事书录音制作");
-        audio::playEffect(story::path("s_endPageShow.mp3"));
+        kFiles.play(kEndPageShows);
         closeAfterSaying("哇哦~你的故事书做好啦！", 1);
     } else if (uploaded_ == true) {
         host().AVOSCloud_ViewEvent("故事书录音分享");

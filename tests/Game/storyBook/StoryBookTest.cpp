@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <ranges>
 
+#include "Game/storyBook/StoryBookFiles.h"
 #include "Game/storyBook/StoryBookLayer.h"
 #include "Game/storyBook/StoryPageSprite.h"
 #include "entry/Entries.h"
@@ -8,6 +9,8 @@
 
 namespace test {
 namespace {
+
+using namespace game::story;
 
 // The host's story recorder, login and upload.
 class StoryService {
@@ -82,15 +85,15 @@ void turnTo(Device& device, int page) {
 }
 
 void record(Device& device, double afterwards = 2.1) {
-    device.tap(device.find("s_record.png"));
+    device.tap(device.find(kRecord));
     device.wait(1.5);
-    device.tap(device.find("s_recorded.png"));
+    device.tap(device.find(kRecording));
     device.wait(afterwards);
 }
 
 void makeBook(Device& device) {
     turnTo(device, device.display().tablet ? 6 : 5);
-    device.tap(device.find("s_makeBook.png"));
+    device.tap(device.find(kMakeBook));
 }
 
 // Records one page, makes the book and shares it.
@@ -101,8 +104,7 @@ void move(Device& device) {
         if (const Label* stay = device.findLabel("留下继续")) device.tap(stay);
         return;
     }
-    for (const char* button :
-         {"s_share.png", "s_recorded.png", hasTake ? "s_makeBook.png" : "s_record.png"}) {
+    for (const char* button : {kShare, kRecording, hasTake ? kMakeBook : kRecord}) {
         if (const Sprite* sprite = device.find(button)) {
             device.tap(sprite);
             return device.wait(1.2);
@@ -145,12 +147,12 @@ TEST_P(Story, IsReadRecordedMadeAndSharedDespiteEverySetback) {
     turnTo(device, 3);
     service(device).hearsVoice = false;
     record(device);
-    EXPECT_FALSE(device.find("s_play.png"));
+    EXPECT_FALSE(device.find(kPlay));
     service(device).hearsVoice = true;
 
     // Left alone, a take ends by itself, once.
     turnTo(device, 4);
-    device.tap(device.find("s_record.png"));
+    device.tap(device.find(kRecord));
     device.wait(4);
     device.shot("recording");
     turn(device, 1);
@@ -177,11 +179,11 @@ TEST_P(Story, IsReadRecordedMadeAndSharedDespiteEverySetback) {
         device.sounds() | std::views::drop(before), std::back_inserter(voices),
         [](const std::string& clip) { return matches("*.tivok", clip) || matches("page?.mp3", clip); });
     EXPECT_THAT(voices, ElementsAre(EndsWith("page1.mp3"), EndsWith("s1.tivok"), EndsWith("s3.tivok")));
-    EXPECT_THAT(device.findAll("s_share.png"), SizeIs(1));
+    EXPECT_THAT(device.findAll(kShare), SizeIs(1));
 
     service(device).loggedIn = service(device).online = false;
-    for (const char* message : {"s_loginPromot.png", "story_loading?.png"}) {
-        device.tap(device.find("s_share.png"));
+    for (const std::string& message : {std::string(kLoginPrompt), fmt::format("{}?.png", kBusy)}) {
+        device.tap(device.find(kShare));
         EXPECT_TRUE(device.find(message));
         device.wait(4.2);
         entry::storyShareFinishedCallBack();  // a stray answer after the failure
@@ -189,7 +191,7 @@ TEST_P(Story, IsReadRecordedMadeAndSharedDespiteEverySetback) {
         EXPECT_FALSE(isShared(device)) << message;
     }
     service(device).online = true;
-    device.tap(device.find("s_share.png"));
+    device.tap(device.find(kShare));
     device.wait(3.2);
     entry::storyShareFinishedCallBack();
     EXPECT_THAT(device.host().calls("sendMSG_storyShareUpLoadResource"),
@@ -206,9 +208,9 @@ TEST_P(Story, ALateAnswerMarksThePageThatWasRecorded) {
     record(device, 0);
     turnTo(device, 3);
     device.wait(1);
-    device.tap(device.find("s_record.png"));
+    device.tap(device.find(kRecord));
     device.wait(4);
-    EXPECT_TRUE(device.find("s_recorded.png")) << "the take under way goes on";
+    EXPECT_TRUE(device.find(kRecording)) << "the take under way goes on";
     EXPECT_THAT(reader(device).book().recordedPages(), ElementsAre(2));
     device.wait(10);
     EXPECT_THAT(reader(device).book().recordedPages(), ElementsAre(2, 3));
@@ -220,11 +222,11 @@ TEST_P(Story, WithoutAMicrophoneThereIsNothingToMakeAndLeavingAsksFirst) {
     open();
     device.wait(6);
     turnTo(device, 2);
-    device.tap(device.find("s_record.png"));
+    device.tap(device.find(kRecord));
     device.wait(0.5);
-    EXPECT_TRUE(device.find("s_record.png"));
+    EXPECT_TRUE(device.find(kRecord));
     makeBook(device);
-    EXPECT_TRUE(device.find("s_noRecordPromot.png"));
+    EXPECT_TRUE(device.find(kNoRecordingPrompt));
     device.shot("nothing");
     device.back();
 
@@ -248,7 +250,7 @@ TEST_P(Story, TapsStraightAfterAPageTurnNeitherLockTheBookNorNarrateIntoATake) {
         ASSERT_EQ(reader(device).page(), 2);
     };
     hurryBackToPage2();
-    device.tap(device.find("s_play.png"));
+    device.tap(device.find(kPlay));
     device.wait(2.5);
     EXPECT_TRUE(device.find("page2.png"));
 
@@ -267,9 +269,9 @@ TEST_P(Story, ABookOfOnlyACoverHasNothingToRecord) {
     device.wait(20);
     EXPECT_EQ(reader(device).page(), 1);
     turn(device, 1);
-    EXPECT_FALSE(device.find("s_record.png"));
-    device.tap(device.find("s_makeBook.png"));
-    EXPECT_TRUE(device.find("s_noRecordPromot.png"));
+    EXPECT_FALSE(device.find(kRecord));
+    device.tap(device.find(kMakeBook));
+    EXPECT_TRUE(device.find(kNoRecordingPrompt));
 }
 
 }  // namespace
