@@ -2,6 +2,7 @@
 
 #include "app/GameApplication.h"
 #include "common/PersonalApi.h"
+#include "course/CourseFiles.h"
 #include "course/VXLoadingLayer.h"
 
 namespace game {
@@ -23,14 +24,10 @@ Rect tapArea() {
     return {450, 400, extent.x, extent.y};
 }
 
-void play(const std::string& clip) {
-    audio::playEffect("res/PublicAudio/functionLayer/" + clip);
-}
-
 }  // namespace
 
 void GameRewardLayer::readAhead(Node& game, Ref<Texture>& sheet) {
-    game.loadInBackground("res/PublicImage/functionLayer/jiesuan_wabri0.png",
+    game.loadInBackground(course::kRewardSheet,
                           [&sheet](Ref<Texture> texture) { sheet = std::move(texture); });
 }
 
@@ -40,10 +37,10 @@ void GameRewardLayer::layOverRunningScene(Ref<GameRewardLayer> reward) {
 
 bool GameRewardLayer::init() {
     if (!Layer::init()) return false;
-    assets_.armature("res/PublicImage/functionLayer/jiesuan_wabri.ExportJson");
+    assets_.armature(course::kRewardMascot);
     add(make<ColourLayer>(Colour{62, 61, 71, 180}));
-    light_ =
-        add(Sprite::fromFrame("sucess_bg1.png"), {.at = windowCentre(), .tag = 0, .scale = 4, .opacity = 0});
+    light_ = add(Sprite::fromFrame(course::kRewardLight),
+                 {.at = windowCentre(), .tag = 0, .scale = 4, .opacity = 0});
     const Vec2 origin{windowCentre().x - 1024, height() == kSecondDesign.height ? -130 : 0};
     mascot_ = add(make<Armature>("jiesuan_wabri"), {.at = origin, .z = 1, .tag = 2, .opacity = 0});
     setTouchOptions({.priority = kFirstTouchPriority, .swallows = true});
@@ -65,7 +62,7 @@ void GameRewardLayer::showTivok() {
     mascot_->setListener([this](Armature::Event event, const std::string& movement) {
         if (event == Armature::Event::Completed) movementCompleted(movement);
     });
-    play("pubshengli.mp3");
+    PersonalApi::myPlayEffect(course::kVictory);
     startTimerOnce(kTurnTimer, 2.5f, [this] { playGuoDuDongHua(); });
 }
 
@@ -91,8 +88,8 @@ bool GameRewardLayer::onTouchBegan(const Touch& touch) {
 void GameRewardLayer::onTouchEnded(const Touch& touch) {
     if (!pressed_ || !tapArea().contains(touch.position)) return;
     stopTimer(kTurnTimer);
-    play("pub_d_jizhang.mp3");
-    play("pub_d_cheer1.mp3");
+    PersonalApi::myPlayEffect(course::kClap);
+    PersonalApi::myPlayEffect(course::kCheer);
     mascot_->play(kClapping);
     setTouchEnabled(false);
 }

@@ -1,6 +1,11 @@
 #include "course/LoadingScreen.h"
 
+#include "course/CourseFiles.h"
+
 namespace game {
+
+using namespace course;
+
 namespace {
 
 constexpr Vec2 kLetterPlaces[] = {{1062.1, 207},   {1122, 197},   {1193.4, 209},  {1279.5, 209},
@@ -14,23 +19,22 @@ void LoadingScreen::build(const std::function<Vec2(Vec2)>& inCorner) {
     scheduler().stopAllActions();
     frameCache().removeAll();
     textureCache().removeAll();
-    assets_.sheet("res/PublicImage/functionLayer/loading.plist");
+    assets_.sheet(kLoadingSheet);
 
-    add(Sprite::fromFrame("load_bg.png"), {.at = windowCentre(), .scale = 55});
+    add(Sprite::fromFrame(kLoadingBackdrop), {.at = windowCentre(), .scale = 55});
     int number = 1;
     for (Vec2 point : kLetterPlaces) {
-        letters_.push_back(add(Sprite::fromFrame(fmt::format("loading_{}.png", number)),
+        letters_.push_back(add(Sprite::fromFrame(letterFrame(number)),
                                {.at = inCorner(point), .z = number, .tag = number, .scale = 2}));
         ++number;
     }
     for (Vec2 point : kDotPlaces) {
-        dots_.push_back(add(Sprite::fromFrame("dot.png"),
+        dots_.push_back(add(Sprite::fromFrame(kDot),
                             {.at = inCorner(point), .z = number, .tag = number, .hidden = true}));
         ++number;
     }
-    add(Sprite::fromFrame("shodow.png"), {.at = inCorner({1767.7, 207.4}), .scale = 2});
-    mascot_ =
-        add(Sprite::fromFrame("tivko.png"), {.at = inCorner({1838.5, 80}), .scale = 2, .anchor = {0.5, 0}});
+    add(Sprite::fromFrame(kShadow), {.at = inCorner({1767.7, 207.4}), .scale = 2});
+    mascot_ = add(Sprite::fromFrame(kMascot), {.at = inCorner({1838.5, 80}), .scale = 2, .anchor = {0.5, 0}});
 
     const auto addTitle = [&](float fontSize, float aboveCentre) {
         return add(Label::create(".", "FZY4JW--GB1-0", fontSize, {79, 42, 17}),

@@ -5,13 +5,13 @@
 #include "bridge/JNItools.h"
 #include "bridge/VXInterface.h"
 #include "common/PersonalApi.h"
+#include "course/CourseFiles.h"
 
 namespace game {
-namespace {
 
-std::string prompt(const char* clip) {
-    return std::string("res/PublicAudio/loading/") + clip;
-}
+using namespace course;
+
+namespace {
 
 // A key without a game opens nothing.
 template <class Key>
@@ -46,7 +46,7 @@ void VXLoadingLayer::onEnter() {
     };
     const bool titled = !backToHost_ && unit_ != kReviewUnit && kTitles.contains(kind_);
     present(titled ? &kTitles.at(kind_) : nullptr);
-    if (!backToHost_ && unit_ == kReviewUnit) audio::playEffect(prompt("pub_title_review.mp3"));
+    if (!backToHost_ && unit_ == kReviewUnit) audio::playEffect(prompt(kReviewPrompt));
     runAfter(3, [this] { backToHost_ ? backMainLayer() : dispatch(); });
 }
 
@@ -91,16 +91,15 @@ void VXLoadingLayer::selectSceneGameStyle() const {
 }
 
 void VXLoadingLayer::selectModelGameStyle() const {
-    openGame(catalogue().listeningGames, gameNumberIn("ModelMatch.plist"));
+    openGame(catalogue().listeningGames, gameNumberIn(kListeningGames));
 }
 
 void VXLoadingLayer::selectSentenceGameStyle() const {
-    openGame(catalogue().sentenceGames, gameNumberIn("SentenceMatch.plist"));
+    openGame(catalogue().sentenceGames, gameNumberIn(kSentenceGames));
 }
 
 int VXLoadingLayer::gameNumberIn(const std::string& table) const {
-    return Value::load("res/PublicImage/model_plist/" +
-                       table)[fmt::format("level{}", level_)][fmt::format("unit{}", unit_)]
+    return Value::load(selectionTable(table))[fmt::format("level{}", level_)][fmt::format("unit{}", unit_)]
         .toInt();
 }
 

@@ -4,6 +4,7 @@
 #include "bridge/JNItools.h"
 #include "bridge/VXInterface.h"
 #include "common/PersonalApi.h"
+#include "course/CourseFiles.h"
 
 namespace game {
 
@@ -27,9 +28,9 @@ Vec2 VX_EveryDayLoadingLayer::returnMatchPosition(Vec2 point) {
 
 void VX_EveryDayLoadingLayer::onEnter() {
     static const std::map<Kind, Titles> kTitles = {
-        {Kind::Speaking, {"练口语", "Speaking", "res/PublicAudio/loading/Every_Speaking.mp3"}},
-        {Kind::Playing, {"玩游戏", "Playing", "res/PublicAudio/loading/Every_Playing.mp3"}},
-        {Kind::Reading, {"读故事", "Reading", "res/storybook/Every_Story.mp3.mp3"}},
+        {Kind::Speaking, {"练口语", "Speaking", course::prompt("Every_Speaking.mp3")}},
+        {Kind::Playing, {"玩游戏", "Playing", course::prompt("Every_Playing.mp3")}},
+        {Kind::Reading, {"读故事", "Reading", course::kStoryPrompt}},
     };
     if (!kTitles.contains(kind_)) return present(nullptr);
     present(&kTitles.at(kind_));

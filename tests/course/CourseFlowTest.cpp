@@ -1,6 +1,7 @@
 // The shell around the games: loading screen, dispatch, reward and reports.
 #include "app/Catalogue.h"
 #include "app/GameApplication.h"
+#include "course/CourseFiles.h"
 #include "course/GameRewardLayer.h"
 #include "course/TempGameBaseLayer.h"
 #include "course/VXLoadingLayer.h"
@@ -61,7 +62,7 @@ TEST(CourseFlow, TheRewardTakesOnlyATapThatBeginsAndEndsOnTheMascot) {
     device.drag(kMascot, kOutside, 0);
     device.drag(kOutside, kMascot, 0);
     device.tap(device.find("pub_back_1.png"));
-    EXPECT_EQ(device.timesHeard("pub_d_jizhang.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(course::kClap), 0);
     EXPECT_EQ(device.host().leaveRequests(), 0);
 
     // The mascot would turn to the child in the middle of this clap.
@@ -81,7 +82,7 @@ TEST(CourseFlow, StepsWithoutAGameStayOnTheLoadingScreen) {
                                      {7, 6, 2}}) {
         SCOPED_TRACE(fmt::format("{} {} {}", level, unit, kind));
         Device device;
-        device.editPropertyList("ModelMatch.plist", [](Value& table) { table.erase("level1"); });
+        device.editPropertyList(course::kListeningGames, [](Value& table) { table.erase("level1"); });
         entry::startStep(level, unit, kind);
         device.wait(10);
         EXPECT_TRUE(device.first<VXLoadingLayer>());
@@ -94,7 +95,7 @@ TEST(CourseFlow, TheHostStartsTheStepAfterTheSongOverTheLoadingScreen) {
     entry::startStep(1, 1, int(Song));
     device.wait(1.3);
     EXPECT_TRUE(device.findLabel("听歌曲"));
-    EXPECT_THAT(device.findAll("dot.png"), SizeIs(2));
+    EXPECT_THAT(device.findAll(course::kDot), SizeIs(2));
     EXPECT_EQ(device.timesHeard("song.mp3"), 1);
     device.shot("loading");
     device.wait(5);
