@@ -16,6 +16,12 @@ constexpr float kLastCardY = 862;
 constexpr float kCoverBand = 414.5f;  // a stop within this of the top returns to the cover
 constexpr float kReadingPause = 1.5f;
 
+// A card fills the design's width at scale 2; on a phone narrower than that, such as a 20:9 one, it is drawn
+// smaller in proportion so that its text and buttons stay in sight.
+float cardScale() {
+    return 2 * phoneContentWidth() / kPortraitDesign.width;
+}
+
 constexpr const char* kScrollWatch = "listenScrollViewMove";
 constexpr const char* kRecordGuard = "resetLimitRecord";
 constexpr const char* kPlayBack = "PlayRecordAudioFinished";
@@ -67,7 +73,7 @@ void VX_BookRecordScene_Iphone::addCardList() {
         cards_.push_back(list_->add(pageCard, {.at = {width() / 2, kLastCardY + (pages - page) * kCardPitch},
                                                .z = 1,
                                                .tag = page,
-                                               .scale = 2}));
+                                               .scale = cardScale()}));
     }
     cards_.front()->setStoryFirstPage();
     cards_.front()->pageLabelIsVisible(false);

@@ -6,6 +6,7 @@
 #include "Game/storyBook/StoryPageSprite.h"
 #include "entry/Entries.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -131,6 +132,24 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, Story, Values(kTablet, kWideTablet, kPhone.upright()),
                          [](const auto& info) { return info.param.name; });
+
+// Every card of the phone's book, its text and its buttons within the window's sides, however narrow the
+// phone: at the design's scale a 20:9 phone cut the text at the left and the microphone at the right.
+TEST(StoryOnAPhone, KeepsEveryCardWithinTheWindowsSides) {
+    for (const Display& window : {kPhone.upright(), kWindows[3].upright()}) {
+        Device device(window);
+        device.open("story-phone");
+        device.wait(3);
+        const auto cards = device.all<StoryPageSprite>();
+        ASSERT_FALSE(cards.empty());
+        for (const auto& card : cards) {
+            const Rect box = card->worldBounds();
+            EXPECT_GE(box.x, 0) << "on " << window.width << " x " << window.height;
+            EXPECT_LE(box.x + box.width, windowSize().width)
+                << "on " << window.width << " x " << window.height;
+        }
+    }
+}
 
 TEST_P(Story, IsReadRecordedMadeAndSharedDespiteEverySetback) {
     open();
