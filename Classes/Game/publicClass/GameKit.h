@@ -1,5 +1,7 @@
 // Where a game finds its files, plays its clips and places its design points. Every game goes through it,
 // so that a game names only its own folder and the names of its pictures and clips.
+// Design points are of the main design; `fitSecond` places those of the second, on the screens that switch
+// to it.
 #pragma once
 
 #include "common/PersonalApi.h"
@@ -56,5 +58,14 @@ inline Vec2 centred(Vec2 point) {
 }
 // Moves with the window's width and height.
 Vec2 stretched(Vec2 point);
+
+// ---- A point of the second design on the window ----
+
+inline Vec2 fitSecond(Vec2 point, Pin pin = Pin::Auto) {
+    return PersonalApi::getFitPosition(point, pin);
+}
+inline Vec2 fitSecond(float x, float y, Pin pin = Pin::Auto) {
+    return fitSecond({x, y}, pin);
+}
 
 }  // namespace game

@@ -1,4 +1,7 @@
+#include "Game/game_sence/class6/unit2/VXCVIUII_JQWesternFood.h"
+#include "Game/game_sence/class6/unit2/WesternFoodFiles.h"
 #include "Game/game_sence/class6/unit2/h46_App.h"
+#include "Game/game_sence/class6/unit2/h46_Yecan.h"
 #include "support/Player.h"
 #include "support/Windows.h"
 
@@ -6,6 +9,8 @@ namespace test {
 namespace {
 
 using game::h46_App;
+using Picnic = game::h46_Yecan;
+using Restaurant = game::VXCVIUII_JQWesternFood;
 using game::StepGameKit::BSP;
 using game::StepGameKit::Role;
 namespace wf = game::westernfood;
@@ -27,42 +32,47 @@ Sprite* anywhere(Device& device, const std::string& frame) {
 
 // ---- The restaurant ----
 
+// The foods shown on the shelf.
+std::vector<Ref<BSP>> shelf(Device& device) {
+    return tagged(device, Restaurant::kShelfSlots, Restaurant::kShelfSlots + 15);
+}
+
 // The customer at the counter, from the label on the lid.
 int servedRole(Device& device) {
-    const Sprite* lid = anywhere(device, "box_ui1.png");
+    const Sprite* lid = anywhere(device, wf::kLunchBoxLid);
     const auto* label = lid ? lid->child<Sprite>(100) : nullptr;
     return label ? label->frameName()[5] - '0' : 0;
 }
 
 int shownPage(Device& device) {
-    for (const auto& food : tagged(device, 200, 215))
-        if (!food->placed) return (food->tag() - 200) / 4;
+    for (const auto& food : shelf(device))
+        if (!food->placed) return (food->tag() - Restaurant::kShelfSlots) / 4;
     return -1;
 }
 
 BSP* shelfFood(Device& device, bool liked) {
     const int page = shownPage(device);
-    for (const auto& food : tagged(device, 200, 215))
+    for (const auto& food : shelf(device))
         if (!food->placed && wf::likesOnPage(servedRole(device), page, food->item_id) == liked)
             return food.get();
     return nullptr;
 }
 
 void intoBox(Device& device, BSP& food) {
-    device.drag(&food, device.find("box_ui0.png"), 0.3);
+    device.drag(&food, device.find(wf::kLunchBox), 0.3);
 }
 
 void serve(Device& device) {
     if (!h46_App::share().acceptsTouch()) return;
     const int page = shownPage(device);
-    for (const auto& food : tagged(device, 200, 215))
-        if (food->placed && (food->tag() - 200) / 4 == page)
-            return device.tap(anywhere(device, "bx_btn_r.png"));
+    for (const auto& food : shelf(device))
+        if (food->placed && (food->tag() - Restaurant::kShelfSlots) / 4 == page)
+            return device.tap(anywhere(device, wf::kPageButton));
     // Where it can, a food that the other customer would refuse at the picnic.
     const int served = servedRole(device);
     const auto& roles = h46_App::share().role_index;
     const int other = roles[0] == served ? roles[1] : roles[0];
-    for (const auto& food : tagged(device, 200, 215))
+    for (const auto& food : shelf(device))
         if (!food->placed && wf::likesOnPage(served, page, food->item_id) &&
             !wf::accepts(other, food->item_id))
             return intoBox(device, *food);
@@ -91,27 +101,27 @@ void feed(Device& device, BSP& food, bool toFirst) {
 
 void picnic(Device& device) {
     if (!h46_App::share().acceptsTouch()) return;
-    for (const auto& item : tagged(device, 100, 104))
+    for (const auto& item : tagged(device, Picnic::kOnTray, Picnic::kOnTray + 4))
         if (item->x() > 0) return device.drag(item, Vec2(Spot(item)) + Vec2{500, 0});
-    if (Sprite* lid = device.find("can_box_gai.png"); lid && lid->x() > -100) return device.tap(lid);
+    if (Sprite* lid = device.find(wf::kPicnicBoxLid); lid && lid->x() > -100) return device.tap(lid);
     const auto& roles = h46_App::share().role_index;
-    for (const auto& food : tagged(device, 500, 507))
+    for (const auto& food : tagged(device, Picnic::kLaidFoods, Picnic::kLaidFoods + 7))
         return feed(device, *food, wf::accepts(roles[0], food->item_id));
-    Sprite* bag = device.find("laji_hand.png");
+    Sprite* bag = device.find(wf::kBag);
     if (!bag || bag->x() < -100) return;
-    for (const auto& piece : tagged(device, 400, 406))
+    for (const auto& piece : tagged(device, Picnic::kLaid, Picnic::kLaid + 6))
         if (piece->scale() > 0.9f) return device.drag(piece, bag, 0.3);
 }
 
 void play(Device& device) {
-    if (device.find("bx0.png")) return serve(device);
-    if (device.find("caodi.png")) return picnic(device);
+    if (device.find(wf::kShelf)) return serve(device);
+    if (device.find(wf::kGrass)) return picnic(device);
 }
 
 const Player kPlayer("western-food", play);
 
 void toThePicnic(Device& device) {
-    kPlayer.playUntil(device, [&] { return device.find("caodi.png") != nullptr; });
+    kPlayer.playUntil(device, [&] { return device.find(wf::kGrass) != nullptr; });
 }
 
 using WesternFood = OnBothDisplays;
@@ -132,17 +142,17 @@ TEST_P(WesternFood, TwoCustomersAreServedAndFedAtThePicnicWithOneReport) {
     device.drag(disliked, Vec2(Spot(disliked)) + Vec2{150, 0});
     device.waitUntil([&] { return app.acceptsTouch(); }, "the shelf again");
     EXPECT_EQ(disliked->position(), shelfPlace);
-    EXPECT_EQ(device.timesHeard(fmt::format("w/h46_d_juzi_{}.mp3", wf::foodName(disliked->item_id))), 0)
+    EXPECT_EQ(device.timesHeard(wf::line(wf::kLionVoice, wf::foodName(disliked->item_id))), 0)
         << "the lion offers only what is in the box";
     intoBox(device, *disliked);
-    device.waitToHear("good_is_no.mp3", 10);
+    device.waitToHear(wf::kDisliked, 10);
     device.waitUntil([&] { return app.acceptsTouch(); }, "the shelf again");
     EXPECT_EQ(disliked->position(), shelfPlace);
     EXPECT_FALSE(disliked->placed);
-    EXPECT_EQ(device.timesHeard(fmt::format("w/h46_{}_juzi_no.mp3", wf::kVoices[app.role_index[0]])), 1);
-    EXPECT_EQ(device.timesHeard("good_is_yes.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(wf::line(wf::kVoices[app.role_index[0]], "no")), 1);
+    EXPECT_EQ(device.timesHeard(wf::kLiked), 0);
 
-    kPlayer.playUntil(device, [&] { return device.timesHeard("good_is_yes.mp3") == 2; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(wf::kLiked) == 2; });
     device.shot("2-filling");
     toThePicnic(device);
     for (int c = 0; c < 2; ++c) {
@@ -151,28 +161,29 @@ TEST_P(WesternFood, TwoCustomersAreServedAndFedAtThePicnicWithOneReport) {
             EXPECT_TRUE(wf::likesOnPage(app.role_index[c], page, app.chosen_foods[c][page]))
                 << "customer " << c << " page " << page;
     }
-    EXPECT_EQ(device.timesHeard("good_is_yes.mp3"), 8);
+    EXPECT_EQ(device.timesHeard(wf::kLiked), 8);
     EXPECT_THAT(device.reports(), IsEmpty()) << "the restaurant hands over without a report";
 
     // A piece pulled too little to the right goes back to the tray.
     device.waitUntil([&] { return app.acceptsTouch(); }, "the tray");
     device.shot("3-picnic");
-    BSP* piece = tagged(device, 100, 103).front().get();
+    BSP* piece = tagged(device, Picnic::kOnTray, Picnic::kOnTray + 3).front().get();
     const Vec2 onTray = piece->position();
     device.drag(piece, Vec2(Spot(piece)) + Vec2{100, 0});
     device.wait(0.3);
     EXPECT_EQ(piece->position(), onTray);
-    EXPECT_EQ(device.timesHeard("place_pan.wav"), 0);
+    EXPECT_EQ(device.timesHeard(wf::kTablewareLands), 0);
 
-    kPlayer.playUntil(device, [&] { return device.find("can_box_gai.png") && app.acceptsTouch(); });
+    kPlayer.playUntil(device, [&] { return device.find(wf::kPicnicBoxLid) && app.acceptsTouch(); });
     device.shot("3-lunch-box");
     kPlayer.playUntil(device, [&] {
-        return !tagged(device, 500, 507).empty() && app.acceptsTouch() &&
-               anywhere(device, "can_box.png")->x() < -600 && tagged(device, 100, 103).empty();
+        return !tagged(device, Picnic::kLaidFoods, Picnic::kLaidFoods + 7).empty() && app.acceptsTouch() &&
+               anywhere(device, wf::kPicnicBox)->x() < -600 &&
+               tagged(device, Picnic::kOnTray, Picnic::kOnTray + 3).empty();
     });
-    EXPECT_EQ(device.timesHeard("place_pan.wav"), 5);
-    EXPECT_EQ(device.timesHeard("place_bei.wav"), 2);
-    EXPECT_EQ(tagged(device, 500, 507).size(), 8);
+    EXPECT_EQ(device.timesHeard(wf::kTablewareLands), 5);
+    EXPECT_EQ(device.timesHeard(wf::kCupLands), 2);
+    EXPECT_EQ(tagged(device, Picnic::kLaidFoods, Picnic::kLaidFoods + 7).size(), 8);
     device.waitUntil([&] { return app.acceptsTouch(); }, "feeding");
     device.shot("4-feeding");
 
@@ -180,7 +191,7 @@ TEST_P(WesternFood, TwoCustomersAreServedAndFedAtThePicnicWithOneReport) {
     const auto& roles = app.role_index;
     BSP* refused = nullptr;
     bool toFirst = false;
-    for (const auto& food : tagged(device, 500, 507)) {
+    for (const auto& food : tagged(device, Picnic::kLaidFoods, Picnic::kLaidFoods + 7)) {
         if (!wf::accepts(roles[0], food->item_id))
             refused = food.get(), toFirst = true;
         else if (!wf::accepts(roles[1], food->item_id))
@@ -193,13 +204,12 @@ TEST_P(WesternFood, TwoCustomersAreServedAndFedAtThePicnicWithOneReport) {
     device.wait(0.2);
     EXPECT_TRUE(refused->isVisible());
     EXPECT_EQ(refused->position(), onCloth);
-    device.waitToHear(fmt::format("w/h46_{}_juzi_n{}.mp3", wf::kVoices[roles[toFirst ? 0 : 1]],
-                                  wf::foodName(refused->item_id)),
-                      5);
+    device.waitToHear(
+        wf::line(wf::kVoices[roles[toFirst ? 0 : 1]], fmt::format("n{}", wf::foodName(refused->item_id))), 5);
 
     kPlayer.playToEnd(device);
-    EXPECT_EQ(device.timesHeard("in_laji.mp3"), 7);
-    EXPECT_EQ(device.timesHeard("success.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(wf::kBinned), 7);
+    EXPECT_EQ(device.timesHeard(wf::kWon), 1);
     EXPECT_THAT(device.reports(), ElementsAre("6 2 3 0 0 0"));
     device.shot("5-end");
 }
@@ -210,7 +220,7 @@ TEST(WesternFoodRules, ItPlaysToItsEndAtTwentyFramesASecond) {
     device.setFrameRate(20);
     device.startStep(6, 2, StepKind::UnitGame);
     kPlayer.playToEnd(device);
-    EXPECT_EQ(device.timesHeard("good_is_yes.mp3"), 8);
+    EXPECT_EQ(device.timesHeard(wf::kLiked), 8);
     EXPECT_THAT(device.reports(), ElementsAre("6 2 3 0 0 0"));
 }
 
@@ -221,7 +231,7 @@ TEST(WesternFoodRules, TheSecondCustomerIsNotSeenWaitingOnAPhoneAndComesInItsTur
         device.startStep(6, 2, StepKind::UnitGame);
         const auto& app = h46_App::share();
         device.waitUntil([&] { return app.acceptsTouch(); }, "the shelf to open");
-        Sprite* second = anywhere(device, fmt::format("r{}_come00.png", app.role_index[1]));
+        Sprite* second = anywhere(device, wf::customerFirst(app.role_index[1]));
         ASSERT_NE(second, nullptr);
         const Rect window(Vec2{}, windowSize());
         EXPECT_FALSE(second->isShown() && second->worldBounds().intersects(window)) << phone.name;
@@ -232,20 +242,20 @@ TEST(WesternFoodRules, TheSecondCustomerIsNotSeenWaitingOnAPhoneAndComesInItsTur
 TEST(WesternFoodRules, ADisLikedFoodDroppedOnAFilledCompartmentEmptiesIt) {
     Device device;
     device.startStep(6, 2, StepKind::UnitGame);
-    kPlayer.playUntil(device, [&] { return device.timesHeard("good_is_yes.mp3") == 1; });
+    kPlayer.playUntil(device, [&] { return device.timesHeard(wf::kLiked) == 1; });
     device.waitUntil([&] { return h46_App::share().acceptsTouch(); }, "the shelf");
     std::vector<BSP*> placed;
-    for (const auto& food : tagged(device, 200, 203))
+    for (const auto& food : tagged(device, Restaurant::kShelfSlots, Restaurant::kShelfSlots + 3))
         if (food->placed) placed.push_back(food.get());
     ASSERT_EQ(placed.size(), 1);
     intoBox(device, *shelfFood(device, false));
-    device.waitToHear("good_is_no.mp3", 10);
+    device.waitToHear(wf::kDisliked, 10);
     device.waitUntil([&] { return h46_App::share().acceptsTouch(); }, "the shelf again");
     EXPECT_FALSE(placed[0]->placed) << "the earlier food went back";
     EXPECT_EQ(placed[0]->position(), placed[0]->home);
     // The page is open again: a liked food fills it.
     intoBox(device, *shelfFood(device, true));
-    device.waitUntil([&] { return device.timesHeard("good_is_yes.mp3") == 2; }, "the second yes", 10);
+    device.waitUntil([&] { return device.timesHeard(wf::kLiked) == 2; }, "the second yes", 10);
 }
 
 TEST(WesternFoodRules, TouchesWhileAClipIsSpokenDoNothing) {
@@ -255,11 +265,11 @@ TEST(WesternFoodRules, TouchesWhileAClipIsSpokenDoNothing) {
     BSP* food = shelfFood(device, true);
     device.tap(food);  // its word holds the lock for 0.3 s
     EXPECT_TRUE(h46_App::share().sound_busy);
-    device.tap(anywhere(device, "bx_btn_r.png"));
+    device.tap(anywhere(device, wf::kPageButton));
     EXPECT_EQ(shownPage(device), 0);
-    EXPECT_EQ(device.timesHeard("btn_change.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(wf::kPageTurns), 0);
     device.wait(0.7);
-    device.tap(anywhere(device, "bx_btn_r.png"));
+    device.tap(anywhere(device, wf::kPageButton));
     EXPECT_EQ(shownPage(device), 1);
 }
 
@@ -286,19 +296,19 @@ TEST(WesternFoodRules, ASecondFingerMovesNothing) {
     device.waitUntil([&] { return h46_App::share().acceptsTouch(); }, "the shelf");
     BSP* first = shelfFood(device, true);
     BSP* second = nullptr;
-    for (const auto& food : tagged(device, 200, 203))
+    for (const auto& food : tagged(device, Restaurant::kShelfSlots, Restaurant::kShelfSlots + 3))
         if (food.get() != first) second = food.get();
-    const Spot box = device.find("box_ui0.png");
+    const Spot box = device.find(wf::kLunchBox);
     device.press(first, 0);
     device.press(second, 1);
     device.moveTo(box, 0.3, 0);
     device.moveTo(box, 0.3, 1);
     device.release(1);
     device.release(0);
-    device.waitToHear("good_is_yes.mp3", 10);
+    device.waitToHear(wf::kLiked, 10);
     EXPECT_EQ(second->position(), second->home);
-    EXPECT_EQ(device.timesHeard(game::westernfood::wordClip(second->item_id)), 0);
-    EXPECT_EQ(device.timesHeard(fmt::format("w/h46_d_juzi_{}.mp3", wf::foodName(second->item_id))), 0);
+    EXPECT_EQ(device.timesHeard(wf::wordClip(second->item_id)), 0);
+    EXPECT_EQ(device.timesHeard(wf::line(wf::kLionVoice, wf::foodName(second->item_id))), 0);
     EXPECT_TRUE(first->placed);
 }
 
@@ -307,17 +317,17 @@ TEST(WesternFoodRules, AnInsectTappedAwayFromTheCrumbsLeavesThemOnThePlate) {
     Device device;
     device.startStep(6, 2, StepKind::UnitGame);
     toThePicnic(device);
-    kPlayer.playUntil(device, [&] { return anywhere(device, "can_zha.png") != nullptr; });
-    const Sprite* crumbs = anywhere(device, "can_zha.png");
+    kPlayer.playUntil(device, [&] { return anywhere(device, wf::kCrumbs) != nullptr; });
+    const Sprite* crumbs = anywhere(device, wf::kCrumbs);
     ASSERT_NE(crumbs->parent(), nullptr);
-    EXPECT_GE(crumbs->parent()->tag(), 400);
-    EXPECT_LE(crumbs->parent()->tag(), 403) << "only plates get crumbs";
+    EXPECT_GE(crumbs->parent()->tag(), Picnic::kLaid);
+    EXPECT_LE(crumbs->parent()->tag(), Picnic::kLaid + 3) << "only plates get crumbs";
     device.wait(1);
-    Sprite* insect = device.find("chongzi?_?.png");
+    Sprite* insect = device.find(wf::kAnyInsectComing);
     ASSERT_NE(insect, nullptr);
-    const int buzzes = device.timesHeard("cz_*.mp3");
+    const int buzzes = device.timesHeard(wf::kAnyBuzz);
     device.tap(insect);
-    EXPECT_EQ(device.timesHeard("cz_*.mp3"), buzzes + 1);
+    EXPECT_EQ(device.timesHeard(wf::kAnyBuzz), buzzes + 1);
     device.wait(7);
     EXPECT_FALSE(Device::canSee(*insect));
     EXPECT_TRUE(crumbs->isVisible()) << "the insect did not eat them";
@@ -331,13 +341,13 @@ TEST(WesternFoodRules, ACancelledDragIsLetGo) {
     device.startStep(6, 2, StepKind::UnitGame);
     toThePicnic(device);
     device.waitUntil([&] { return h46_App::share().acceptsTouch(); }, "the tray");
-    BSP* piece = tagged(device, 100, 103).front().get();
+    BSP* piece = tagged(device, Picnic::kOnTray, Picnic::kOnTray + 3).front().get();
     device.press(piece);
     device.moveTo(Vec2(Spot(piece)) + Vec2{400, 0}, 0.3);
     device.cancel();
     device.wait(0.3);
     EXPECT_FALSE(piece->isVisible());
-    EXPECT_EQ(device.timesHeard("place_pan.wav"), 1);
+    EXPECT_EQ(device.timesHeard(wf::kTablewareLands), 1);
 }
 
 }  // namespace

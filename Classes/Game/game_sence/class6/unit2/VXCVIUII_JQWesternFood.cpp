@@ -25,10 +25,6 @@ constexpr float kOffRight = 2790;
 constexpr int kPulseTag = 7;
 constexpr int kIdleTicks = 200;
 
-Vec2 fit(float x, float y, Pin pin) {
-    return oldGetFitPosition(x, y, pin);
-}
-
 }  // namespace
 
 bool VXCVIUII_JQWesternFood::initRes() {
@@ -49,7 +45,7 @@ bool VXCVIUII_JQWesternFood::initRes() {
 
     setTouchOptions({.swallows = true, .oneFinger = true});
     setTouchEnabled(true);
-    for (const char* clip : {"pen.mp3", "pubpotato.mp3"}) assets_.sound(app().clipPath(clip));
+    kFiles.preload(assets_, {kPen, kPotato});
     loadSheets(assets_);
     addLayout();
     for (auto& list : app().chosen_foods) list.clear();
@@ -58,47 +54,64 @@ bool VXCVIUII_JQWesternFood::initRes() {
 
 void VXCVIUII_JQWesternFood::addLayout() {
     const float h = height();
-    const float shelfTop = std::trunc(h - 190);
-    const float boxTop = std::trunc(h - 784);
     const auto wall = add(make<ColourLayer>(kClear), {.z = 1});
-    wall->add(Sprite::fromFile(folder("image/westernFood_bg.png")),
+    wall->add(Sprite::fromFile(kFiles.picture(kRestaurantWall)),
               {.at = {0, h}, .scale = 4, .anchor = {0, 1}});
-    add(Sprite::fromFrame("bx0.png"), {.at = {0, shelfTop}, .z = 55, .scale = 2, .anchor = {0, 1}});
-    coverClosed_ = add(Sprite::fromFrame("bx1.png"),
+    addShelf(std::trunc(h - 190));
+    add(Sprite::fromFrame(kCounter), {.at = centred({2000, -60}), .z = 110, .scale = 2, .anchor = {1, 0}});
+    addLunchBox(std::trunc(h - 784));
+    addLion();
+    addCustomers();
+    teach_.addLine(*this, fit(300, 800), fit(1400, 600));
+    teach_.addHand(*this, fit(300, 800));
+    addTivokLogo(*this, 0, 2, false);
+}
+
+void VXCVIUII_JQWesternFood::addShelf(float top) {
+    const float h = height();
+    add(Sprite::fromFrame(kShelf), {.at = {0, top}, .z = 55, .scale = 2, .anchor = {0, 1}});
+    coverClosed_ = add(Sprite::fromFrame(kShelfClosed),
                        {.at = {48, h - 266}, .z = 130, .tag = 10, .scale = 2, .anchor = {0, 1}});
-    coverOpen_ = add(Sprite::fromFrame("bx2.png"),
+    coverOpen_ = add(Sprite::fromFrame(kShelfOpen),
                      {.at = {60, h - 270}, .z = 56, .tag = 11, .scale = 2, .anchor = {1, 1}, .hidden = true});
-    add(Sprite::fromFrame("bx_btn_r_bg.png"),
-        {.at = fit(212, shelfTop - 112, Pin::Auto), .z = 55, .anchor = {0, 1}});
-    pageButton_ = add(BSP::createNode("bx_btn_r.png"),
-                      {.at = {212, shelfTop - 112}, .z = 56, .tag = 21, .anchor = {0, 1}});
+    add(Sprite::fromFrame(kPageButtonBase), {.at = fit(212, top - 112), .z = 55, .anchor = {0, 1}});
+    pageButton_ =
+        add(BSP::createNode(kPageButton), {.at = {212, top - 112}, .z = 56, .tag = 21, .anchor = {0, 1}});
     for (int slot = 0; slot < 16; ++slot) {
-        const auto food =
-            add(BSP::createNode(fmt::format("good{}.png", kSlotFood[slot])),
-                {.at = {300, shelfTop - kSlotDrop[slot]}, .z = 125, .tag = 200 + slot, .hidden = slot >= 4});
+        const auto food = add(
+            BSP::createNode(foodFrame(kSlotFood[slot])),
+            {.at = {300, top - kSlotDrop[slot]}, .z = 125, .tag = kShelfSlots + slot, .hidden = slot >= 4});
         food->home = food->position();
         food->item_id = kSlotFood[slot];
         addWordBox(*food, food->item_id);
         foods_.push_back(food);
     }
-    add(Sprite::fromFrame("desk.png"),
-        {.at = fit(2000, -60, Pin::Centre), .z = 110, .scale = 2, .anchor = {1, 0}});
-    box_ = add(Sprite::fromFrame("box_ui0.png"), {.at = {kOffRight, boxTop}, .z = 120, .anchor = {0, 1}});
-    box_->add(Sprite::fromFrame("box_ui0_1.png"), {.at = box_->middle(), .scale = 2});
+}
+
+// Off the window at the right until the customer comes.
+void VXCVIUII_JQWesternFood::addLunchBox(float top) {
+    box_ = add(Sprite::fromFrame(kLunchBox), {.at = {kOffRight, top}, .z = 120, .anchor = {0, 1}});
+    box_->add(Sprite::fromFrame(kLunchBoxInside), {.at = box_->middle(), .scale = 2});
     for (int c = 0; c < 4; ++c)
-        marks_[c] = add(Sprite::fromFrame(fmt::format("box_rect{}.png", c)),
-                        {.at = fit(1165 - 35 + kMarkX[c], boxTop - kMarkY[c], Pin::Centre),
+        marks_[c] = add(Sprite::fromFrame(compartmentMark(c)),
+                        {.at = centred({1165 - 35 + kMarkX[c], top - kMarkY[c]}),
                          .z = 121,
                          .tag = 500 + c,
                          .anchor = {0, 1},
                          .hidden = true});
-    lid_ = add(Sprite::fromFrame("box_ui1.png"),
-               {.at = {kOffRight, h - 768 + 200}, .z = 130, .anchor = {0, 1}, .hidden = true});
-    lid_->add(Sprite::fromFrame("box_ui1_1.png"), {.at = lid_->middle(), .scale = 2});
-    lid_->add(Sprite::fromFrame(fmt::format("gai_r{}.png", app().role_index[0])),
-              {.at = lid_->middle(), .tag = 100});
+    lid_ = add(Sprite::fromFrame(kLunchBoxLid),
+               {.at = {kOffRight, height() - 768 + 200}, .z = 130, .anchor = {0, 1}, .hidden = true});
+    labelLid(app().role_index[0]);
+}
 
-    mascot_ = add(make<Role>("pz_start0.png",
+void VXCVIUII_JQWesternFood::labelLid(int role) {
+    lid_->add(Sprite::fromFrame(kLunchBoxLidInside), {.at = lid_->middle(), .scale = 2});
+    lid_->add(Sprite::fromFrame(lidLabel(role)), {.at = lid_->middle(), .tag = 100});
+}
+
+void VXCVIUII_JQWesternFood::addLion() {
+    const float h = height();
+    mascot_ = add(make<Role>(kLionFirst,
                              std::vector<Role::Act>{{0, "pz_start", 1, 0.5f},
                                                     {1, "pz_say", 2, 0.2f},
                                                     {2, "pz_stand", 1, 0.5f},
@@ -106,34 +119,34 @@ void VXCVIUII_JQWesternFood::addLayout() {
                              Role::OnRepeat::Freezes),
                   {.at = {210, std::trunc(h - 700)}, .z = 50, .scale = 2, .anchor = {0, 1}});
     mascot_->setAction(3);
-    mascotBubble_ = add(Sprite::fromFrame("say_k0.png"),
+    mascotBubble_ = add(Sprite::fromFrame(kLionBubble),
                         {.at = {550, h - 410}, .z = 60, .anchor = {0, 1}, .hidden = true});
-    customerBubble_ = add(Sprite::fromFrame("say_k1.png"),
+    customerBubble_ = add(Sprite::fromFrame(kCustomerBubble),
                           {.at = {1200, h - 20}, .z = 50, .anchor = {0, 1}, .hidden = true});
+}
+
+void VXCVIUII_JQWesternFood::addCustomers() {
     for (int i = 0; i < 2; ++i) {
         const int r = app().role_index[i];
         const auto act = [r](int id, const char* name, int frames, int runs = 0) {
             return Role::Act{id, fmt::format("r{}_{}", r, name), frames, 0.2f, runs};
         };
         customers_[i] =
-            add(make<Role>(fmt::format("r{}_come00.png", r),
+            add(make<Role>(customerFirst(r),
                            std::vector<Role::Act>{act(0, "come1", 3, 1), act(1, "stand", 2), act(2, "say", 2),
                                                   act(3, "yes", 4), act(4, "no", 2), act(10, "smell", 2)}),
-                {.at = {2610, h - 40 - 760}, .z = 40, .scale = 2, .anchor = {0, 0}, .hidden = i == 1});
+                {.at = {2610, height() - 40 - 760}, .z = 40, .scale = 2, .anchor = {0, 0}, .hidden = i == 1});
     }
-    teach_.addLine(*this, fit(300, 800, Pin::Auto), fit(1400, 600, Pin::Auto));
-    teach_.addHand(*this, fit(300, 800, Pin::Auto));
-    addTivokLogo(*this, 0, 2, false);
 }
 
 void VXCVIUII_JQWesternFood::addTeach() {
-    teach_.addTeach(fit(300, 800, Pin::Auto), fit(1400, 600, Pin::Auto), 0);
+    teach_.addTeach(fit(300, 800), fit(1400, 600), 0);
 }
 
 // ---- The script ----
 
 void VXCVIUII_JQWesternFood::onEnterFinished() {
-    if (app().music_on) audio::playMusic(folder("audio/game_bg0.mp3"), true);
+    if (app().music_on) audio::playMusic(kFiles.clip(kMusic), true);
     StepGameKit::startTicking(*this, "updateGame", 0.02, [this] { updateGame(); });
     const auto bubblesGo = [this] {
         mascotBubble_->setVisible(false);
@@ -184,12 +197,12 @@ void VXCVIUII_JQWesternFood::onExit() {
 // when it is called.
 void VXCVIUII_JQWesternFood::initRun() {
     customer().setVisible(true);
-    customer().run(sequence(wait(1), call([] { app().playAudio("choose_in.mp3"); }),
-                            moveBy(0.5f, fit(-1360, 0, Pin::Centre)), call([this] { setActionRole0(0); }),
+    customer().run(sequence(wait(1), call([] { app().playAudio(kCustomerComes); }),
+                            moveBy(0.5f, centred({-1360, 0})), call([this] { setActionRole0(0); }),
                             wait(0.6f), call([this] { setActionRole0(1); }), wait(0.5f),
                             call([this] { make_act2(); })));
-    box_->run(sequence(wait(1), moveBy(0.5f, fit(-1665, 0, Pin::Centre))));
-    lid_->run(sequence(wait(1), moveBy(0.5f, fit(-1675, 0, Pin::Centre)), wait(0.5f), hide()));
+    box_->run(sequence(wait(1), moveBy(0.5f, centred({-1665, 0}))));
+    lid_->run(sequence(wait(1), moveBy(0.5f, centred({-1675, 0})), wait(0.5f), hide()));
 }
 
 void VXCVIUII_JQWesternFood::setActionRole0(int id) {
@@ -198,20 +211,20 @@ void VXCVIUII_JQWesternFood::setActionRole0(int id) {
 
 void VXCVIUII_JQWesternFood::make_act2() {
     const char* ask = rng::draw() % 2 == 0 ? "could" : "like";
-    app().playSound(fmt::format("w/h46_{}_juzi_{}.mp3", kVoices[role()], ask), 0);
+    app().playSound(line(kVoices[role()], ask), 0);
     setActionRole0(2);
 }
 
 void VXCVIUII_JQWesternFood::make_act_x0() {
     mascot_->setAction(1);
-    app().playSound(fmt::format("w/h46_d_juzi_{}.mp3", kAnswers[rng::draw() % 4]), 2);
+    app().playSound(line(kLionVoice, kAnswers[rng::draw() % 4]), 2);
 }
 
 void VXCVIUII_JQWesternFood::make_act3() {
     coverClosed_->setVisible(false);
     coverOpen_->setVisible(true);
     app().can_touch = true;
-    app().playAudio("bx_open.mp3");
+    app().playAudio(kShelfOpens);
     app().teach_can_show = true;
     app().idle_ticks = 0;
     addTeach();
@@ -257,7 +270,7 @@ bool VXCVIUII_JQWesternFood::onTouchBegan(const Touch& touch) {
 }
 
 void VXCVIUII_JQWesternFood::turnPage() {
-    app().playAudio("btn_change.mp3");
+    app().playAudio(kPageTurns);
     pageButton_->stopActions();
     pageButton_->setVisible(true);
     pageButton_->setPressed(true);
@@ -309,22 +322,20 @@ void VXCVIUII_JQWesternFood::make_act10(BSP& food) {
     food.run(forever(sequence(scaleTo(0.5f, 0.9f), scaleTo(0.5f, 1.1f))), kPulseTag);
     mascotBubble_->removeAllChildren();
     const float top = mascotBubble_->height();
-    mascotBubble_->add(Sprite::fromFrame(fmt::format("dyl{}.png", food.item_id)),
+    mascotBubble_->add(Sprite::fromFrame(offerFrame(food.item_id)),
                        {.at = {14, top - 36}, .scale = 2, .anchor = {0, 1}});
-    mascotBubble_->add(Sprite::fromFrame(fmt::format("good{}.png", food.item_id)),
-                       {.at = {591, top - 121}, .scale = 0.9f});
+    mascotBubble_->add(Sprite::fromFrame(foodFrame(food.item_id)), {.at = {591, top - 121}, .scale = 0.9f});
     mascotBubble_->setVisible(true);
     mascot_->setAction(1);
-    app().playSound(fmt::format("w/h46_d_juzi_{}.mp3", foodName(food.item_id)), 3);
+    app().playSound(line(kLionVoice, foodName(food.item_id)), 3);
 }
 
 void VXCVIUII_JQWesternFood::make_act_x1() {
     const bool liked = likesOnPage(role(), page, chosen_food);
-    app().playSound(fmt::format("w/h46_{}_juzi_{}.mp3", kVoices[role()], liked ? "yes" : "no"),
-                    liked ? 4 : 5);
+    app().playSound(line(kVoices[role()], liked ? "yes" : "no"), liked ? 4 : 5);
     setActionRole0(liked ? 3 : 4);
     customerBubble_->removeAllChildren();
-    customerBubble_->add(Sprite::fromFrame(liked ? "reply_yes.png" : "reply_no.png"),
+    customerBubble_->add(Sprite::fromFrame(liked ? kReplyYes : kReplyNo),
                          {.at = {40, customerBubble_->height() - 30}, .anchor = {0, 1}});
     customerBubble_->setVisible(true);
 }
@@ -335,8 +346,8 @@ void VXCVIUII_JQWesternFood::make_act_x4() {
     food.setScale(1);
     filled_slot[page] = chosen_slot;
     const Vec2 place = compartmentPlace(page);
-    add(Particles::once(folder("image/good_ok.plist")), {.at = place, .z = 80000, .scale = 1});
-    app().playAudio("good_is_yes.mp3");
+    add(Particles::once(kFiles.picture(kFoodInBox)), {.at = place, .z = 80000, .scale = 1});
+    app().playAudio(kLiked);
     food.placed = true;
     filled[page] = true;
     mascotBubble_->setVisible(false);
@@ -354,7 +365,7 @@ void VXCVIUII_JQWesternFood::make_act_x5() {
     food.stopAction(kPulseTag);
     food.setScale(1);
     food.run(sequence(moveTo(0.1f, food.home), call([] { app().can_touch = true; })));
-    app().playAudio("good_is_no.mp3");
+    app().playAudio(kDisliked);
     pageButton_->stopActions();
     pageButton_->setVisible(true);
 }
@@ -371,13 +382,13 @@ void VXCVIUII_JQWesternFood::make_act4() {
     lid_->setVisible(true);
     lid_->run(moveBy(0.5f, {0, -200}));
     setActionRole0(10);
-    app().playAudio("box_gai.mp3");
+    app().playAudio(kLidCloses);
 }
 
 void VXCVIUII_JQWesternFood::make_act6() {
     coverClosed_->setVisible(true);
     coverOpen_->setVisible(false);
-    app().playAudio("bx_close.mp3");
+    app().playAudio(kShelfCloses);
     for (const auto& food : foods_) {
         if (food->placed) app().chosen_foods[customer_index].push_back(food->item_id);
         food->setVisible(false);
@@ -387,7 +398,7 @@ void VXCVIUII_JQWesternFood::make_act6() {
     customer().run(moveBy(0.5f, {width() * 1360 / 2048, 0}));
     box_->run(moveTo(0.5f, {kOffRight, box_->y()}));
     lid_->run(moveTo(0.5f, {kOffRight, lid_->y()}));
-    app().playAudio("bx_close.mp3");
+    app().playAudio(kShelfCloses);
 }
 
 void VXCVIUII_JQWesternFood::make_act7() {
@@ -401,9 +412,7 @@ void VXCVIUII_JQWesternFood::make_act7() {
     lid_->setVisible(false);
     lid_->setY(lid_->y() + 200);
     lid_->removeAllChildren();
-    lid_->add(Sprite::fromFrame("box_ui1_1.png"), {.at = lid_->middle(), .scale = 2});
-    lid_->add(Sprite::fromFrame(fmt::format("gai_r{}.png", app().role_index[1])),
-              {.at = lid_->middle(), .tag = 100});
+    labelLid(app().role_index[1]);
     voice_customer = 1;
     mascot_->setAction(0);
     filled = {};

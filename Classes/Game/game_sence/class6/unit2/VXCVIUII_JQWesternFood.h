@@ -14,6 +14,9 @@ class VXCVIUII_JQWesternFood : public TempGameBaseLayer {
 public:
     static Ref<Scene> scene() { return sceneOf<VXCVIUII_JQWesternFood>(); }
 
+    // The shelf's sixteen foods are tagged from this by their slot; page p shows slots 4p to 4p + 3.
+    static constexpr int kShelfSlots = 200;
+
 private:
     using BSP = StepGameKit::BSP;
     using Role = StepGameKit::Role;
@@ -30,6 +33,11 @@ private:
     void release();
 
     void addLayout();
+    void addShelf(float top);
+    void addLunchBox(float top);
+    void labelLid(int role);
+    void addLion();
+    void addCustomers();
     void addTeach();
     void initRun();
     void setActionRole0(int id);

@@ -1,9 +1,7 @@
 // What the western-food restaurant and its picnic keep for the whole process, and the foods they share.
 #pragma once
 
-#include "Game/publicClass/StepGameKit.h"
-#include "common/PersonalApi.h"
-#include "common/SceneAssets.h"
+#include "Game/game_sence/class6/unit2/WesternFoodFiles.h"
 
 namespace game {
 
@@ -19,13 +17,6 @@ struct h46_App : StepGameKit::App {
 };
 
 namespace westernfood {
-
-constexpr int kFoods = 16;
-constexpr const char* kFoodNames[kFoods] = {"burger", "steak", "pizza", "sandwich", "butter", "cheese",
-                                            "cookie", "bread", "grape", "orange",   "peach",  "apple",
-                                            "tea",    "juice", "cola",  "milk"};
-constexpr const char* kVoices[] = {"r", "h", "ms", "c"};
-constexpr int kSandwich = 3;
 
 // The twelve foods each customer likes, three of every shelf page in page order.
 constexpr int kLikes[4][12] = {
@@ -43,30 +34,18 @@ inline bool accepts(int role, int food) {
     return std::ranges::count(kLikes[role], food) > 0;
 }
 
-inline const char* foodName(int food) {
-    return food >= 0 && food < kFoods ? kFoodNames[food] : "";
-}
-inline std::string wordClip(int food) {
-    return fmt::format("w/h46_d_{}.mp3", foodName(food));
-}
-inline std::string folder(std::string_view name) {
-    return PersonalApi::getSystemPath(fmt::format("JQ_westernfood/{}", name));
-}
-
 // The sheets of both scenes: the picnic is built while the restaurant still holds them.
 inline void loadSheets(SceneAssets& assets) {
-    for (const char* sheet : {"h46_game_ui0", "game_ui1", "role_pz", "h46_chongzi"})
-        assets.sheet(folder(fmt::format("image/{}.plist", sheet)));
-    for (int role : h46_App::share().role_index)
-        assets.sheet(folder(fmt::format("image/role{}.plist", role)));
+    for (const char* sheet : kSheets) kFiles.sheet(assets, sheet);
+    for (int role : h46_App::share().role_index) kFiles.sheet(assets, roleSheet(role));
 }
 
 // The word over a food while it is dragged, hidden until then.
 inline void addWordBox(Sprite& food, int number) {
     const auto board = food.add(
-        Sprite::fromFrame(fmt::format("word_k{}.png", number == kSandwich ? 0 : 1)),
+        Sprite::fromFrame(wordBoardFrame(number)),
         {.at = {food.width() / 2, food.height()}, .z = 1, .tag = 100, .anchor = {0.5f, 0}, .hidden = true});
-    board->add(Sprite::fromFrame(fmt::format("word{}.png", number)), {.at = board->middle(), .scale = 2});
+    board->add(Sprite::fromFrame(wordFrame(number)), {.at = board->middle(), .scale = 2});
 }
 
 inline void showWordBox(Node& food, bool shown) {

@@ -19,7 +19,29 @@ public:
     static constexpr int kCustomerA = 10;
     static constexpr int kCustomerB = 11;
 
+    // The tags of what the child moves, from the first of each kind.
+    static constexpr int kOnTray = 100;   // the tray's pieces, then its cups, then the foods in a lunch box
+    static constexpr int kShadows = 200;  // the tableware's shadows, then the marks of a lunch box's foods
+    static constexpr int kLaid = 400;     // the tableware on the cloth, the cups last
+    static constexpr int kLaidFoods = 500;
+
 private:
+    // What the child is doing.
+    enum class Stage {
+        LayingTableware,
+        LayingCups,
+        OpeningFirstBox,
+        SettingOutFirstBox,
+        OpeningSecondBox,
+        SettingOutSecondBox,
+        Feeding,
+        Binning,
+        Done,
+    };
+    // The bee's and the insect's animation, and their flights.
+    static constexpr int kLookTag = 555;
+    static constexpr int kFlightTag = 666;
+
     using BSP = StepGameKit::BSP;
     using Role = StepGameKit::Role;
     static h46_App& app() { return h46_App::share(); }
@@ -32,14 +54,22 @@ private:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch&) override { release(); }
     void onTouchCancelled(const Touch&) override { release(); }
+    void drag(BSP& held, int tag);
     void release();
 
     void addLayout();
+    void addCustomers();
+    void addTray();
+    void addBoxAndBag();
+    void addVisitors();
     void fillShortLists();
     Vec2 clothPlace(int place) const;
     float trayY(int i) const;
     BSP* item(int tag) const { return child<BSP>(tag); }
     std::vector<int> pickableTags() const;
+    bool settingOutFoods() const {
+        return touch_index == Stage::SettingOutFirstBox || touch_index == Stage::SettingOutSecondBox;
+    }
     void teachLine(int line);
     void setAction_role(int who, int id);
     Role* customer(int who) const;
@@ -47,6 +77,7 @@ private:
     int roleOf(int who) const { return app().role_index[who == kCustomerA ? 0 : 1]; }
 
     void make_act0();
+    void moveOn(Stage next);
     void make_act1();
     void make_act_x0();
     void make_act2();
@@ -70,11 +101,15 @@ private:
     void layPiece(BSP& piece, int index);
     void layFood(BSP& food, int j);
     void feed(BSP& food, int i);
+    int customerAt(const BSP& food) const;
+    void eat(BSP& food, int i);
+    void sip(int i);
     void bin(BSP& piece);
     void answer(bool accepted);
     void updateGame();
+    void showHintAgain();
 
-    int touch_index = 0;
+    Stage touch_index = Stage::LayingTableware;
     int can_zha_rand = 0;
     int insect_kind = 0;
     bool bee_pending = true;

@@ -5,42 +5,10 @@
 // walks off, and the next comes. After the fifth the game ends.
 #pragma once
 
+#include "Game/game_sence/class6/unit4/SensoryFiles.h"
 #include "course/TempGameBaseLayer.h"
 
 namespace game {
-
-namespace sensory {
-
-// The tags of the face parts, each a layer child.
-enum Part {
-    kRightEar = 49,
-    kMouth = 50,
-    kTongue = 51,
-    kNose = 52,
-    kLeftEye = 53,
-    kLeftEar = 54,
-    kLeftHand = 55,
-    kRightHand = 56,
-    kBody = 57,
-    kRightEye = 58,
-};
-
-struct Vegetable {
-    int senseTag;
-    bool bigSet;
-    const char* bodyFrame;
-    const char* walking;
-    const char* standing;
-    int rings[2];      // the second is 0 for one ring
-    const char* word;  // empty: the hands' own board
-    const char* sentence;
-    const char* senseClip;
-    const char* voice;  // the front of its hello, wow and bye clips
-};
-
-extern const Vegetable kVegetables[5];
-
-}  // namespace sensory
 
 class VXCVIUIV_JQSensory : public TempGameBaseLayer {
 public:
@@ -48,6 +16,30 @@ public:
 
 private:
     using Vegetable = sensory::Vegetable;
+
+    // How the face moves.
+    enum class FaceMove {
+        Walk,         // it walks, looking aside
+        Arrive,       // it stands, its sense parts hidden and ringed
+        Sniff,        // at the flower
+        Rest,         // its eyes and nose rest, and its hands or ears are as they were
+        SaySentence,  // and the mascot goes
+        Lick,         // the cake
+        Blink,
+        Wiggle,  // its ears and hands
+        Pat,     // itself, with both hands
+        Talk,
+        LookDown,  // at what the mascot brings
+    };
+    // What the vegetable says: its hello, wow, sense sentence and bye, or the piano it hears.
+    enum class Saying { Hello, Wow, Sense, Bye, Piano };
+
+    static constexpr int kCakeTag = 60;
+    static constexpr int kFlowerTag = 61;
+    static constexpr int kMascotTag = 62;
+    // The timers of the idle seconds, and of the prompt while a prop is awaited.
+    static constexpr const char* kIdle = "doChangeDelayTime";
+    static constexpr const char* kPropIdle = "doChangeHuaAndDangao";
 
     bool init() override;
     void onEnter() override;
@@ -60,13 +52,18 @@ private:
     void release();
 
     const Vegetable& vegetable() const { return sensory::kVegetables[level_]; }
+    bool big() const { return vegetable().bigSet; }
+    int sense() const { return vegetable().senseTag; }
     Sprite* part(int tag) const { return child<Sprite>(tag); }
     // The sense parts of the level.
     std::vector<int> senseParts() const;
     Ref<Sprite> makeRing(int tag, Vec2 at, int z, float scale = 1);
     void animateRing(Sprite& ring);
-    Vec2 fit(float x, float y, Pin pin = Pin::Centre) const { return getFitPosition(x, y, pin); }
-    void play(std::string_view clip) const;
+    void dropRing(Ref<Sprite>& ring);
+    // The frame animation of a face part or prop, run `times` times (0: for ever).
+    static void anim(const std::string& prefix, int frames, Node* node, int times, float delay,
+                     int tag = kNoTag);
+    Vec2 walkedBy(const Node& part) const;
 
     void shucaiEngter();
     void buildFace();
@@ -78,6 +75,8 @@ private:
     void myRemoveByTag();
 
     void tapRing(Sprite& ring);
+    void tapPropRing(Sprite& ring);
+    void tapSenseRing(int tag);
     void takeProp(Sprite& prop);
     void dropFlower();
     void dropCake();
@@ -89,16 +88,30 @@ private:
     void doEarsAction();
     void doHandAction();
 
-    void handAction(int code);
-    void doSaySomething(int code);
-    void doReadAndShow(int code);
+    void handAction(FaceMove move);
+    void eachEye(const std::function<void(Sprite& eye, int tag)>& apply) const;
+    void walk();
+    void arrive();
+    void ringSenseParts();
+    void sniff();
+    void rest();
+    void saySentence();
+    void lick();
+    void blink();
+    void wiggle();
+    void pat();
+    void talk();
+    void lookDown();
+
+    void doSaySomething(Saying saying);
+    void doReadAndShow();
     void showWordJuzi(float x, float y, const std::string& frame);
     // A step of a sequence.
-    Action acting(int code) {
-        return call([this, code] { handAction(code); });
+    Action acting(FaceMove move) {
+        return call([this, move] { handAction(move); });
     }
-    Action saying(int code) {
-        return call([this, code] { doSaySomething(code); });
+    Action saying(Saying what) {
+        return call([this, what] { doSaySomething(what); });
     }
 
     int level_ = 0;
