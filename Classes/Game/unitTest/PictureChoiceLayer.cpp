@@ -1,6 +1,10 @@
 #include "Game/unitTest/PictureChoiceLayer.h"
 
+#include "Game/unitTest/UnitTestFiles.h"
+
 namespace game {
+
+using namespace unitTest;
 
 // What the four kinds differ in.
 struct PictureChoiceLayer::Look {
@@ -34,7 +38,7 @@ const std::vector<Vec2> kFourWords = {{600, 760}, {1320, 760}, {600, 260}, {1320
 const std::vector<Vec2> kTwoSentences = {{500, 508}, {1420, 508}};
 
 const Look kWordHearing{.logName = "WordHearingLayer",
-                        .boardFrame = "i8_citiaoban.png",
+                        .boardFrame = kWordBoard,
                         .boardY = 1000,
                         .secondStyleBoardY = 1000,
                         .pictureAt = {330, 78},
@@ -45,14 +49,14 @@ const Look kWordHearing{.logName = "WordHearingLayer",
                         .says = true,
                         .boardTakes = true,
                         .replays = true,
-                        .cardFrame = "i8_citiaoban_fang.png",
+                        .cardFrame = kWordCard,
                         .slots = {kTwoWords, kThreeWords},
                         .sentences = false,
                         .backScale = 0.75f,
                         .exitWait = 2};
 
 const Look kWordRecognition{.logName = "WordRecognitionLayer",
-                            .boardFrame = "i8_citiaoban.png",
+                            .boardFrame = kWordBoard,
                             .boardY = 1000,
                             .secondStyleBoardY = 1091,
                             .pictureAt = {388, 70},
@@ -61,14 +65,14 @@ const Look kWordRecognition{.logName = "WordRecognitionLayer",
                             .says = false,
                             .boardTakes = false,
                             .replays = false,
-                            .cardFrame = "i8_citiaoban_fang.png",
+                            .cardFrame = kWordCard,
                             .slots = {kThreeWords, kFourWords},
                             .sentences = false,
                             .backScale = 0.75f,
                             .exitWait = 2};
 
 const Look kSentenceListening{.logName = nullptr,
-                              .boardFrame = "i8_juziban2.png",
+                              .boardFrame = kSentenceBoard,
                               .boardY = 958,
                               .secondStyleBoardY = 958,
                               .pictureAt = {605, 110},
@@ -79,7 +83,7 @@ const Look kSentenceListening{.logName = nullptr,
                               .says = true,
                               .boardTakes = true,
                               .replays = true,
-                              .cardFrame = "i8_juziban3.png",
+                              .cardFrame = kSentenceCard,
                               .slots = {kTwoSentences},
                               .sentences = true,
                               .backScale = 1,
@@ -108,10 +112,6 @@ const Look& lookOf(TestQuestionKind kind) {
     }
 }
 
-void playEffect(std::string_view name) {
-    audio::playEffect(PersonalApi::modelGetSystemPath(name));
-}
-
 }  // namespace
 
 PictureChoiceLayer::PictureChoiceLayer(TestQuestionKind kind)
@@ -119,13 +119,12 @@ PictureChoiceLayer::PictureChoiceLayer(TestQuestionKind kind)
 
 bool PictureChoiceLayer::init() {
     if (!TestQuestionLayer::init()) return false;
-    board_ = container_->add(Sprite::fromFrame(look_.boardFrame),
-                             {.at = getFitPosition(960, look_.boardY, Pin::Auto)});
+    board_ = container_->add(Sprite::fromFrame(look_.boardFrame), {.at = fitSecond(960, look_.boardY)});
     boardPicture_ = board_->add(Sprite::fromFrame(look_.boardFrame),
                                 {.at = look_.pictureAt, .scale = look_.pictureScale, .hidden = true});
     if (look_.speakerAt) {
-        speaker_ = board_->add(Sprite::fromFrame("i8_laba0002.png"),
-                               {.at = *look_.speakerAt, .scale = look_.speakerScale});
+        speaker_ =
+            board_->add(Sprite::fromFrame(kSpeaker), {.at = *look_.speakerAt, .scale = look_.speakerScale});
     }
     return true;
 }
@@ -143,7 +142,7 @@ void PictureChoiceLayer::removeCards() {
 
 void PictureChoiceLayer::gameLayerEnter() {
     log("gameLayerEnter-begin");
-    playEffect("TestScene/audio/tanchu2.wav");
+    kFiles.play(kSlideIn);
     removeCards();
     log("gameLayerEnter-end");
     container_->setPosition({-width(), 0});
@@ -165,7 +164,7 @@ bool PictureChoiceLayer::randomQuestion() {
         return false;
     }
     if (!look_.sentences && driver().styleNumber() == 2)
-        board_->setPosition(getFitPosition(960, look_.secondStyleBoardY, Pin::Auto));
+        board_->setPosition(fitSecond(960, look_.secondStyleBoardY));
     const std::optional<Drawn> drawn = drawQuestion();
     if (!drawn) {
         giveUp("it has run out of questions");
@@ -175,46 +174,13 @@ bool PictureChoiceLayer::randomQuestion() {
     const Value& question = test.entryOf(drawn->key);
     test.setMatchUnit(question);
     const Value matched = test.matchedDictionary();
-
-    std::vector<std::string> others;
-    for (int index = 0; index < matched.size(); ++index) {
-        const std::string& key = matched.keys()[index];
-        if (key != drawn->key && (!look_.sentences || matched.at(index)["s_img"])) others.push_back(key);
-    }
-    if (std::ssize(others) < std::ssize(slots) - 1)
-        debugLog("the unit has too few other entries for {} cards", slots.size());
-    std::vector<std::string> options = {drawn->key};
-    for (int number : PersonalApi::getNumbersArr(int(others.size()), int(slots.size()) - 1))
-        options.push_back(others[number - 1]);
-    PersonalApi::randomlySort(options);
-
-    const char* wordImage = look_.sentences ? "s_img" : "word_img";
+    const std::vector<std::string> options = drawOptions(drawn->key, matched, int(slots.size()));
     for (size_t place = 0; place < options.size(); ++place) {
         const std::string& key = options[place];
         const bool isQuestion = key == drawn->key;
         const Value& entry = isQuestion && !matched.contains(key) ? question : matched[key];
-        const Vec2 slot = slots[place];
-        const std::string& picture =
-            look_.sentences && entry["pic_img"] ? entry["pic_img"].text() : entry["img"].text();
-        const auto card = container_->add(
-            TestSprite::CreateSpriteWithFrameName(look_.cardFrame),
-            {.at = getFitPosition(std::trunc(slot.x), std::trunc(slot.y), Pin::Centre), .z = 1});
-        card->setTestName(key);
-        card->setTestSpriteImage(picture);
-        test.setMatchUnit(entry);
-        card->setAudioRightName(test.getMathPath(entry[look_.sentences ? "audio3" : "audio2"].text()));
-        card->setAudioNormalName(test.getMathPath(entry[look_.sentences ? "audio3" : "audio1"].text()));
-        card->setWordSpirteImage(entry[wordImage].text());
-        card->setTestSpriteBackSprite(*container_, picture, look_.backScale);
-        card->setFronrMark("i8_chazi.png");
-        cards_.push_back(card);
-        if (!isQuestion) continue;
-        rightKey_ = key;
-        card->setBackMark("i8_duigou.png");
-        boardPicture_->setFrame(entry[wordImage].text());
-        board_->setVisible(false);
-        boardPicture_->setVisible(true);
-        questionAudio_ = test.getMathPath(entry[look_.sentences ? "audio3" : "audio1"].text());
+        TestSprite& card = addCard(key, entry, slots[place]);
+        if (isQuestion) askAbout(card, entry);
     }
     removeFromPool(*drawn);
     if (look_.sentences) {
@@ -225,6 +191,40 @@ bool PictureChoiceLayer::randomQuestion() {
     return true;
 }
 
+std::vector<std::string> PictureChoiceLayer::drawOptions(const std::string& key, const Value& matched,
+                                                         int cards) const {
+    std::vector<std::string> others;
+    for (int index = 0; index < matched.size(); ++index) {
+        const std::string& other = matched.keys()[index];
+        if (other != key && (!look_.sentences || matched.at(index)["s_img"])) others.push_back(other);
+    }
+    if (std::ssize(others) < cards - 1) debugLog("the unit has too few other entries for {} cards", cards);
+    std::vector<std::string> options = {key};
+    for (int number : PersonalApi::getNumbersArr(int(others.size()), cards - 1))
+        options.push_back(others[number - 1]);
+    PersonalApi::randomlySort(options);
+    return options;
+}
+
+TestSprite& PictureChoiceLayer::addCard(const std::string& key, const Value& entry, Vec2 slot) {
+    const auto card =
+        container_->add(TestSprite::CreateSpriteWithFrameName(look_.cardFrame),
+                        {.at = fitSecond(std::trunc(slot.x), std::trunc(slot.y), Pin::Centre), .z = 1});
+    card->setTestName(key);
+    dressCard(*card, entry, look_.sentences, look_.backScale);
+    cards_.push_back(card);
+    return *card;
+}
+
+void PictureChoiceLayer::askAbout(TestSprite& card, const Value& entry) {
+    rightKey_ = card.testName();
+    card.setBackMark(kTick);
+    boardPicture_->setFrame(writtenForm(entry, look_.sentences));
+    board_->setVisible(false);
+    boardPicture_->setVisible(true);
+    questionAudio_ = questionClip(entry, look_.sentences);
+}
+
 Action PictureChoiceLayer::boardPulse() const {
     return sequence(scaleTo(0.5f, look_.pictureScale + look_.pulse), scaleTo(0.5f, look_.pictureScale));
 }
@@ -232,7 +232,7 @@ Action PictureChoiceLayer::boardPulse() const {
 void PictureChoiceLayer::showWordBoard() {
     board_->setVisible(true);
     boardPicture_->run(boardPulse());
-    if (look_.says) audio::playEffect(questionAudio_);
+    if (look_.says) PersonalApi::myPlayEffect(questionAudio_);
     setTouchEnabled(true);
 }
 
@@ -240,7 +240,7 @@ void PictureChoiceLayer::replayQuestion() {
     boardPicture_->stopActions();
     boardPicture_->setScale(look_.pictureScale);
     boardPicture_->run(boardPulse());
-    audio::playEffect(questionAudio_);
+    PersonalApi::myPlayEffect(questionAudio_);
 }
 
 bool PictureChoiceLayer::onTouchBegan(const Touch& touch) {

@@ -29,6 +29,11 @@ private:
     void removeCards();
     std::vector<Vec2> cardSlots() const;
     bool randomQuestion();
+    // The question's key and, one for each other card, keys of the matched unit, shuffled.
+    std::vector<std::string> drawOptions(const std::string& key, const Value& matched, int cards) const;
+    TestSprite& addCard(const std::string& key, const Value& entry, Vec2 slot);
+    // The card is the right one: the board shows its written form and says it.
+    void askAbout(TestSprite& card, const Value& entry);
     void showWordBoard();
     Action boardPulse() const;
     void replayQuestion();

@@ -1,10 +1,13 @@
 #include "Game/unitTest/ReadAloudLayer.h"
 
 #include "Game/publicClass/ScorerText.h"
+#include "Game/unitTest/UnitTestFiles.h"
 #include "bridge/JNItools.h"
 #include "bridge/VXInterface.h"
 
 namespace game {
+
+using namespace unitTest;
 
 // What words and sentences differ in.
 struct ReadAloudLayer::Look {
@@ -35,7 +38,7 @@ using Look = ReadAloudLayer::Look;
 const Look kWords{.name = "ReadWordsLayer",
                   .type = RecordType::TestWords,
                   .sentences = false,
-                  .boardFrame = "i8_citiaoban.png",
+                  .boardFrame = kWordBoard,
                   .boardY = 340,
                   .pictureAt = {330, 78},
                   .unaidedPictureAt = {388, 78},
@@ -45,16 +48,16 @@ const Look kWords{.name = "ReadWordsLayer",
                   .speakerScale = 0.8f,
                   .faceX = 1445,
                   .microphoneY = 135,
-                  .cardFrame = "i8_luyin_tupianban1.png",
+                  .cardFrame = kWordPictureCard,
                   .cardY = 768,
-                  .followClip = "TestScene/audio/followWord.mp3",
-                  .selfClip = "TestScene/audio/selfWord.mp3",
+                  .followClip = kFollowWord,
+                  .selfClip = kSelfWord,
                   .rightWait = 1.5f};
 
 const Look kSentences{.name = "ReadSentenceLayer",
                       .type = RecordType::TestSentences,
                       .sentences = true,
-                      .boardFrame = "i8_juziban2.png",
+                      .boardFrame = kSentenceBoard,
                       .boardY = 436,
                       .pictureAt = {605, 110},
                       .unaidedPictureAt = {655, 110},
@@ -64,18 +67,14 @@ const Look kSentences{.name = "ReadSentenceLayer",
                       .speakerScale = 1,
                       .faceX = 1684,
                       .microphoneY = 198,
-                      .cardFrame = "i8_luyin_tupianban3.png",
+                      .cardFrame = kSentencePictureCard,
                       .cardY = 862,
-                      .followClip = "TestScene/audio/followSentence.mp3",
-                      .selfClip = "TestScene/audio/selfSentence.mp3",
+                      .followClip = kFollowSentence,
+                      .selfClip = kSelfSentence,
                       .rightWait = 2.5f};
 
 constexpr float kTakeSeconds = 6;
 constexpr int kPassMark = 60;
-
-void playEffect(std::string_view name) {
-    audio::playEffect(PersonalApi::modelGetSystemPath(name));
-}
 
 // The host's answer, however long the model is; one that makes no sense waits for nothing.
 float modelSeconds(const std::string& clip) {
@@ -91,29 +90,27 @@ ReadAloudLayer::ReadAloudLayer(TestQuestionKind kind, const Look& look)
 
 bool ReadAloudLayer::init() {
     if (!TestQuestionLayer::init()) return false;
-    board_ = container_->add(Sprite::fromFrame(look_.boardFrame),
-                             {.at = getFitPosition(960, look_.boardY, Pin::Auto)});
+    board_ = container_->add(Sprite::fromFrame(look_.boardFrame), {.at = fitSecond(960, look_.boardY)});
     boardPicture_ = board_->add(Sprite::fromFrame(look_.boardFrame),
                                 {.at = look_.pictureAt, .scale = look_.pictureScale});
-    face_ = container_->add(Sprite::fromFrame("h37_face2.png"),
-                            {.at = getFitPosition(look_.faceX, look_.boardY, Pin::Centre), .hidden = true});
-    speaker_ = board_->add(Sprite::fromFrame("i8_laba0002.png"),
-                           {.at = look_.speakerAt, .scale = look_.speakerScale});
-    const Vec2 microphone = getFitPosition(960, look_.microphoneY, Pin::Auto);
-    microphone_ = container_->add(Sprite::fromFrame("i8_maikefeng0001.png"), {.at = microphone});
-    ring_ = container_->add(make<Progress>(Sprite::fromFrame("i8_lvquan.png"), Progress::Shape::Radial),
+    face_ = container_->add(Sprite::fromFrame(kHappyFace),
+                            {.at = fitSecond(look_.faceX, look_.boardY, Pin::Centre), .hidden = true});
+    speaker_ = board_->add(Sprite::fromFrame(kSpeaker), {.at = look_.speakerAt, .scale = look_.speakerScale});
+    const Vec2 microphone = fitSecond(960, look_.microphoneY);
+    microphone_ = container_->add(Sprite::fromFrame(kMicrophone), {.at = microphone});
+    ring_ = container_->add(make<Progress>(Sprite::fromFrame(kRing), Progress::Shape::Radial),
                             {.at = microphone, .z = 1});
     return true;
 }
 
 void ReadAloudLayer::gameLayerEnter() {
     face_->setVisible(false);
-    microphone_->setFrame("i8_maikefeng0001.png");
+    microphone_->setFrame(kMicrophone);
     ring_->stopActions();
     ring_->setPercent(0);
     container_->setPosition({-width(), 0});
     if (randomQuestion()) slideIn([this] { beginShowWordBoard(); });
-    playEffect("TestScene/audio/tanchu2.wav");
+    kFiles.play(kSlideIn);
 }
 
 bool ReadAloudLayer::randomQuestion() {
@@ -123,7 +120,7 @@ bool ReadAloudLayer::randomQuestion() {
     if (test.styleNumber() == 2) {
         if (speaker_) std::exchange(speaker_, nullptr)->removeFromParent();
         boardPicture_->setPosition(look_.unaidedPictureAt);
-        microphone_->setPosition(getFitPosition(960, look_.microphoneY, Pin::Auto));
+        microphone_->setPosition(fitSecond(960, look_.microphoneY));
         ring_->setPosition(microphone_->position());
     }
     const std::optional<Drawn> drawn = drawQuestion();
@@ -136,24 +133,15 @@ bool ReadAloudLayer::randomQuestion() {
 
     if (card_) card_->removeFromParent();
     card_ = container_->add(TestSprite::CreateSpriteWithFrameName(look_.cardFrame),
-                            {.at = getFitPosition(960, look_.cardY, Pin::Centre), .z = 1});
+                            {.at = fitSecond(960, look_.cardY, Pin::Centre), .z = 1});
     card_->setTestName(key);
     const Value& entry = test.entryOf(key);
     referenceText_ = scorerText(look_.sentences ? entry["oneLabel"].text() : key);
     if (!look_.sentences) debugLog("{}========Test======{}", drawn->index, referenceText_);
-
-    const std::string& picture =
-        look_.sentences && entry["pic_img"] ? entry["pic_img"].text() : entry["img"].text();
-    card_->setTestSpriteImage(picture);
-    test.setMatchUnit(entry);
-    card_->setAudioRightName(test.getMathPath(entry[look_.sentences ? "audio3" : "audio2"].text()));
-    card_->setAudioNormalName(test.getMathPath(entry[look_.sentences ? "audio3" : "audio1"].text()));
-    const std::string& wordImage = entry[look_.sentences ? "s_img" : "word_img"].text();
-    card_->setWordSpirteImage(wordImage);
-    card_->setTestSpriteBackSprite(*container_, picture, 0.75f);
-    card_->setFronrMark("i8_chazi.png");
-    questionAudio_ = test.getMathPath(entry[look_.sentences ? "audio3" : "audio1"].text());
+    dressCard(*card_, entry, look_.sentences, 0.75f);
+    questionAudio_ = questionClip(entry, look_.sentences);
     debugLog("{}======================", questionAudio_);
+    const std::string& wordImage = writtenForm(entry, look_.sentences);
     boardPicture_->setFrame(wordImage);
     boardPicture_->setVisible(true);
     removeFromPool(*drawn);
@@ -162,7 +150,7 @@ bool ReadAloudLayer::randomQuestion() {
 
 void ReadAloudLayer::beginShowWordBoard() {
     if (questionsBuilt_ > 1) return showWordBoard();
-    playEffect(speaker_ ? look_.followClip : look_.selfClip);
+    kFiles.play(speaker_ ? look_.followClip : look_.selfClip);
     runAfter(4.5f, [this] { showWordBoard(); });
 }
 
@@ -176,7 +164,7 @@ void ReadAloudLayer::showWordBoard() {
     }
     boardPicture_->run(
         sequence(scaleTo(0.5f, look_.pictureScale + look_.pulse), scaleTo(0.5f, look_.pictureScale)));
-    audio::playEffect(questionAudio_);
+    PersonalApi::myPlayEffect(questionAudio_);
     modelSeconds_ = modelSeconds(questionAudio_);
     run(sequence(wait(modelSeconds_), call([this] {
                      recordAudio();
@@ -186,7 +174,7 @@ void ReadAloudLayer::showWordBoard() {
 }
 
 void ReadAloudLayer::recordAudio() {
-    playEffect("TestScene/audio/h6_wenhao2.mp3");
+    kFiles.play(kTakeComing);
 }
 
 void ReadAloudLayer::micphoneScaleAction() {
@@ -198,7 +186,7 @@ void ReadAloudLayer::beginRecordAudio() {
     setTouchEnabled(false);
     audio::stopAllEffects();
     ring_->run(progressTo(kTakeSeconds, 100));
-    microphone_->setFrame("i8_maikefeng0002.png");
+    microphone_->setFrame(kRecording);
     debugLog("{} {}", look_.name, referenceText_);
     awaitingTake_ = true;
     JNItools::callJavaStaticStringInteger2Method_Record("sendMSG_SBC_startRecord", referenceText_,
@@ -238,15 +226,15 @@ void ReadAloudLayer::CallBackAudioTest(bool heard) {
 
 void ReadAloudLayer::speakRight() {
     ++driver().tally(kind_).right;
-    playEffect("TestScene/audio/h37yes.mp3");
-    face_->setFrame("h37_face2.png");
+    kFiles.play(kYes);
+    face_->setFrame(kHappyFace);
     face_->setVisible(true);
     runAfter(look_.rightWait, [this] { gameLayerExit(); });
 }
 
 void ReadAloudLayer::speakWrong() {
-    playEffect("TestScene/audio/h37no.mp3");
-    face_->setFrame("h37_face3.png");
+    kFiles.play(kNo);
+    face_->setFrame(kSadFace);
     face_->setVisible(true);
     runAfter(1.5f, [this] { gameLayerExit(); });
 }

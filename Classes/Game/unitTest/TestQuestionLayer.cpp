@@ -1,6 +1,10 @@
 #include "Game/unitTest/TestQuestionLayer.h"
 
+#include "Game/unitTest/UnitTestFiles.h"
+
 namespace game {
+
+using namespace unitTest;
 
 TestQuestionLayer::TestQuestionLayer(TestQuestionKind kind) : kind_(kind) {
     setTouchOptions({.oneFinger = true});
@@ -24,6 +28,31 @@ void TestQuestionLayer::removeFromPool(const Drawn& drawn) const {
     std::vector<std::string>& keys = pool();
     if (drawn.index < std::ssize(keys) && keys[drawn.index] == drawn.key)
         keys.erase(keys.begin() + drawn.index);
+}
+
+void TestQuestionLayer::dressCard(TestSprite& card, const Value& entry, bool sentences,
+                                  float backScale) const {
+    TestScene& test = driver();
+    const std::string& picture = cardPicture(entry, sentences);
+    card.setTestSpriteImage(picture);
+    test.setMatchUnit(entry);
+    card.setAudioRightName(test.getMathPath(entry[sentences ? "audio3" : "audio2"].text()));
+    card.setAudioNormalName(questionClip(entry, sentences));
+    card.setWordSpirteImage(writtenForm(entry, sentences));
+    card.setTestSpriteBackSprite(*container_, picture, backScale);
+    card.setFronrMark(kCross);
+}
+
+const std::string& TestQuestionLayer::cardPicture(const Value& entry, bool sentences) {
+    return sentences && entry["pic_img"] ? entry["pic_img"].text() : entry["img"].text();
+}
+
+const std::string& TestQuestionLayer::writtenForm(const Value& entry, bool sentences) {
+    return entry[sentences ? "s_img" : "word_img"].text();
+}
+
+std::string TestQuestionLayer::questionClip(const Value& entry, bool sentences) const {
+    return driver().getMathPath(entry[sentences ? "audio3" : "audio1"].text());
 }
 
 void TestQuestionLayer::slideIn(std::function<void()> arrived) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Game/unitTest/TestScene.h"
+#include "Game/unitTest/TestSprite.h"
 
 namespace game {
 
@@ -26,6 +27,15 @@ protected:
     // Seeds from the clock first, as every draw of the test does. Nothing when the pool is empty.
     std::optional<Drawn> drawQuestion(bool seed = true) const;
     void removeFromPool(const Drawn& drawn) const;
+
+    // The entry's picture on the card, its clips and its written form (a word's, or a sentence's) on the
+    // back, with a cross for a wrong answer. The entry's unit becomes the test's match unit.
+    void dressCard(TestSprite& card, const Value& entry, bool sentences, float backScale) const;
+    // Its picture: a sentence's own, when it has one.
+    static const std::string& cardPicture(const Value& entry, bool sentences);
+    static const std::string& writtenForm(const Value& entry, bool sentences);
+    // The clip that says it, from the folder of the match unit.
+    std::string questionClip(const Value& entry, bool sentences) const;
 
     // The container comes in from the left in half a second; then `arrived`.
     void slideIn(std::function<void()> arrived);

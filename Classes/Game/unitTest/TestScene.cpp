@@ -2,19 +2,16 @@
 
 #include "Game/unitTest/PictureChoiceLayer.h"
 #include "Game/unitTest/ReadAloudLayer.h"
+#include "Game/unitTest/UnitTestFiles.h"
 #include "Game/unitTest/WordSpellingLayer.h"
 #include "app/GameApplication.h"
 #include "bridge/VXInterface.h"
 
 namespace game {
+
+using namespace unitTest;
+
 namespace {
-
-std::string model(std::string_view name) {
-    return PersonalApi::modelGetSystemPath(name);
-}
-
-constexpr const char* kEffects[] = {"TestScene/audio/h6_wenhao2.mp3", "TestScene/audio/h37yes.mp3",
-                                    "TestScene/audio/h37no.mp3", "TestScene/audio/tanchu2.wav"};
 
 struct KindLook {
     Ref<Layer> (*create)();
@@ -43,7 +40,7 @@ constexpr const char* kProgressTimer = "progressTimerUpdate";
 constexpr int kTicksAQuestion = 10;
 
 Ref<Label> addCount(Node& parent, const std::string& text, float x) {
-    return parent.add(Label::create(text, "Marker Felt", 50), {.at = getFitPosition(x, 1206, Pin::Centre)});
+    return parent.add(Label::create(text, kFont, 50), {.at = fitSecond(x, 1206, Pin::Centre)});
 }
 
 }  // namespace
@@ -56,10 +53,10 @@ bool TestScene::init() {
     PersonalApi::resetDesignSize();
     if (!TempGameBaseLayer::init()) return false;
     host().sbc_initSBC();
-    assets_.sheet(model("TestScene/images/TestSceneImage.plist"));
+    kFiles.sheet(assets_, kSheet);
     background_ = add(make<ColourLayer>(Colour{0, 0, 0, 255}, windowSize()), {.at = {0, 0}});
     addTivokLogo(*this, 4, 0, false);
-    for (const char* effect : kEffects) assets_.sound(model(effect));
+    kFiles.preload(assets_, {kTakeComing, kYes, kNo, kSlideIn});
     getGameData();
     createTestGameProgress();
     getGameStyle();
@@ -67,14 +64,13 @@ bool TestScene::init() {
 }
 
 void TestScene::getGameData() {
-    const Value table = Value::load(model("TestScene/images/TestScene.plist"));
+    const Value table = Value::load(kFiles.picture(kTable));
     kindNames_ = table["GameKindsDic"];
     levelPlan_ = table[fmt::format("level{}", level)];
     for (const Value& name : levelPlan_["gametype"]) kindsLeft_.push_back(name.text());
     total_ = levelPlan_["gamecount"].toInt();
     if (!isReview()) {
-        assets_.sheet(
-            PersonalApi::unitPath(level, unit, fmt::format("images/Sentence_L{}U{}.plist", level, unit)));
+        assets_.sheet(PersonalApi::unitPath(level, unit, sentenceSheet(level, unit)));
         return;
     }
     collectReviewPool();
@@ -84,12 +80,9 @@ void TestScene::getGameData() {
 void TestScene::collectReviewPool() {
     reviewDictionary_ = Value::dictionary();
     for (int each = 1; each < kReviewUnit; ++each) {
-        const auto file = [&](const char* pattern) {
-            return PersonalApi::unitPath(level, each, fmt::format(fmt::runtime(pattern), level, each));
-        };
-        assets_.sheet(file("images/Sentence_L{}U{}.plist"));
-        assets_.sheet(file("images/pub_l{}_unit{}.plist"));
-        const Value words = Value::load(file("images/l{}_unit{}Info.plist"));
+        assets_.sheet(PersonalApi::unitPath(level, each, sentenceSheet(level, each)));
+        assets_.sheet(PersonalApi::unitPath(level, each, wordSheet(level, each)));
+        const Value words = Value::load(PersonalApi::unitPath(level, each, unitDictionary(level, each)));
         for (int index = 0; index < words.size(); ++index) {
             const std::string& key = words.keys()[index];
             if (!words.at(index)["s_img"]) continue;
@@ -102,10 +95,9 @@ void TestScene::collectReviewPool() {
 }
 
 void TestScene::createTestGameProgress() {
-    const Vec2 bar = getFitPosition(960, 1210, Pin::Auto);
-    add(Sprite::fromFrame("i8_jindutiao.png"), {.at = bar});
-    progress_ =
-        add(make<Progress>(Sprite::fromFrame("i8_jindutiao2.png"), Progress::Shape::Bar), {.at = bar});
+    const Vec2 bar = fitSecond(960, 1210);
+    add(Sprite::fromFrame(kBarBack), {.at = bar});
+    progress_ = add(make<Progress>(Sprite::fromFrame(kBarFill), Progress::Shape::Bar), {.at = bar});
     progress_->setMidpoint({0, 0});
     progress_->setBarChangeRate({1, 0});
     answeredLabel_ = addCount(*this, fmt::format("{}", answered_), 1646);
@@ -209,7 +201,7 @@ std::string TestScene::getMathPath(std::string_view relative) const {
 }
 
 Value TestScene::matchedDictionary() const {
-    return Value::load(getMathPath(fmt::format("images/l{}_unit{}Info.plist", level, matchUnit_)));
+    return Value::load(getMathPath(unitDictionary(level, matchUnit_)));
 }
 
 void TestScene::gameEnd() {

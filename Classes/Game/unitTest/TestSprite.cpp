@@ -1,14 +1,11 @@
 #include "Game/unitTest/TestSprite.h"
 
 #include "Game/unitTest/TestScene.h"
+#include "Game/unitTest/UnitTestFiles.h"
 
 namespace game {
-namespace {
 
-constexpr const char* kYes = "res/game_model/TestScene/audio/h37yes.mp3";
-constexpr const char* kNo = "res/game_model/TestScene/audio/h37no.mp3";
-
-}  // namespace
+using namespace unitTest;
 
 Ref<Sprite> TestSprite::addMark(Node& to, const std::string& frame) {
     return to.add(Sprite::fromFrame(frame), {.at = to.middle(), .z = 1, .opacity = 0, .hidden = true});
@@ -37,20 +34,20 @@ void TestSprite::selectWrongShowRight() {
 }
 
 void TestSprite::showMark() {
-    audio::playEffect(kYes);
+    kFiles.play(kYes);
     backMark_->setVisible(true);
     backMark_->run(sequence(fadeIn(0.3f), call([] { updatePlayTimes(); })));
 }
 
 void TestSprite::selectWrong() {
-    audio::playEffect(kNo);
+    kFiles.play(kNo);
     frontMark_->setVisible(true);
     frontMark_->run(fadeIn(0.3f));
 }
 
 void TestSprite::spellGameAnswerRight() {
-    audio::playEffect(kYes);
-    setFronrMark("i8_duigou.png");
+    kFiles.play(kYes);
+    setFronrMark(kTick);
     frontMark_->setVisible(true);
     playRightAudio();
     frontMark_->run(sequence(wait(1.1f), fadeIn(0.1f), call([] { updatePlayTimes(); })));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "common/PersonalApi.h"
 
 namespace game {
 
@@ -40,8 +41,8 @@ public:
     // The tick on the front, said with the right audio.
     void spellGameAnswerRight();
     void contectSpriteAction();
-    void playNormalAudio() const { audio::playEffect(normalAudio_); }
-    void playRightAudio() const { audio::playEffect(rightAudio_); }
+    void playNormalAudio() const { PersonalApi::myPlayEffect(normalAudio_); }
+    void playRightAudio() const { PersonalApi::myPlayEffect(rightAudio_); }
     static void updatePlayTimes();
 
 private:

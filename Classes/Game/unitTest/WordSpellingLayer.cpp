@@ -1,16 +1,17 @@
 #include "Game/unitTest/WordSpellingLayer.h"
 
+#include "Game/unitTest/UnitTestFiles.h"
+
 namespace game {
+
+using namespace unitTest;
+
 namespace {
 
 constexpr int kRightTileTag = 44;
 constexpr int kTrayZ = 2;
 constexpr float kTraySpacing = 320;
 constexpr size_t kLongestWord = 31;
-
-std::string model(std::string_view name) {
-    return PersonalApi::modelGetSystemPath(name);
-}
 
 // The first of `count` places `spacing` apart that stand centred on the screen.
 float firstOfCentred(int count, float spacing) {
@@ -20,9 +21,9 @@ float firstOfCentred(int count, float spacing) {
 
 }  // namespace
 
-void SpellSprite::createGraphemeSprite(const std::string& letterFrame) {
-    ownLetter_ = letterFrame;
-    letterPicture_ = add(Sprite::fromFrame(letterFrame), {.at = middle()});
+void SpellSprite::createGraphemeSprite(const std::string& letter) {
+    ownLetter_ = letter;
+    letterPicture_ = add(Sprite::fromFrame(letter), {.at = middle()});
 }
 
 void SpellSprite::setShadowSpirteImage(const std::string& tileFrame, const std::string& outlineFrame,
@@ -35,8 +36,7 @@ void SpellSprite::setShadowSpirteImage(const std::string& tileFrame, const std::
 void SpellSprite::addSpriteMark() {
     if (!partner_) return;
     const bool fits = partner_->ownLetterName() == partner_->currentLetterName();
-    add(Sprite::fromFrame(fits ? "i8_duigou.png" : "i8_chazi.png"),
-        {.at = middle(), .z = 1, .scale = 0.8f, .opacity = 0})
+    add(Sprite::fromFrame(fits ? kTick : kCross), {.at = middle(), .z = 1, .scale = 0.8f, .opacity = 0})
         ->run(fadeIn(0.1f));
 }
 
@@ -47,11 +47,11 @@ bool WordSpellingLayer::init() {
 }
 
 void WordSpellingLayer::initQuestionData() {
-    letterTable_ = Value::load(model("TestScene/images/TestScene.plist"))["GraphemeList"];
+    letterTable_ = Value::load(kFiles.picture(kTable))["GraphemeList"];
 }
 
 void WordSpellingLayer::gameLayerEnter() {
-    audio::playEffect(model("TestScene/audio/tanchu2.wav"));
+    kFiles.play(kSlideIn);
     container_->removeAllChildren();
     card_ = nullptr;
     dragged_ = nullptr;
@@ -80,14 +80,7 @@ bool WordSpellingLayer::randomQuestion() {
             giveUp("it has no word left to spell");
             return false;
         }
-        word_ = drawn->key;
-        letters_.clear();
-        for (char letter : word_.substr(0, kLongestWord)) letters_.emplace_back(1, letter);
-        if (!std::ranges::count(kNeverAsked, word_)) numbers = letterNumbers();
-        if (!numbers) {
-            debugLog("the test does not ask to spell {}", word_);
-            std::erase(pool(), word_);
-        }
+        numbers = spell(drawn->key);
     }
 
     blanksLeft_ = 1;
@@ -101,9 +94,32 @@ bool WordSpellingLayer::randomQuestion() {
     test.setMatchUnit(entry);
     rightAudio_ = test.getMathPath(entry["audio2"].text());
     normalAudio_ = test.getMathPath(entry["audio1"].text());
+    chooseBlanks();
+    if (blankPositions_.empty()) {
+        giveUp(fmt::format("style {} leaves no letter of {} blank", test.styleNumber(), word_));
+        return false;
+    }
+    beginSpellGame(*numbers);
+    removeFromPool(*drawn);
+    return true;
+}
 
+std::optional<std::vector<int>> WordSpellingLayer::spell(const std::string& word) {
+    word_ = word;
+    letters_.clear();
+    for (char letter : word_.substr(0, kLongestWord)) letters_.emplace_back(1, letter);
+    std::optional<std::vector<int>> numbers;
+    if (!std::ranges::count(kNeverAsked, word_)) numbers = letterNumbers();
+    if (!numbers) {
+        debugLog("the test does not ask to spell {}", word_);
+        std::erase(pool(), word_);
+    }
+    return numbers;
+}
+
+void WordSpellingLayer::chooseBlanks() {
     const int count = int(letters_.size());
-    switch (test.styleNumber()) {
+    switch (driver().styleNumber()) {
         case 1:
             blankPositions_ = {0};
             break;
@@ -120,25 +136,18 @@ bool WordSpellingLayer::randomQuestion() {
         default:
             break;
     }
-    if (blankPositions_.empty()) {
-        giveUp(fmt::format("style {} leaves no letter of {} blank", test.styleNumber(), word_));
-        return false;
-    }
-    beginSpellGame(*numbers);
-    removeFromPool(*drawn);
-    return true;
 }
 
 void WordSpellingLayer::beginSpellGame(const std::vector<int>& numbers) {
     const Value& entry = driver().entryOf(word_);
-    card_ = container_->add(TestSprite::CreateSpriteWithFrameName("i8_citiaoban_fang.png"),
-                            {.at = getFitPosition(960, 860, Pin::Centre), .z = 1});
+    card_ = container_->add(TestSprite::CreateSpriteWithFrameName(kWordCard),
+                            {.at = fitSecond(960, 860, Pin::Centre), .z = 1});
     card_->setTestSpriteImage(entry["img"].text());
     card_->setAudioRightName(rightAudio_);
     card_->setAudioNormalName(normalAudio_);
     wordBoard_ = entry["word_board_img"].text();
     wordImage_ = entry["word_img"].text();
-    card_->setFronrMark("i8_duigou.png");
+    card_->setFronrMark(kTick);
 
     const int count = int(letters_.size());
     const bool narrow = windowSize().width / windowSize().height < 1.7777778f;
@@ -146,8 +155,8 @@ void WordSpellingLayer::beginSpellGame(const std::vector<int>& numbers) {
                                   : count == 9 ? (narrow ? std::pair{0.9f, 190.0f} : std::pair{1.0f, 210.0f})
                                                : std::pair{1.0f, 210.0f};
     const auto tile = [&](int number, int z) {
-        const auto made = container_->add(SpellSprite::CreateSpriteWithFrameName("i8_danciban.png"),
-                                          {.z = z, .scale = scale});
+        const auto made =
+            container_->add(SpellSprite::CreateSpriteWithFrameName(kTile), {.z = z, .scale = scale});
         made->createGraphemeSprite(letterFrame(number));
         return made;
     };
@@ -163,16 +172,15 @@ void WordSpellingLayer::beginSpellGame(const std::vector<int>& numbers) {
     PersonalApi::randomlySort(trayTiles_);
     const float firstInTray = firstOfCentred(int(blankPositions_.size()), kTraySpacing);
     for (size_t place = 0; place < trayTiles_.size(); ++place)
-        trayTiles_[place]->setPosition(getFitPosition(firstInTray + kTraySpacing * place, 178, Pin::Centre));
+        trayTiles_[place]->setPosition(fitSecond(firstInTray + kTraySpacing * place, 178, Pin::Centre));
 
     const float first = firstOfCentred(count, spacing);
     for (int position = 0; position < count; ++position) {
         const auto letter = tile(numbers[position], 1);
-        letter->setPosition(getFitPosition(first + spacing * position, 450, Pin::Centre));
+        letter->setPosition(fitSecond(first + spacing * position, 450, Pin::Centre));
         wordTiles_.push_back(letter);
         if (!std::ranges::count(blankPositions_, position)) continue;
-        letter->setShadowSpirteImage("i8_danciban_xuxian.png",
-                                     fmt::format("i8_shuzi_s{}.png", numbers[position]), hint_);
+        letter->setShadowSpirteImage(kBlank, letterOutline(numbers[position]), hint_);
         blanks_.push_back(letter);
     }
 }
@@ -252,7 +260,7 @@ void WordSpellingLayer::checkWord() {
         blanks_, [](const auto& blank) { return blank->currentLetterName() == blank->ownLetterName(); });
     if (!right) {
         for (const Ref<SpellSprite>& tile : trayTiles_) tile->addSpriteMark();
-        audio::playEffect(model("TestScene/audio/h37no.mp3"));
+        kFiles.play(kNo);
         driver().updateSortPlayTimes();
         run(sequence(wait(0.15f), call([this] { showWordBoard(); }), wait(2),
                      call([this] { gameLayerExit(); })));
@@ -272,10 +280,10 @@ void WordSpellingLayer::showWordBoard() {
     if (blankPositions_.size() == 1) {
         if (Node* right = container_->child(kRightTileTag)) right->setVisible(false);
     }
-    const auto board = container_->add(Sprite::fromFrame(wordBoard_),
-                                       {.at = getFitPosition(960, 178, Pin::Centre), .z = 900});
+    const auto board =
+        container_->add(Sprite::fromFrame(wordBoard_), {.at = fitSecond(960, 178, Pin::Centre), .z = 900});
     board->add(Sprite::fromFrame(wordImage_), {.at = board->middle()});
-    audio::playEffect(normalAudio_);
+    PersonalApi::myPlayEffect(normalAudio_);
 }
 
 void WordSpellingLayer::doTestSceneEnterOtherKind() {
@@ -287,10 +295,6 @@ int WordSpellingLayer::randOtherNumber(int number) {
     int other = number;
     while (other == number) other = 1 + rng::drawBelow(26);
     return other;
-}
-
-std::string WordSpellingLayer::letterFrame(int number) {
-    return fmt::format("i8_shuzi_{}.png", number);
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ public:
     }
 
     // Its letter: the frame of its picture.
-    void createGraphemeSprite(const std::string& letterFrame);
+    void createGraphemeSprite(const std::string& letter);
     // Makes it a blank, showing the letter's outline or nothing.
     void setShadowSpirteImage(const std::string& tileFrame, const std::string& outlineFrame, bool hint);
     void setGraphemeName(std::string letter) { currentLetter_ = std::move(letter); }
@@ -66,6 +66,11 @@ protected:
 private:
     void initQuestionData();
     bool randomQuestion();
+    // The word's letters, and the numbers of their pictures; nothing, and the word dropped from the pool,
+    // when the letters cannot spell it.
+    std::optional<std::vector<int>> spell(const std::string& word);
+    // By the style: which letters are blank, and whether they show their outlines.
+    void chooseBlanks();
     // Nothing when a letter of the word has no picture.
     std::optional<std::vector<int>> letterNumbers() const;
     void beginSpellGame(const std::vector<int>& numbers);
@@ -74,7 +79,6 @@ private:
     void checkWord();
     void showWordBoard();
     static int randOtherNumber(int number);
-    static std::string letterFrame(int number);
 
     Value letterTable_;
     int blanksLeft_ = 0;

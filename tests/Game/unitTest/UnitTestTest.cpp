@@ -1,5 +1,6 @@
 #include "Game/unitTest/PictureChoiceLayer.h"
 #include "Game/unitTest/ReadAloudLayer.h"
+#include "Game/unitTest/UnitTestFiles.h"
 #include "Game/unitTest/WordSpellingLayer.h"
 #include "app/GameApplication.h"
 #include "entry/Entries.h"
@@ -8,6 +9,7 @@
 namespace test {
 namespace {
 
+using namespace game::unitTest;
 using Kind = TestQuestionKind;
 using Take = SpeechRecorder::Take;
 
@@ -38,6 +40,11 @@ SpellSprite* emptyBlank(const WordSpellingLayer& layer) {
         }
     }
     return nullptr;
+}
+
+// The answers checked so far.
+int checks(Device& device) {
+    return device.timesHeard(kYes) + device.timesHeard(kNo);
 }
 
 // Answers the question on the screen, if one is asking. False if there was none.
@@ -190,7 +197,7 @@ TEST(UnitTestScores, AreWorkedOutAsByHand) {
 
 // The level's plan asks only one kind of question, so many in each style.
 void planOnly(Device& device, int level, const std::string& kind, std::vector<int> counts) {
-    device.editPropertyList("TestScene.plist", [=](Value& table) {
+    device.editPropertyList(kTable, [=](Value& table) {
         Value plan = Value::dictionary(), kinds = Value::array(), styles = Value::dictionary();
         kinds.append(Value(kind));
         int total = 0;
@@ -207,7 +214,7 @@ void planOnly(Device& device, int level, const std::string& kind, std::vector<in
 
 // The unit's dictionary holds only these words, each with the entry of the first word of the file.
 void onlyWords(Device& device, int level, int unit, std::vector<std::string> words) {
-    device.editPropertyList(fmt::format("l{}_unit{}Info.plist", level, unit), [=](Value& dictionary) {
+    device.editPropertyList(unitDictionary(level, unit), [=](Value& dictionary) {
         Value kept = Value::dictionary();
         for (const std::string& word : words)
             kept.set(word, dictionary.contains(word) ? dictionary[word] : dictionary.at(0));
@@ -230,10 +237,6 @@ SpellSprite* trayTileFor(const WordSpellingLayer& layer, const SpellSprite& blan
         if (each->ownLetterName() == blank.ownLetterName() && each->partner() != &blank) return each;
     }
     return nullptr;
-}
-
-int checks(Device& device) {
-    return device.timesHeard("h37yes.mp3") + device.timesHeard("h37no.mp3");
 }
 
 TEST(UnitTestSpelling, PlacedTilesMoveAndSwapAndTheWordIsCheckedWhenEveryBlankIsFilled) {
@@ -263,8 +266,8 @@ TEST(UnitTestSpelling, PlacedTilesMoveAndSwapAndTheWordIsCheckedWhenEveryBlankIs
     device.drag(trayTileFor(layer, third), &third);
     device.wait(0.5);
     device.shot("spelt");
-    EXPECT_EQ(device.timesHeard("h37yes.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("h37no.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kYes), 1);
+    EXPECT_EQ(device.timesHeard(kNo), 0);
 }
 
 TEST(UnitTestSpelling, EitherCopyOfALetterFitsEitherBlank) {
@@ -276,7 +279,7 @@ TEST(UnitTestSpelling, EitherCopyOfALetterFitsEitherBlank) {
     ASSERT_THAT(layer.blanks(), SizeIs(2));
     device.drag(layer.trayTiles()[0], layer.blanks()[1]);
     device.drag(layer.trayTiles()[1], layer.blanks()[0]);
-    EXPECT_EQ(device.timesHeard("h37yes.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kYes), 1);
 }
 
 TEST(UnitTestSpelling, AWrongLetterShowsACrossAndTheWrittenWord) {
@@ -287,7 +290,7 @@ TEST(UnitTestSpelling, AWrongLetterShowsACrossAndTheWrittenWord) {
     WordSpellingLayer& layer = waitForSpelling(device);
     ASSERT_THAT(layer.trayTiles(), SizeIs(2));
     const SpellSprite& blank = *layer.blanks()[0];
-    EXPECT_TRUE(device.find("i8_shuzi_s18.png")) << "the first style shows the outline of the r";
+    EXPECT_TRUE(device.find(letterOutline(18))) << "the first style shows the outline of the r";
     std::set<float> trayX;
     for (const auto& each : layer.trayTiles()) trayX.insert(std::round(each->x() - windowCentre().x));
     EXPECT_THAT(trayX, ElementsAre(0, 320));
@@ -300,11 +303,11 @@ TEST(UnitTestSpelling, AWrongLetterShowsACrossAndTheWrittenWord) {
     device.drag(wrong, &blank);
     device.wait(0.5);
     device.shot("wrong");
-    EXPECT_EQ(device.timesHeard("h37no.mp3"), 1);
-    EXPECT_TRUE(device.find("i8_chazi.png"));
+    EXPECT_EQ(device.timesHeard(kNo), 1);
+    EXPECT_TRUE(device.find(kCross));
     EXPECT_TRUE(device.find("l1u1_board.png"));
     EXPECT_TRUE(device.find("l1u1_red_word.png"));
-    EXPECT_FALSE(device.find("i8_shuzi_18.png")) << "the right tile is put away";
+    EXPECT_FALSE(device.find(letterFrame(18))) << "the right tile is put away";
     EXPECT_EQ(device.timesHeard("l1u1_red_1.mp3"), 2);
     device.waitForReward();
     EXPECT_THAT(device.host().calls("updateTestScore"), ElementsAre("0 0 0 0 0 0"));
@@ -354,7 +357,7 @@ TEST(UnitTestSpelling, AWordThatCannotBeSpeltIsNeverAsked) {
 
 TEST(UnitTestPlan, KindsAndStylesComeInTheirOrderAndWhatCannotBePlayedIsSkipped) {
     Device device;
-    device.editPropertyList("TestScene.plist", [](Value& table) {
+    device.editPropertyList(kTable, [](Value& table) {
         Value plan = Value::dictionary(), kinds = Value::array(), spelling = Value::dictionary();
         for (const char* kind : {"spelling", "riddles", "wordHearing", "spelling"}) kinds.append(Value(kind));
         for (auto [style, count] : {std::pair{"style1", "2"}, {"style2", "0"}, {"style3", "1"}})
@@ -372,7 +375,7 @@ TEST(UnitTestPlan, KindsAndStylesComeInTheirOrderAndWhatCannotBePlayedIsSkipped)
             const auto* layer = device.first<WordSpellingLayer>();
             const auto isEmpty = [](const auto& blank) { return !blank->partner(); };
             if (layer && layer->isTouchEnabled() && std::ranges::all_of(layer->blanks(), isEmpty))
-                hints += device.find("i8_shuzi_s*") ? "1" : "3";
+                hints += device.find(letterOutline("*")) ? "1" : "3";
             answer(device, true);
             device.wait(Player::kPause);
             return device.showsReward();
@@ -418,7 +421,7 @@ TEST(UnitTestPictures, FourCardsFitUnderTheRaisedBoardOnANarrowScreen) {
     const PictureChoiceLayer& layer = waitForCards(device);
     device.shot("four");
     ASSERT_THAT(layer.cards(), SizeIs(4));
-    const Rect board = device.find("i8_citiaoban.png")->worldBounds();
+    const Rect board = device.find(kWordBoard)->worldBounds();
     const Rect window(Vec2{}, windowSize());
     for (const auto& each : layer.cards()) {
         const Rect box = each->worldBounds();
@@ -439,18 +442,18 @@ TEST(UnitTestPictures, TheBoardSaysItAgainAndAWrongCardShowsTheRightOne) {
     TestSprite* right = card(device, layer, true);
     const std::string said = fmt::format("*{}_1.mp3", right->testName());
     EXPECT_EQ(device.timesHeard(said), 1);
-    device.tap(device.find("i8_laba0002.png"));
+    device.tap(device.find(kSpeaker));
     EXPECT_EQ(device.timesHeard(said), 2);
 
     device.tap(card(device, layer, false));
     device.tap(right);
-    EXPECT_EQ(device.timesHeard("h37no.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kNo), 1);
     device.wait(0.3);
-    EXPECT_TRUE(device.find("i8_chazi.png"));
+    EXPECT_TRUE(device.find(kCross));
     device.wait(2.3);
     device.shot("shown");
-    EXPECT_TRUE(device.find("i8_duigou.png"));
-    EXPECT_EQ(device.timesHeard("h37yes.mp3"), 1);
+    EXPECT_TRUE(device.find(kTick));
+    EXPECT_EQ(device.timesHeard(kYes), 1);
     EXPECT_EQ(device.timesHeard(said), 3) << "the right card says its word";
     device.waitForReward();
     EXPECT_THAT(device.host().calls("updateTestScore"), ElementsAre("0 0 0 0 0 0"));
@@ -459,7 +462,7 @@ TEST(UnitTestPictures, TheBoardSaysItAgainAndAWrongCardShowsTheRightOne) {
 TEST(UnitTestPictures, ASentenceWithoutItsOwnPictureShowsTheWordsPicture) {
     Device device;
     planOnly(device, 1, "sentenceListening", {1});
-    device.editPropertyList("l1_unit1Info.plist", [](Value& dictionary) {
+    device.editPropertyList(unitDictionary(1, 1), [](Value& dictionary) {
         for (const std::string& word : std::vector(dictionary.keys())) {
             Value entry = dictionary[word];
             entry.erase("pic_img");
@@ -483,27 +486,27 @@ TEST(UnitTestReading, TheFirstWordIsIntroducedAndItsModelCanBeHeardAgain) {
     planOnly(device, 3, "readWords", {1});
     onlyWords(device, 3, 3, {"double-deckerbus"});
     device.startStep(3, 3, StepKind::Test);
-    device.waitToHear("followWord.mp3");
+    device.waitToHear(kFollowWord);
     const double introduced = device.now();
     device.waitToHear("l3u3_double-deckerbus_1.mp3");
     EXPECT_NEAR(device.now() - introduced, 4.5, 0.05);
     entry::nativePlayAudioFinished(int(RecordType::TestWords), 1);
-    device.tap(device.find("i8_citiaoban.png"));
+    device.tap(device.find(kWordBoard));
     EXPECT_THAT(device.host().calls("sendMSG_SBC_resetRecord"), SizeIs(1));
     EXPECT_EQ(device.timesHeard("l3u3_double-deckerbus_1.mp3"), 2);
     const double replayed = device.now();
 
-    device.waitToHear("h6_wenhao2.mp3");
+    device.waitToHear(kTakeComing);
     EXPECT_NEAR(device.now() - replayed,
                 measureClip(files::fullPath("res/pub_element/L3U3/audio/l3u3_double-deckerbus_1.mp3")), 0.05);
     waitForTake(device);
     device.shot("recording");
     EXPECT_THAT(device.host().calls("sendMSG_SBC_startRecord"), ElementsAre("double decker bus 4 1"));
-    EXPECT_EQ(device.timesHeard("h37*"), 0) << "an answer before the take is dropped";
-    device.tap(device.find("i8_citiaoban.png"));
+    EXPECT_EQ(checks(device), 0) << "an answer before the take is dropped";
+    device.tap(device.find(kWordBoard));
     EXPECT_THAT(device.host().calls("sendMSG_SBC_resetRecord"), SizeIs(1)) << "no replay while recording";
     device.waitForReward();
-    EXPECT_EQ(device.timesHeard("h37yes.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kYes), 1);
 }
 
 TEST(UnitTestReading, ALongModelIsHeardToItsEndBeforeTheTake) {
@@ -514,7 +517,7 @@ TEST(UnitTestReading, ALongModelIsHeardToItsEndBeforeTheTake) {
     device.startStep(1, 1, StepKind::Test);
     device.waitToHear("l1u1_*_1.mp3", 10);
     const double model = device.now();
-    device.waitToHear("h6_wenhao2.mp3", 15);
+    device.waitToHear(kTakeComing, 15);
     EXPECT_NEAR(device.now() - model, 9, 0.05);
 }
 
@@ -528,8 +531,8 @@ TEST(UnitTestReading, FiftyNineFailsSixtyPassesAndSilenceIsNotScored) {
     EXPECT_THAT(device.host().calls("sendMSG_SBC_audioAnalysis"), SizeIs(2));
     EXPECT_THAT(device.host().calls("updateTestScore"), ElementsAre("0 0 0 0 0 33"));
     EXPECT_THAT(device.host().calls("sendMSG_SBC_startRecord"), Contains("The yo yo is in the box. 5 0"));
-    EXPECT_EQ(device.timesHeard("followSentence.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("selfSentence.mp3"), 1)
+    EXPECT_EQ(device.timesHeard(kFollowSentence), 1);
+    EXPECT_EQ(device.timesHeard(kSelfSentence), 1)
         << "the second style's layer introduces its first question";
 }
 
@@ -540,7 +543,7 @@ TEST(UnitTestReading, AHostThatNeverAnswersKeepsTheQuestionWaitingAndBackStillLe
     device.startStep(1, 1, StepKind::Test);
     waitForTake(device);
     device.wait(30);
-    EXPECT_EQ(device.timesHeard("h37*"), 0);
+    EXPECT_EQ(checks(device), 0);
     EXPECT_FALSE(device.showsReward());
     device.back();
     EXPECT_EQ(device.host().leaveRequests(), 1);
