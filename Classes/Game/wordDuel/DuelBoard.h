@@ -68,10 +68,7 @@ protected:
 
     const Issue& issue() const { return root_.issue(); }
     const DuelLook& look() const { return root_.look(); }
-    std::string asset(const char* subfolder, const std::string& file) const {
-        return root_.asset(subfolder, file);
-    }
-    void effect(const char* subfolder, const char* file) const;
+    const GameFiles& files() const { return root_.files(); }
 
     DuelRoot& root_;
     Tally& tally_;
@@ -93,6 +90,9 @@ private:
     };
 
     void buildSide(int index);
+    void addHead(Sprite& board, bool top);
+    // The timer, if the duel shows one, and the score.
+    void addCounters(int index, const Fit& screen);
     void buildMenus();
     void buildEnd();
 

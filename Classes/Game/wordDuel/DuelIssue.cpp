@@ -1,6 +1,6 @@
 #include "Game/wordDuel/DuelIssue.h"
 
-#include "common/PersonalApi.h"
+#include "Game/wordDuel/DuelFiles.h"
 
 namespace game::wordDuel {
 
@@ -49,7 +49,7 @@ std::string issuePath(const std::string& file) {
 }
 
 Issue readIssue() {
-    const std::optional<std::string> text = files::readText(issuePath("ziFuDuan.txt"));
+    const std::optional<std::string> text = files::readText(issuePath(kWordList));
     if (!text) debugLog("the issue has no word list");
     return parseIssue(text.value_or(""));
 }
@@ -67,6 +67,10 @@ Fit fit() {
     const float r = surface.width / surface.height / (2.0f / 3);
     const float k = std::min(1.0f, r);
     return {r, k, 1280 * k, windowSize().height};
+}
+
+Vec2 ofSize(const Node& node, Vec2 percent) {
+    return {node.width() * percent.x / 100, node.height() * percent.y / 100};
 }
 
 void fitHead(Node& frame, Ref<Sprite> head, float extra) {

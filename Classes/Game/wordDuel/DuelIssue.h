@@ -51,6 +51,9 @@ struct Fit {
 };
 Fit fit();
 
+// A point at percentages of a node's size.
+Vec2 ofSize(const Node& node, Vec2 percent);
+
 // Puts a photo head in the middle of its frame, scaled by `extra` times what fits it.
 void fitHead(Node& frame, Ref<Sprite> head, float extra);
 

@@ -1,12 +1,12 @@
 // What tells the two word duels apart where a number or a name will do. The rest are the boards' hooks.
 #pragma once
 
-#include "Prelude.h"
+#include "Game/wordDuel/DuelFiles.h"
 
 namespace game::wordDuel {
 
 struct DuelLook {
-    const char* folder;
+    GameFiles files;
 
     // The back button: its pictures, scale, and place on a tablet and on a phone (percentages of the window).
     const char* backNormal;
@@ -38,7 +38,7 @@ struct DuelLook {
 };
 
 inline const DuelLook kFirstLook{
-    .folder = "res/game_dancidatiaozhan/",
+    .files = kFirstFiles,
     .backNormal = "my_back_btn1.png",
     .backPressed = "my_back_btn.png",
     .backScaled = true,
@@ -63,7 +63,7 @@ inline const DuelLook kFirstLook{
 };
 
 inline const DuelLook kSecondLook{
-    .folder = "res/game_paternity/",
+    .files = kSecondFiles,
     .backNormal = "fanhui1.png",
     .backPressed = "fanhui2.png",
     .backScaled = false,
@@ -86,12 +86,5 @@ inline const DuelLook kSecondLook{
     .spinSeconds = 4.5f,
     .panelTurnsOnTablets = false,
 };
-
-// "%s%s%s": the duel's folder, a subfolder and a file.
-inline std::string assetPath(const DuelLook& look, const char* subfolder, const std::string& file) {
-    return fmt::format("{}{}{}", look.folder, subfolder, file);
-}
-
-inline constexpr const char* kHeadSheet = "res/doubleItem/image/speakDoubleIphoneFrame.plist";
 
 }  // namespace game::wordDuel

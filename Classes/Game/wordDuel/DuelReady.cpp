@@ -6,7 +6,6 @@
 namespace game::wordDuel {
 namespace {
 
-constexpr const char* kFont = "FZY4JW--GB1-0";
 constexpr Colour kCountdownColour{254, 166, 50};
 constexpr Colour kTitleColour{255, 215, 0};
 
@@ -26,22 +25,34 @@ void DuelReady::ttfToFitScreen(Label& label) {
 bool DuelReady::init() {
     if (!Layer::init()) return false;
     assets_.sheet(kHeadSheet);
-    assets_.sheet(root_.asset("jiChuUI/", "jiChu.plist"));
+    root_.files().sheet(assets_, kBasicSheet);
     countdown_ = 3;
     taps_ = 0;
     const Fit screen = fit();
     setSize({screen.W, screen.h});
     setPosition({(windowSize().width - screen.W) / 2, 0});
+    addTexts(screen);
+    bar_ = add(PersonalApi::qmNewSpriteWithFrameName(kBar, 50, 50, 1, 90, 0.5f, 0.5f), {.z = 1, .tag = 1});
+    bar_->setScale(screen.k, screen.r >= 1 ? screen.r : 1);
+    drawCharacters();
+    for (int side = 0; side < 2; ++side) addSide(side, screen);
 
+    setBackKeyEnabled(!root_.takesBackKey());
+    setTouchOptions({.priority = 0, .swallows = true});
+    setTouchEnabled(false);
+    return true;
+}
+
+void DuelReady::addTexts(const Fit& screen) {
     countdownLabel_ =
-        add(Label::create("3", kFont, 400, kCountdownColour), {.at = {screen.middle(), screen.h * 0.5f},
-                                                               .z = 10,
-                                                               .tag = 10,
-                                                               .scale = screen.k,
-                                                               .rotation = 90,
-                                                               .opacity = 0});
+        add(Label::create("3", kTitleFont, 400, kCountdownColour), {.at = {screen.middle(), screen.h * 0.5f},
+                                                                    .z = 10,
+                                                                    .tag = 10,
+                                                                    .scale = screen.k,
+                                                                    .rotation = 90,
+                                                                    .opacity = 0});
     for (int side = 0; side < 2; ++side) {
-        titles_[side] = add(Label::create(root_.issue().title, kFont, 100, kTitleColour),
+        titles_[side] = add(Label::create(root_.issue().title, kTitleFont, 100, kTitleColour),
                             {.at = {screen.middle(), screen.h * (side == 0 ? 0.55f : 0.45f)},
                              .z = 9,
                              .tag = 11 + side,
@@ -49,32 +60,23 @@ bool DuelReady::init() {
                              .rotation = side == 0 ? 180.0f : 0.0f});
         ttfToFitScreen(*titles_[side]);
     }
-    bar_ = add(PersonalApi::qmNewSpriteWithFrameName("baitiao.png", 50, 50, 1, 90, 0.5f, 0.5f),
-               {.z = 1, .tag = 1});
-    bar_->setScale(screen.k, screen.r >= 1 ? screen.r : 1);
+}
 
-    drawCharacters();
-    for (int side = 0; side < 2; ++side) {
-        const SidePlaces& place = kPlaces[side];
-        const int character = side == 0 ? session().qmDiBan1 : session().qmDiBan2;
-        Side& it = sides_[side];
-        it.character =
-            add(PersonalApi::qmNewSpriteWithFrameName(fmt::format("mKuang{}.png", character + 1), 50,
-                                                      place.characterOut, screen.k, place.rotation, 0.5f, 0),
-                {.z = 2, .tag = 2 + side});
-        const auto frame = Sprite::fromFrame(side == 0 ? "mBuBu01.png" : "mBuBu02.png");
-        it.character->add(
-            frame, {.at = {it.character->width() * 0.5f, it.character->height() * 0.44f}, .opacity = 0});
-        fitHead(*frame, side == 0 ? host().everyDayAddParents_Icon() : host().everyDayAddChild_Icon(), 1);
-        it.sign = add(PersonalApi::qmNewSpriteWithFrameName("ready1.png", 50, place.signOut, screen.k,
-                                                            place.signRotation, 0.5f, 0.5f),
-                      {.z = 2, .tag = 4 + side});
-    }
-
-    setBackKeyEnabled(!root_.takesBackKey());
-    setTouchOptions({.priority = 0, .swallows = true});
-    setTouchEnabled(false);
-    return true;
+void DuelReady::addSide(int side, const Fit& screen) {
+    const SidePlaces& place = kPlaces[side];
+    const int character = side == 0 ? session().qmDiBan1 : session().qmDiBan2;
+    Side& it = sides_[side];
+    it.character =
+        add(PersonalApi::qmNewSpriteWithFrameName(readyCharacter(character + 1), 50, place.characterOut,
+                                                  screen.k, place.rotation, 0.5f, 0),
+            {.z = 2, .tag = 2 + side});
+    const auto frame = Sprite::fromFrame(side == 0 ? kParentHead : kChildHead);
+    it.character->add(frame,
+                      {.at = {it.character->width() * 0.5f, it.character->height() * 0.44f}, .opacity = 0});
+    fitHead(*frame, side == 0 ? host().everyDayAddParents_Icon() : host().everyDayAddChild_Icon(), 1);
+    it.sign = add(PersonalApi::qmNewSpriteWithFrameName(kSign, 50, place.signOut, screen.k,
+                                                        place.signRotation, 0.5f, 0.5f),
+                  {.z = 2, .tag = 4 + side});
 }
 
 void DuelReady::drawCharacters() {
@@ -85,20 +87,16 @@ void DuelReady::drawCharacters() {
     } while (session().qmDiBan2 == session().qmDiBan1);
 }
 
-void DuelReady::effect(const char* file) const {
-    PersonalApi::myPlayEffect(root_.asset("readyEffect/", file));
-}
-
 void DuelReady::onEnterFinished() {
     const Fit screen = fit();
     for (int side = 0; side < 2; ++side) {
         Side& it = sides_[side];
         const SidePlaces& place = kPlaces[side];
-        it.sign->run(sequence(wait(0.5f), call([this] { effect("mHuaDongMusic.mp3"); }),
+        it.sign->run(sequence(wait(0.5f), root_.files().playing(kSlide),
                               moveTo(0.5f, {screen.middle(), screen.h * place.signIn / 100}),
                               call([this, &it] { readyDongHua(it); })));
         it.character->run(sequence(
-            wait(1.5f), call([this] { effect("mHuaDongMusic.mp3"); }),
+            wait(1.5f), root_.files().playing(kSlide),
             eased(ease::elasticOut(), moveTo(0.5f, {screen.middle(), screen.h * place.characterIn / 100})),
             call([this, side] {
                 if (side == 1) setTouchEnabled(true);
@@ -108,7 +106,7 @@ void DuelReady::onEnterFinished() {
 
 void DuelReady::readyDongHua(Side& side) {
     side.waiting = true;
-    side.sign->run(forever(animate(framesNamed({"ready2.png", "ready1.png"}), 0.3f)));
+    side.sign->run(forever(animate(framesNamed({kSignLit, kSign}), 0.3f)));
 }
 
 void DuelReady::onTouchEnded(const Touch& touch) {
@@ -117,8 +115,8 @@ void DuelReady::onTouchEnded(const Touch& touch) {
         if (!side.waiting || taps_ >= 2 || !side.sign->worldBounds().contains(touch.position)) continue;
         side.waiting = false;
         side.sign->stopActions();
-        effect(index == 0 ? "bu1ZhunBeiMusic.mp3" : "bu2ZhunBeiMusic.mp3");
-        side.sign->setFrame("ready3.png");
+        root_.files().play(index == 0 ? kParentReady : kChildReady);
+        side.sign->setFrame(kSignTapped);
         if (++taps_ == 2) daoJiShi();
     }
 }
@@ -126,8 +124,8 @@ void DuelReady::onTouchEnded(const Touch& touch) {
 void DuelReady::daoJiShi() {
     for (Node* node : std::initializer_list<Node*>{bar_.get(), titles_[0].get(), titles_[1].get()})
         node->run(fadeOut(0.3f));
-    const Action count = sequence(call([this] { effect("dang.mp3"); }), fadeIn(0.05f), wait(0.5f),
-                                  fadeOut(0.3f), call([this] { mySetTTf(); }), wait(0.6f));
+    const Action count = sequence(root_.files().playing(kTick), fadeIn(0.05f), wait(0.5f), fadeOut(0.3f),
+                                  call([this] { mySetTTf(); }), wait(0.6f));
     countdownLabel_->run(sequence(wait(0.4f), repeat(3, count), call([this] { dang_Effect(); })));
 }
 
@@ -137,7 +135,7 @@ void DuelReady::mySetTTf() {
 }
 
 void DuelReady::dang_Effect() {
-    effect("d_ang.mp3");
+    root_.files().play(kGo);
     const Fit screen = fit();
     for (int side = 0; side < 2; ++side) {
         const SidePlaces& place = kPlaces[side];

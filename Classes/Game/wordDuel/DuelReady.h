@@ -29,13 +29,16 @@ private:
         bool waiting = false;  // its sign plays the ready animation
     };
 
+    // The countdown, hidden, and the title for each side.
+    void addTexts(const Fit& screen);
     void drawCharacters();
+    // A side's character, with its player's head, and its sign, all out of the screen.
+    void addSide(int side, const Fit& screen);
     void readyDongHua(Side& side);
     void daoJiShi();
     void mySetTTf();
     void dang_Effect();
     void readyEnd();
-    void effect(const char* file) const;
 
     SceneAssets assets_;
     int countdown_ = 0;

@@ -23,6 +23,12 @@ void haltTree(Node& node) {
 
 }  // namespace
 
+void dropSheets(SceneAssets& assets, const GameFiles& files) {
+    for (const std::string& sheet :
+         {std::string(kHeadSheet), files.picture(kBasicSheet), files.picture(kEndSheet)})
+        assets.dropSheet(sheet);
+}
+
 bool DuelRoot::init() {
     director().setDesignSize({1280, 1920});
     if (!Layer::init()) return false;
@@ -31,18 +37,17 @@ bool DuelRoot::init() {
     jieXi();
     rng::seedFromClockMilliseconds();
 
-    PersonalApi::myPreLoadMusic({asset("beiJingMusic/", "fBgMusic.mp3")});
-    for (const std::string& effect :
-         {asset("endEffect/", "kuM.mp3"), asset("readyEffect/", "bu1ZhunBeiMusic.mp3"),
-          asset("jiChuEffect/", "fCuoWuMusic.mp3"), issuePath("sheng1.mp3")})
+    PersonalApi::myPreLoadMusic({files().clip(kBoardMusic)});
+    for (const std::string& effect : {files().clip(kLoser), files().clip(kParentReady),
+                                      files().clip(kWrongPlate), issuePath(wordVoice(1))})
         PersonalApi::myPreLoadEffect({effect});
-    assets_.sheet(asset("jiChuUI/", "jiChu.plist"));
-    assets_.sheet(asset("jiChuUI/", "jieShu.plist"));
-    assets_.sheet(issuePath("yuanSu.plist"));
+    files().sheet(assets_, kBasicSheet);
+    files().sheet(assets_, kEndSheet);
+    assets_.sheet(issuePath(kIssueSheet));
     assets_.sheet(kHeadSheet);
 
     const Fit screen = fit();
-    add(Sprite::fromFile(asset("beiJing/", "bg.png")),
+    add(Sprite::fromFile(files().picture(kBackdrop)),
         {.at = windowCentre(), .z = 0, .scale = screen.r < 1 ? 2 : 2 * screen.r, .rotation = 90});
 
     const Ref<Layer> ready = makeReady();
@@ -72,7 +77,7 @@ void DuelRoot::jieXi() {
 }
 
 void DuelRoot::onEnterFinished() {
-    PersonalApi::myPlayMusic(asset("beiJingMusic/", "zhunbei.mp3"), true);
+    PersonalApi::myPlayMusic(files().clip(kReadyMusic), true);
 }
 
 void DuelRoot::goToFightLayer() {
@@ -96,9 +101,7 @@ void DuelRoot::leave() {
 
 void DuelRoot::unloadAndStop() {
     halt();
-    for (const std::string& sheet :
-         {std::string(kHeadSheet), asset("jiChuUI/", "jiChu.plist"), asset("jiChuUI/", "jieShu.plist")})
-        assets_.dropSheet(sheet);
+    dropSheets(assets_, files());
     host().qmGuanBiduoDian();
     audio::stopAllEffects();
     audio::stopMusic();

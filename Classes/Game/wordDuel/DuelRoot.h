@@ -13,13 +13,14 @@ namespace game::wordDuel {
 
 class DuelBoard;
 
+// Unloads the sheets that the root, the ready screen and the board share.
+void dropSheets(SceneAssets& assets, const GameFiles& files);
+
 class DuelRoot : public Layer {
 public:
     const DuelLook& look() const { return look_; }
     const Issue& issue() const { return issue_; }
-    std::string asset(const char* subfolder, const std::string& file) const {
-        return assetPath(look_, subfolder, file);
-    }
+    const GameFiles& files() const { return look_.files; }
 
     // The ready screen has counted down: the board starts.
     virtual void goToFightLayer();

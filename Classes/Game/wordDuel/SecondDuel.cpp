@@ -7,9 +7,6 @@
 namespace game::wordDuel {
 namespace {
 
-constexpr const char* kStageBurst = "res/game_paternity/jiChuUI/pisa_mian_ok.plist";
-constexpr const char* kRightBurst = "res/PublicImage/pub_par_right.plist";
-constexpr const char* kWinBurst = "res/game_paternity/jiChuUI/pisa_win.plist";
 constexpr const char* kTitleKey = "QM_ParentGameTitle";
 
 }  // namespace
@@ -69,7 +66,7 @@ void VXM_XKReadyLayer::onBackKey() {
 // ---- The floating word ----
 
 void FloatWorord::showWord(const std::string& text, Vec2 point, int sideFlag) {
-    label_ = add(Label::create(text, "Arial-BoldMT", 65, Colour{138, 70, 29}),
+    label_ = add(Label::create(text, kFloatFont, 65, Colour{138, 70, 29}),
                  {.at = point, .scale = 0.5f, .rotation = sideFlag == 0 ? 180.0f : 0.0f});
     label_->run(sequence(scaleTo(0.8f, 1), wait(0.5f), call([this] { flowEnd(); })));
 }
@@ -82,28 +79,28 @@ void FloatWorord::flowEnd() {
 // ---- The board ----
 
 void VXM_XKFightLayer::buildCross() {
-    cue_ = cross_->add(Sprite::fromFrame("panzi.png"),
+    cue_ = cross_->add(Sprite::fromFrame(kPlate),
                        {.at = cross_->middle(), .z = 1, .tag = 1, .scale = 0.6f, .opacity = 0});
-    cueLabel_ = cross_->add(Label::create(" ", "FZY4JW--GB1-0", 60, Colour{65, 76, 72}),
+    cueLabel_ = cross_->add(Label::create(" ", kTitleFont, 60, Colour{65, 76, 72}),
                             {.at = {cross_->width() * 0.35f, cross_->height() * 0.6f},
                              .z = 1,
                              .tag = 2,
                              .scale = 0.5f,
                              .opacity = 0});
     speaker_ =
-        cross_->add(Sprite::fromFrame("laba1.png"), {.at = {cross_->width() * 0.65f, cross_->height() * 0.6f},
-                                                     .z = 1,
-                                                     .tag = 3,
-                                                     .scale = 0.5f,
-                                                     .hidden = true});
+        cross_->add(Sprite::fromFrame(kSpeaker), {.at = {cross_->width() * 0.65f, cross_->height() * 0.6f},
+                                                  .z = 1,
+                                                  .tag = 3,
+                                                  .scale = 0.5f,
+                                                  .hidden = true});
     for (int piece = 0; piece < 4; ++piece) {
-        pieces_[piece] = cross_->add(Sprite::fromFrame("guard.png"), {.at = cross_->middle(),
-                                                                      .z = 1,
-                                                                      .tag = 4 + piece,
-                                                                      .scale = 0.44f,
-                                                                      .anchor = {0.023f, 0.023f},
-                                                                      .rotation = 90.0f * piece,
-                                                                      .hidden = piece > 0});
+        pieces_[piece] = cross_->add(Sprite::fromFrame(kQuarter), {.at = cross_->middle(),
+                                                                   .z = 1,
+                                                                   .tag = 4 + piece,
+                                                                   .scale = 0.44f,
+                                                                   .anchor = {0.023f, 0.023f},
+                                                                   .rotation = 90.0f * piece,
+                                                                   .hidden = piece > 0});
         pieces_[piece]->run(forever(rotateBy(2, 360)));
     }
 }
@@ -116,9 +113,9 @@ void VXM_XKFightLayer::showPieces(std::initializer_list<int> shown, std::initial
 void VXM_XKFightLayer::setMuBiaoSpr() {
     const int word = target() + 1;
     cue_->stopActions();
-    cue_->setFrame(fmt::format("cai{}.png", word));
+    cue_->setFrame(wordPicture(word));
     cue_->setOpacity(255);
-    PersonalApi::myPlayEffect(issuePath(fmt::format("sheng{}.mp3", word)));
+    PersonalApi::myPlayEffect(issuePath(wordVoice(word)));
     if (stage_ <= 3) cue_->run(forever(sequence(fadeOut(1), fadeIn(1))));
 }
 
@@ -140,7 +137,7 @@ void VXM_XKFightLayer::nextStage() {
                 debugLog("=========level==========={}", 2);
                 showPieces({2, 3});
             }
-            particles(kStageBurst, 1.5f);
+            particles(files().picture(kStageBurst), 1.5f);
             tally.shanDong = 1;
             break;
         case 2:
@@ -150,7 +147,7 @@ void VXM_XKFightLayer::nextStage() {
         default:
             debugLog("=========level==========={}", 4);
             showPieces({2, 3});
-            particles(kStageBurst, 1.5f);
+            particles(files().picture(kStageBurst), 1.5f);
             break;
     }
     ++stage_;
@@ -159,7 +156,7 @@ void VXM_XKFightLayer::nextStage() {
 void VXM_XKFightLayer::ending() {
     showPieces({2, 3, 4});
     particles(kRightBurst, 1.5f);
-    particles(kWinBurst, 1);
+    particles(files().picture(kWinBurst), 1);
 }
 
 void VXM_XKFightLayer::share() {

@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "Game/wordDuel/DuelBoard.h"
+#include "Game/wordDuel/DuelFiles.h"
 #include "Game/wordDuel/DuelReady.h"
 #include "Game/wordDuel/SecondDuel.h"
 #include "common/PersonalApi.h"
@@ -11,8 +12,7 @@
 namespace test {
 namespace {
 
-using game::wordDuel::DuelBoard;
-using game::wordDuel::DuelReady;
+using namespace game::wordDuel;
 
 constexpr int kParent = 0, kChild = 1;
 
@@ -31,8 +31,9 @@ void waitUntilLive(Device& device) {
 // The word last said: 1 to 6.
 int lastWord(Device& device) {
     for (const std::string& sound : device.sounds() | std::views::reverse) {
-        const size_t at = sound.rfind("sheng");
-        if (at != std::string::npos && sound.ends_with(".mp3")) return sound[at + 5] - '0';
+        for (int word = 1; word <= 6; ++word) {
+            if (matches(wordVoice(word), sound)) return word;
+        }
     }
     return 0;
 }
@@ -47,8 +48,8 @@ Sprite* picture(Device& device, int side, bool right) {
     const int word = lastWord(device);
     for (int shown = 1; shown <= 6; ++shown) {
         if ((shown == word) != right) continue;
-        for (const char* colour : {"cai", "hui"}) {
-            for (const auto& found : device.findAll(fmt::format("{}{}.png", colour, shown))) {
+        for (const std::string& frame : {wordPicture(shown), greyPicture(shown)}) {
+            for (const auto& found : device.findAll(frame)) {
                 if (onSide(*found, side)) return found;
             }
         }
@@ -56,12 +57,18 @@ Sprite* picture(Device& device, int side, bool right) {
     return nullptr;
 }
 
-void tapSigns(Device& device) {
-    std::vector<Spot> signs;
-    for (const char* frame : {"ready1.png", "ready2.png"}) {
+// The ready signs that still wait for a tap.
+std::vector<Sprite*> waitingSigns(Device& device) {
+    std::vector<Sprite*> signs;
+    for (const char* frame : {kSign, kSignLit}) {
         for (const auto& sign : device.findAll(frame)) signs.push_back(sign.get());
     }
-    if (!signs.empty()) device.tapTogether(signs);
+    return signs;
+}
+
+void tapSigns(Device& device) {
+    const std::vector<Sprite*> signs = waitingSigns(device);
+    if (!signs.empty()) device.tapTogether(std::vector<Spot>(signs.begin(), signs.end()));
 }
 
 bool isFinished(Device& device) {
@@ -76,7 +83,7 @@ bool isOver(Device& device) {
 // The child wins every word.
 void move(Device& device) {
     if (auto* ready = device.first<DuelReady>(); ready && ready->isTouchEnabled()) return tapSigns(device);
-    if (const Sprite* resume = device.find("home4.png")) return device.tap(resume);
+    if (const Sprite* resume = device.find(kResume)) return device.tap(resume);
     if (isLive(device)) device.tap(picture(device, kChild, true));
 }
 
@@ -104,7 +111,7 @@ void playTurns(Device& device, const std::function<std::vector<int>(int turn)>& 
             device.tapTogether(taps);
         }
         device.wait(0.2);
-        if (turn + 1 < turns && device.timesHeard("shengli.mp3"))
+        if (turn + 1 < turns && device.timesHeard(kEnd))
             device.waitUntil([&] { return isFinished(device); }, "the end", 30);
     }
     // The end menu slides in.
@@ -119,7 +126,7 @@ void tapAndCount(Device& device, Spot spot) {
 
 int shownScore(Device& device, int side) {
     for (const auto& label : device.all<Label>()) {
-        if (label->style().font == "Arial Rounded Bold" && (label->rotation() == 180) == (side == kParent))
+        if (label->style().font == kScoreFont && (label->rotation() == 180) == (side == kParent))
             return std::stoi(label->text());
     }
     return -1;
@@ -143,7 +150,7 @@ TEST_P(WordDuel, IsPlayedToItsEndByTouchAndSharesTheChildsShare) {
 
     // A wrong plate shakes and costs nothing.
     device.tap(picture(device, kChild, false));
-    EXPECT_EQ(device.timesHeard("fCuoWuMusic.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kWrongPlate), 1);
     EXPECT_TRUE(isLive(device));
 
     // Both win the first word in one event, nobody the second; then the parent takes five and the child the
@@ -153,29 +160,29 @@ TEST_P(WordDuel, IsPlayedToItsEndByTouchAndSharesTheChildsShare) {
         if (turn == 1) return {};
         return turn <= 6 ? std::vector{kParent} : std::vector{kChild};
     });
-    EXPECT_EQ(device.timesHeard("fTime0.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("zuoDeHaoMusic.mp3"), 3) << "four stages";
+    EXPECT_EQ(device.timesHeard(kTimeUp), 1);
+    EXPECT_EQ(device.timesHeard(kStageWon), 3) << "four stages";
     EXPECT_EQ(shownScore(device, kParent), 5);
     EXPECT_EQ(shownScore(device, kChild), 18);
     EXPECT_EQ(fightLayer::fen1(), 5);
     EXPECT_EQ(fightLayer::fen2(), 18);
-    EXPECT_EQ(device.timesHeard("xiaoM.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("kuM.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kWinner), 1);
+    EXPECT_EQ(device.timesHeard(kLoser), 1);
     device.shot("result");
 
     // The share opens the gate; the menu below it waits, and only a grown-up's swipe shares.
-    device.tap(device.find("home5.png"));
-    device.tap(device.find("home5.png"));
+    device.tap(device.find(kShare));
+    device.tap(device.find(kShare));
     EXPECT_THAT(device.host().calls("sendMSG_openShareGame"), IsEmpty());
     device.shot("gate");
     passParentGate(device);
     EXPECT_THAT(device.host().calls("sendMSG_openShareGame"), ElementsAre("75 25")) << "1800 / 24, once";
-    device.tap(device.find("home5.png"));
+    device.tap(device.find(kShare));
     passParentGate(device);
     EXPECT_EQ(device.host().calls("sendMSG_openShareGame").size(), 2u);
     EXPECT_THAT(device.host().calls("setGameFinished"), SizeIs(1));
     device.wait(1.6);
-    device.tap(device.find("home3.png"));
+    device.tap(device.find(kHome));
     EXPECT_EQ(device.host().leaveRequests(), 1);
 }
 
@@ -186,15 +193,15 @@ TEST_P(WordDuel, AFlaggedIssueAsksInFileOrderOverThreeStagesAndATieSharesAllToTh
     bool grey = false;
     playTurns(device, [&](int) {
         asked.push_back(lastWord(device));
-        grey = grey || !device.findAll("hui*.png").empty();
+        grey = grey || !device.findAll(greyPicture("*")).empty();
         return std::vector{kParent, kChild};
     });
     EXPECT_THAT(asked, ElementsAre(1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6));
     EXPECT_FALSE(grey) << "with the flag, the second stage blinks in colour";
-    EXPECT_EQ(device.timesHeard("pingshouM.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("kuM.mp3"), 0);
-    EXPECT_EQ(device.findAll("j_win.png").size(), 2u);
-    device.tap(device.find("home5.png"));
+    EXPECT_EQ(device.timesHeard(kTie), 1);
+    EXPECT_EQ(device.timesHeard(kLoser), 0);
+    EXPECT_EQ(device.findAll(kWin).size(), 2u);
+    device.tap(device.find(kShare));
     passParentGate(device);
     EXPECT_THAT(device.host().calls("sendMSG_openShareGame"), ElementsAre("100 0"));
 }
@@ -209,12 +216,12 @@ TEST(WordDuelRules, ATieEndsOnTheMenuSixSecondsAfterTheResult) {
             return std::vector{kParent, kChild};
         },
         18);
-    device.waitToHear("shengli.mp3");
-    device.waitToHear("buttonMusic.mp3");
+    device.waitToHear(kEnd);
+    device.waitToHear(kResult);
     const double result = device.now();
     device.waitUntil([&] { return isFinished(device); }, "the end menu");
     EXPECT_NEAR(device.now() - result, 6, 0.05);
-    EXPECT_EQ(device.timesHeard("xiaoM.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kWinner), 0);
 }
 
 TEST(WordDuelRules, TheDailyLoadingScreenOpensTheFirstDuelOfItsIssue) {
@@ -231,27 +238,27 @@ TEST(WordDuelRules, TheDailyLoadingScreenOpensTheFirstDuelOfItsIssue) {
 TEST(WordDuelRules, ReadyTapsCountOncePerSignAndTheBoardStartsFiveSecondsAfterTheSecond) {
     Device device(kPhone.upright());
     start(device, 1);
-    const auto signs = device.findAll("ready*.png");
+    const std::vector<Sprite*> signs = waitingSigns(device);
     ASSERT_EQ(signs.size(), 2u);
-    device.tap(signs[0].get());
-    device.tap(signs[0].get());
+    device.tap(signs[0]);
+    device.tap(signs[0]);
     EXPECT_EQ(device.first<DuelReady>()->readyTaps(), 1);
-    device.tap(signs[1].get());
+    device.tap(signs[1]);
     const double second = device.now();
-    device.tap(signs[1].get());
-    device.tap(signs[0].get());
-    EXPECT_EQ(device.timesHeard("bu1ZhunBeiMusic.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("bu2ZhunBeiMusic.mp3"), 1);
-    device.waitToHear("d_ang.mp3");
+    device.tap(signs[1]);
+    device.tap(signs[0]);
+    EXPECT_EQ(device.timesHeard(kParentReady), 1);
+    EXPECT_EQ(device.timesHeard(kChildReady), 1);
+    device.waitToHear(kGo);
     EXPECT_NEAR(device.now() - second, 4.75, 0.05);
-    EXPECT_EQ(device.timesHeard("dang.mp3"), 3);
+    EXPECT_EQ(device.timesHeard(kTick), 3);
 }
 
 TEST(WordDuelRules, TheSecondDuelsBackButtonIsTurnedAtTheTopRightOfTabletsOnly) {
     for (const Display& display : {kTablet.upright(), kPhone.upright()}) {
         Device device(display);
         start(device, 1, 2);
-        const Sprite* back = device.find("fanhui1.png");
+        const Sprite* back = device.find(kSecondLook.backNormal);
         ASSERT_THAT(back, NotNull());
         const Vec2 at = back->worldBounds().centre();
         EXPECT_EQ(at.x > windowSize().width / 2, display.tablet);
@@ -265,14 +272,14 @@ TEST(WordDuelRules, PauseWinsOverAPlateInTheSameEventAndAQuickResumeLeavesTheTur
     start(device, 1);
     tapSigns(device);
     waitUntilLive(device);
-    device.tapTogether({picture(device, kChild, true), device.findAll("fZanTing.png").back().get()});
+    device.tapTogether({picture(device, kChild, true), device.findAll(kPause).back().get()});
     EXPECT_FALSE(isLive(device));
     EXPECT_EQ(fightLayer::fen2(), 0) << "the pause wins";
     device.wait(0.3);
-    device.tap(device.find("home4.png"));
+    device.tap(device.find(kResume));
     device.wait(1);
     EXPECT_TRUE(isLive(device));
-    EXPECT_EQ(device.find("home1.png"), nullptr) << "the menu has left";
+    EXPECT_EQ(device.find(kPanel), nullptr) << "the menu has left";
     tapAndCount(device, picture(device, kChild, true));
     EXPECT_EQ(fightLayer::fen2(), 1);
 }
@@ -285,10 +292,10 @@ TEST(WordDuelRules, ReplayStartsAFreshDuelWithNewCharactersAndHomeDoesNotReportA
     tapAndCount(device, picture(device, kChild, true));
     waitUntilLive(device);
     EXPECT_EQ(fightLayer::fen2(), 1);
-    device.tap(device.findAll("fZanTing.png").front().get());
+    device.tap(device.findAll(kPause).front().get());
     device.wait(1);
-    EXPECT_EQ(device.timesHeard("mHuaDongMusic.mp3"), 5);
-    device.tap(device.find("home2.png"));
+    EXPECT_EQ(device.timesHeard(kSlide), 5);
+    device.tap(device.find(kReplay));
     device.wait(0.5);
     EXPECT_EQ(fightLayer::fen2(), 0) << "the old board has gone";
     device.waitUntil([&] { return device.first<DuelReady>() != nullptr; }, "a new ready screen");
@@ -298,9 +305,9 @@ TEST(WordDuelRules, ReplayStartsAFreshDuelWithNewCharactersAndHomeDoesNotReportA
     device.wait(2);
     tapSigns(device);
     waitUntilLive(device);
-    device.tap(device.findAll("fZanTing.png").front().get());
+    device.tap(device.findAll(kPause).front().get());
     device.wait(1);
-    device.tap(device.find("home3.png"));
+    device.tap(device.find(kHome));
     EXPECT_EQ(device.host().leaveRequests(), 1);
     EXPECT_THAT(device.host().calls("setGameFinished"), IsEmpty());
 }
@@ -335,7 +342,7 @@ TEST(WordDuelRules, ASecondDuelInTheProcessKeepsTheCharactersAndStartsFromNothin
         tapSigns(device);
         playTurns(device, [](int) { return std::vector{kChild}; });
         EXPECT_EQ(fightLayer::fen2(), 18);
-        device.tap(device.find("home3.png"));
+        device.tap(device.find(kHome));
         entry::finishedTheGameEngine();
         device.wait(0.5);
         EXPECT_EQ(fightLayer::fen2(), 0);
@@ -357,13 +364,13 @@ TEST(WordDuelRules, ATimeOutSendsTheWordToTheEndOfTheRow) {
     waitUntilLive(device);
     device.tap(picture(device, kChild, true));
     waitUntilLive(device);
-    const game::wordDuel::Row before = board(device)->rowInUse();
+    const Row before = board(device)->rowInUse();
     const double live = device.now();
     device.waitUntil([&] { return !isLive(device); }, "the time-out");
     EXPECT_NEAR(device.now() - live, 5, 0.05) << "300 frames";
     device.wait(0.1);
     EXPECT_EQ(fightLayer::fen2(), 0);
-    const game::wordDuel::Row after = board(device)->rowInUse();
+    const Row after = board(device)->rowInUse();
     EXPECT_THAT(after, ElementsAre(before[0], before[2], before[3], before[4], before[5], before[1]));
     waitUntilLive(device);
     EXPECT_EQ(lastWord(device), before[2] + 1);
@@ -375,7 +382,7 @@ TEST_P(WordDuel, TheSecondDuelFloatsTheWordsAndSharesRawScoresAfterFourStages) {
     tapSigns(device);
     waitUntilLive(device);
     device.shot("second-board");
-    EXPECT_FALSE(device.find("jindutiao.png")) << "no timer shows";
+    EXPECT_FALSE(device.find(kTimer)) << "no timer shows";
     // Both win the first word in one event, the parent the second, the child the other 22: 2 and 23.
     playTurns(device, [&](int turn) {
         if (turn == 0) return std::vector{kParent, kChild};
@@ -383,10 +390,10 @@ TEST_P(WordDuel, TheSecondDuelFloatsTheWordsAndSharesRawScoresAfterFourStages) {
     });
     EXPECT_EQ(VXM_XKFightLayer::fen1(), 2);
     EXPECT_EQ(VXM_XKFightLayer::fen2(), 23);
-    EXPECT_EQ(device.timesHeard("zuoDeHaoMusic.mp3"), 3);
+    EXPECT_EQ(device.timesHeard(kStageWon), 3);
     device.shot("second-end");
-    device.tap(device.find("home5.png"));
-    device.tap(device.find("home5.png"));
+    device.tap(device.find(kShare));
+    device.tap(device.find(kShare));
     passParentGate(device);
     EXPECT_THAT(device.host().calls("sendMSG_openShareGame"), ElementsAre("23 2")) << "raw, once";
 }
@@ -398,18 +405,17 @@ TEST(WordDuelRules, TheSecondDuelsTurnLastsTenSecondsAndEachPointFloatsItsWord) 
     waitUntilLive(device);
     device.tapTogether({picture(device, kParent, true), picture(device, kChild, true)});
     device.wait(0.2);
-    EXPECT_EQ(device.all<game::wordDuel::FloatWorord>().size(), 2u);
+    EXPECT_EQ(device.all<FloatWorord>().size(), 2u);
     EXPECT_THAT(device.findLabel("apple"), NotNull()) << "the flagged issue starts in file order";
     waitUntilLive(device);
     const double live = device.now();
     device.waitUntil([&] { return !isLive(device); }, "the time-out", 20);
     EXPECT_NEAR(device.now() - live, 10, 0.05) << "601 frames";
     device.wait(2);
-    EXPECT_TRUE(device.all<game::wordDuel::FloatWorord>().empty());
+    EXPECT_TRUE(device.all<FloatWorord>().empty());
 }
 
 TEST(WordDuelIssue, SplitsAtTheFirstSevenCommasAndTrimsNothing) {
-    using game::wordDuel::parseIssue;
     const auto issue = parseIssue("yes,Animals,cat,dog,pig,hen,cow,owl\n");
     EXPECT_TRUE(issue.flag);
     EXPECT_EQ(issue.title, "Animals");
