@@ -106,11 +106,23 @@ void DrawList::regroup() {
     batchEnd_ = quadCount_;
 }
 
+bool DrawList::reaches(const Rect& area) const {
+    const std::span<const Vertex> corners = vertices();
+    for (size_t quad = 0; quad < corners.size(); quad += 4) {
+        if (area.intersects(boundsOf(corners.subspan(quad, 4)))) return true;
+    }
+    return false;
+}
+
 Rect DrawList::boundsOf(const Batch& batch) const {
+    return boundsOf(vertices().subspan(4 * batch.firstQuad, 4 * batch.quadCount));
+}
+
+Rect DrawList::boundsOf(std::span<const Vertex> vertices) {
     Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
-    for (size_t i = 4 * batch.firstQuad; i < 4 * (batch.firstQuad + batch.quadCount); ++i) {
-        low = {std::min(low.x, vertices_[i].position.x), std::min(low.y, vertices_[i].position.y)};
-        high = {std::max(high.x, vertices_[i].position.x), std::max(high.y, vertices_[i].position.y)};
+    for (const Vertex& vertex : vertices) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
     }
     return {low, Size(high.x - low.x, high.y - low.y)};
 }

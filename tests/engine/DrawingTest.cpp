@@ -1,4 +1,6 @@
 // Pixels read back from the surface.
+#include <GLES2/gl2.h>
+
 #include "Fixture.h"
 #include "engine/graphics/Renderer.h"
 #include "support/Offscreen.h"
@@ -361,6 +363,28 @@ TEST_F(EngineDrawing, ACrossFadeMixesBothScenes) {
     director().runScene(sceneOf<ColourLayer>(kBlue, Size{kWidth, 50}), 1);
     step(31);
     EXPECT_EQ(look({{10, 10}, {10, 90}}), "p.");
+}
+
+// A driver that finishes a shader at its first draw does so as the surface is made, not in a frame that reads
+// a pixel; and a read where nothing is drawn does not wait for the GPU at all.
+TEST_F(EngineDrawing, ShadersAreReadyOnceTheSurfaceIsMade) {
+    const auto programs = [] {
+        int count = 0;
+        for (GLuint name = 1; name < 1 << 12; ++name) count += glIsProgram(name);
+        return count;
+    };
+    test::replaceOffscreenContext();
+    platform::surfaceMade(kWidth, kHeight);
+    EXPECT_EQ(programs(), 4);
+    const auto sprite = scene().add(plainSprite(10, 10, kRed), {.at = {50, 50}, .rotation = 45});
+    const struct {
+        Vec2 point;
+        Colour seen;
+    } cases[] = {
+        {{50, 50}, kRed}, {{50, 56}, kRed}, {{56, 56}, kClear}, {{50, 58}, kClear}, {{150, 50}, kClear}};
+    for (const auto& [point, seen] : cases)
+        EXPECT_EQ(pixelOf(scene(), point), seen) << point.x << ", " << point.y;
+    EXPECT_EQ(programs(), 4) << "reading linked nothing more";
 }
 
 TEST_F(EngineDrawing, EverythingComesBackInANewContextAndAfterAnEnd) {
