@@ -296,6 +296,14 @@ TEST_F(EngineDrawing, LabelsShareOnePageOfGlyphsAndOneBatch) {
     EXPECT_EQ(Texture::census().count, withWhite - 1) << "a page that no label shows is let go";
 }
 
+TEST_F(EngineDrawing, APastedPartKeepsWithinItsTextureAndShowsOnceDrawn) {
+    const auto texture = make<Texture>(plainImage(4, 4, kRed));
+    scene().add(Sprite::fromTexture(texture), {.at = {100, 50}, .scale = 10});
+    EXPECT_EQ(look({{110, 60}, {90, 60}, {110, 40}, {90, 40}}), "RRRR");
+    texture->paste(plainImage(3, 3, kGreen), 2, -1);  // over the top right corner, and beyond it
+    EXPECT_EQ(look({{110, 60}, {90, 60}, {110, 40}, {90, 40}}), "GRRR");
+}
+
 TEST_F(EngineDrawing, TextBreaksAtLineEndsAndAtItsBox) {
     const TextStyle free{"Arial", 20}, boxed{"Arial", 20, {90, 0}};
     EXPECT_EQ(measureText("a\nb\r\nc\rd", free).height, 96);
