@@ -86,21 +86,23 @@ bool DrawList::overlaps(size_t group, const Rect& bounds) const {
     return false;
 }
 
+// The spare vertices keep the same room as the list's own, so that a list that once held many quads does not
+// fill that room anew in every frame.
 void DrawList::regroup() {
-    spareVertices_.clear();
+    spareVertices_.resize(vertices_.size());
     spareBatches_.clear();
+    auto into = spareVertices_.begin();
     for (size_t group = 0; group < groups_.size(); ++group) {
         Batch joined = batches_[groups_[group].first];
-        joined.firstQuad = spareVertices_.size() / 4;
+        joined.firstQuad = (into - spareVertices_.begin()) / 4;
         joined.quadCount = groups_[group].quads;
         for (size_t i = groups_[group].first; i < batches_.size(); ++i) {
             if (groupOf_[i] != group) continue;
             const auto first = vertices_.begin() + 4 * batches_[i].firstQuad;
-            spareVertices_.insert(spareVertices_.end(), first, first + 4 * batches_[i].quadCount);
+            into = std::copy(first, first + 4 * batches_[i].quadCount, into);
         }
         spareBatches_.push_back(joined);
     }
-    spareVertices_.resize(vertices_.size());
     std::swap(vertices_, spareVertices_);
     std::swap(batches_, spareBatches_);
     batchEnd_ = quadCount_;

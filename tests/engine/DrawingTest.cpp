@@ -187,6 +187,14 @@ TEST_F(EngineDrawing, ABatchJoinsAnEarlierOneOverWhatItDoesNotOverlap) {
         EXPECT_EQ(director().record().batches().size(), batches) << seen;
         EXPECT_EQ(look({{20, 20}, {60, 20}, {100, 20}}), seen);
     }
+
+    const auto crowd = scene().add(make<Node>());
+    for (int i = 0; i < 5000; ++i) crowd->add(Sprite::fromTexture(i % 2 ? red : blue), {.at = {20, 80}});
+    director().record();
+    crowd->removeFromParent();
+    step();
+    EXPECT_EQ(director().record().batches().size(), 3) << "after a crowd";
+    EXPECT_EQ(look({{20, 20}, {60, 20}, {100, 20}}), "RBR") << "after a crowd";
 }
 
 TEST_F(EngineDrawing, ARenderTextureShowsATreeAsItWasWhenDrawn) {
