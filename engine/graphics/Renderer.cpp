@@ -137,6 +137,7 @@ void Renderer::dropWorkOn(const Texture& target) {
 }
 
 void Renderer::finishTextureWork() {
+    if (textureWork_.empty()) return;
     for (const auto& [target, clearTo, list, pictures] : std::exchange(textureWork_, {})) {
         if (clearTo) {
             bindTarget(*target, false);
@@ -150,6 +151,8 @@ void Renderer::finishTextureWork() {
         if (needsStencil) glClear(GL_STENCIL_BUFFER_BIT);
         submit(list, target->size(), target->size());
     }
+    // Under way now, and not left for whatever GL call comes next, such as a read of a pixel.
+    glFlush();
 }
 
 Image Renderer::readSurface(Size pixels) {
