@@ -35,8 +35,8 @@ double secondsFor(const auto& work) {
     return double(end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) * 1e-9;
 }
 
-// What the process holds, once the allocator has given back what was freed: the background loads' threads
-// each keep an arena of their own, whose free space would otherwise come and go with the threads' timing.
+// What the process holds, once the allocator has given back what was freed (all threads share one arena, so
+// that it can).
 size_t residentBytes() {
     malloc_trim(0);
     size_t pages = 0, resident = 0;

@@ -1,6 +1,7 @@
 // Google Benchmark's table, and under it the ratios that the engine is held to.
 // --benchmark_filter=sprites or =screens/NAME picks rows.
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <iostream>
 #include <map>
@@ -45,6 +46,10 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Every thread in the one arena: glibc's malloc_trim gives back the free top of that arena only, and the
+    // thread that reads pictures ahead would otherwise keep tens of MiB that it has freed, more or less as
+    // the last picture it read lay, so that the resident figure would wander from one pass to the next.
+    mallopt(M_ARENA_MAX, 1);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     bench::registerSprites();

@@ -86,31 +86,45 @@ bool DrawList::overlaps(size_t group, const Rect& bounds) const {
     return false;
 }
 
+// The spare vertices keep the same room as the list's own, so that a list that once held many quads does not
+// fill that room anew in every frame.
 void DrawList::regroup() {
-    spareVertices_.clear();
+    spareVertices_.resize(vertices_.size());
     spareBatches_.clear();
+    auto into = spareVertices_.begin();
     for (size_t group = 0; group < groups_.size(); ++group) {
         Batch joined = batches_[groups_[group].first];
-        joined.firstQuad = spareVertices_.size() / 4;
+        joined.firstQuad = (into - spareVertices_.begin()) / 4;
         joined.quadCount = groups_[group].quads;
         for (size_t i = groups_[group].first; i < batches_.size(); ++i) {
             if (groupOf_[i] != group) continue;
             const auto first = vertices_.begin() + 4 * batches_[i].firstQuad;
-            spareVertices_.insert(spareVertices_.end(), first, first + 4 * batches_[i].quadCount);
+            into = std::copy(first, first + 4 * batches_[i].quadCount, into);
         }
         spareBatches_.push_back(joined);
     }
-    spareVertices_.resize(vertices_.size());
     std::swap(vertices_, spareVertices_);
     std::swap(batches_, spareBatches_);
     batchEnd_ = quadCount_;
 }
 
+bool DrawList::reaches(const Rect& area) const {
+    const std::span<const Vertex> corners = vertices();
+    for (size_t quad = 0; quad < corners.size(); quad += 4) {
+        if (area.intersects(boundsOf(corners.subspan(quad, 4)))) return true;
+    }
+    return false;
+}
+
 Rect DrawList::boundsOf(const Batch& batch) const {
+    return boundsOf(vertices().subspan(4 * batch.firstQuad, 4 * batch.quadCount));
+}
+
+Rect DrawList::boundsOf(std::span<const Vertex> vertices) {
     Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
-    for (size_t i = 4 * batch.firstQuad; i < 4 * (batch.firstQuad + batch.quadCount); ++i) {
-        low = {std::min(low.x, vertices_[i].position.x), std::min(low.y, vertices_[i].position.y)};
-        high = {std::max(high.x, vertices_[i].position.x), std::max(high.y, vertices_[i].position.y)};
+    for (const Vertex& vertex : vertices) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
     }
     return {low, Size(high.x - low.x, high.y - low.y)};
 }

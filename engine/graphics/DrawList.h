@@ -88,6 +88,9 @@ public:
     // that the picture is the same with fewer draw calls.
     void joinBatches();
 
+    // Whether a quad may draw over part of the area: whether the bounds of its corners meet it.
+    bool reaches(const Rect& area) const;
+
     std::span<const Vertex> vertices() const { return {vertices_.data(), 4 * quadCount_}; }
     const std::vector<Batch>& batches() const { return batches_; }
 
@@ -101,6 +104,7 @@ private:
 
     void startBatch(const Material& material);
     Rect boundsOf(const Batch& batch) const;
+    static Rect boundsOf(std::span<const Vertex> vertices);
     // The earlier group that the batch can join, if any.
     Group* groupFor(const Batch& batch, const Rect& bounds);
     bool overlaps(size_t group, const Rect& bounds) const;

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -11,112 +12,63 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/Zip.h"
+#include "engine/graphics/Decoders.h"
 
 namespace engine {
-namespace {
+namespace decoders {
 
-using File = std::span<const uint8_t>;
-
-bool hasAt(File file, size_t offset, std::string_view mark) {
-    return file.size() >= offset + mark.size() && std::memcmp(&file[offset], mark.data(), mark.size()) == 0;
-}
-
-// No format packs more than `pixelsPerByte`, so a header that claims more is damaged.
 bool isPlausible(uint64_t width, uint64_t height, File file, uint64_t pixelsPerByte) {
     return width > 0 && height > 0 && width <= kLargestImageSide && height <= kLargestImageSide &&
            width * height * 4 <= files::kLargestFile && width * height <= file.size() * pixelsPerByte;
 }
 
 // As Colour::premultiplied does it: (c * a + 127) / 255 is (x + (x >> 8)) >> 8 with x = c * a + 128. The
-// three colours are worked out side by side, in lanes of 16 bits. Most pixels are opaque or clear.
-void premultiply(uint8_t* pixel, const uint8_t* end) {
+// three colours are worked out side by side, in lanes of 16 bits.
+void premultiplyOne(const uint8_t* pixel, uint8_t* into) {
     constexpr uint64_t kLanes = 0x0000'00ff'00ff'00ff, kHalves = 0x0000'0080'0080'0080;
-    for (; pixel != end; pixel += 4) {
-        const uint64_t alpha = pixel[3];
-        if (alpha == 255) continue;
-        uint64_t lanes = uint64_t(pixel[0]) | uint64_t(pixel[1]) << 16 | uint64_t(pixel[2]) << 32;
-        lanes = lanes * alpha + kHalves;
-        lanes = (lanes + (lanes >> 8 & kLanes)) >> 8 & kLanes;
-        pixel[0] = lanes;
-        pixel[1] = lanes >> 16;
-        pixel[2] = lanes >> 32;
+    uint8_t colour[4];
+    std::memcpy(colour, pixel, 4);
+    const uint64_t alpha = colour[3];
+    uint64_t lanes = uint64_t(colour[0]) | uint64_t(colour[1]) << 16 | uint64_t(colour[2]) << 32;
+    lanes = lanes * alpha + kHalves;
+    lanes = (lanes + (lanes >> 8 & kLanes)) >> 8 & kLanes;
+    colour[0] = lanes;
+    colour[1] = lanes >> 16;
+    colour[2] = lanes >> 32;
+    std::memcpy(into, colour, 4);
+}
+
+// Most pixels come in runs that are opaque or clear, so they go two at a time, each pair read whole before
+// it is written.
+void premultiply(const uint8_t* pixel, const uint8_t* end, uint8_t* into) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr uint64_t kAlphas = 0xff00'0000'ff00'0000;
+    for (; end - pixel >= 8; pixel += 8, into += 8) {
+        uint64_t pair;
+        std::memcpy(&pair, pixel, 8);
+        if ((pair & kAlphas) == 0) pair = 0;
+        if ((pair & kAlphas) == 0 || (pair & kAlphas) == kAlphas) {
+            std::memcpy(into, &pair, 8);
+        } else {
+            premultiplyOne(pixel, into);
+            premultiplyOne(pixel + 4, into + 4);
+        }
     }
+    if (pixel != end) premultiplyOne(pixel, into);
+}
+
+}  // namespace decoders
+
+namespace {
+
+using namespace decoders;
+
+bool hasAt(File file, size_t offset, std::string_view mark) {
+    return file.size() >= offset + mark.size() && std::memcmp(&file[offset], mark.data(), mark.size()) == 0;
 }
 
 void premultiply(Image& image) {
-    premultiply(image.rgba.data(), image.rgba.data() + image.rgba.size());
-}
-
-// libpng's simple interface, for the files that the quick one leaves to it.
-std::optional<Image> decodeAnyPng(File file) {
-    png_image png{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) return {};
-    if (!isPlausible(png.width, png.height, file, 8 * 1032)) {
-        png_image_free(&png);
-        return {};
-    }
-    png.format = PNG_FORMAT_RGBA;
-    Image image(png.width, png.height);
-    if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) return {};
-    premultiply(image);
-    return image;
-}
-
-struct PngSource {
-    File file;
-    size_t read = 0;
-};
-
-// Eight-bit colour without gamma, as packs hold them: read a row at a time, each premultiplied while it is at
-// hand, and without zlib's checksum, which only repeats what each chunk's CRC checks.
-bool isPlainPng(png_structp png, png_infop info) {
-    const int type = png_get_color_type(png, info);
-    return png_get_bit_depth(png, info) == 8 && png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
-           (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGBA || type == PNG_COLOR_TYPE_PALETTE) &&
-           !png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_iCCP | PNG_INFO_cHRM);
-}
-
-// libpng leaves by longjmp, so nothing with a destructor is made in here. False if the file is damaged;
-// an empty image if it is for decodeAnyPng.
-bool readPlainPng(png_structp png, png_infop info, File file, Image& image) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_read_info(png, info);
-    const uint32_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
-    if (!isPlainPng(png, info)) return true;
-    if (!isPlausible(width, height, file, 8 * 1032)) return false;
-    png_set_expand(png);
-    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
-    png_read_update_info(png, info);
-    image.width = width;
-    image.height = height;
-    image.rgba.resize(size_t(width) * height * 4);
-    for (uint8_t *row = image.rgba.data(), *end = row + image.rgba.size(); row != end; row += width * 4) {
-        png_read_row(png, row, nullptr);
-        premultiply(row, row + width * 4);
-    }
-    png_read_end(png, nullptr);
-    return true;
-}
-
-std::optional<Image> decodePng(File file) {
-    png_structp png = png_create_read_struct(
-        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
-        [](png_structp, png_const_charp) {});
-    png_infop info = png_create_info_struct(png);
-    PngSource source{file};
-    png_set_read_fn(png, &source, [](png_structp png, png_bytep into, size_t size) {
-        auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
-        if (source.file.size() - source.read < size) png_error(png, "cut short");
-        std::memcpy(into, &source.file[source.read], size);
-        source.read += size;
-    });
-    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-    Image image;
-    const bool whole = info && readPlainPng(png, info, file, image);
-    png_destroy_read_struct(&png, &info, nullptr);
-    if (!whole) return {};
-    if (image.rgba.empty()) return decodeAnyPng(file);
-    return image;
+    decoders::premultiply(image.rgba.data(), image.rgba.data() + image.rgba.size(), image.rgba.data());
 }
 
 // The JPEG library leaves by longjmp, so nothing with a destructor is made in here.
@@ -212,7 +164,7 @@ std::optional<Image> decodePvr(File file) {
 
 std::optional<Image> Image::decode(File file) {
     constexpr size_t kCczHeader = 16;
-    if (hasAt(file, 0, "\x89PNG")) return decodePng(file);
+    if (hasAt(file, 0, "\x89PNG")) return decoders::png(file);
     if (hasAt(file, 0, "\xff\xd8")) return decodeJpeg(file);
     if (!hasAt(file, 0, "CCZ!") || file.size() < kCczHeader) return decodePvr(file);
     const auto unpacked = zip::inflate(file.subspan(kCczHeader));

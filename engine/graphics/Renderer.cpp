@@ -137,6 +137,7 @@ void Renderer::dropWorkOn(const Texture& target) {
 }
 
 void Renderer::finishTextureWork() {
+    if (textureWork_.empty()) return;
     for (const auto& [target, clearTo, list, pictures] : std::exchange(textureWork_, {})) {
         if (clearTo) {
             bindTarget(*target, false);
@@ -150,6 +151,8 @@ void Renderer::finishTextureWork() {
         if (needsStencil) glClear(GL_STENCIL_BUFFER_BIT);
         submit(list, target->size(), target->size());
     }
+    // Under way now, and not left for whatever GL call comes next, such as a read of a pixel.
+    glFlush();
 }
 
 Image Renderer::readSurface(Size pixels) {
@@ -208,12 +211,17 @@ void Renderer::dropNames(Texture& texture) {
     texture.glTexture_ = texture.glFramebuffer_ = texture.glStencil_ = 0;
 }
 
+Texture& Renderer::white() {
+    if (!white_) {
+        Image white(1, 1);
+        white.setPixel(0, 0, kWhite);
+        white_ = make<Texture>(std::move(white));
+    }
+    return *white_;
+}
+
 void Renderer::prepare() {
     if (vertexBuffer_) return;
-    Image white(1, 1);
-    white.setPixel(0, 0, kWhite);
-    white_ = make<Texture>(std::move(white));
-
     std::vector<GLushort> indices;
     for (size_t quad = 0; quad < DrawList::kMostQuadsInBatch; ++quad) {
         for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
@@ -222,6 +230,29 @@ void Renderer::prepare() {
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+}
+
+const Renderer::Program& Renderer::linked(int options) {
+    Program& program = programs_[options];
+    if (!program.name) {
+        program.name = linkProgram(options);
+        program.scale = glGetUniformLocation(program.name, "scale");
+        program.threshold = glGetUniformLocation(program.name, "threshold");
+    }
+    return program;
+}
+
+void Renderer::prepareShaders() {
+    const auto probe = make<Texture>(1, 1), picture = make<Texture>(Image(1, 1));
+    DrawList list;
+    for (int options = 0; options < int(programs_.size()); ++options) {
+        list.setClip({.alphaThreshold = options & kThreshold ? 0.5f : -1});
+        Vertex* quad = list.addQuad({.texture = picture.get(), .grey = bool(options & kGrey)});
+        for (Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+            *quad++ = {corner, corner, kClear};
+    }
+    drawToTexture(std::move(list), *probe);
+    finishTextureWork();
 }
 
 void Renderer::submit(const DrawList& list, Size units, Size pixels) {
@@ -236,16 +267,11 @@ void Renderer::submit(const DrawList& list, Size units, Size pixels) {
 
     for (const auto& [material, clip, firstQuad, quadCount] : list.batches()) {
         const int options = (material.grey ? kGrey : 0) | (clip.alphaThreshold >= 0 ? kThreshold : 0);
-        Program& program = programs_[options];
-        if (!program.name) {
-            program.name = linkProgram(options);
-            program.scale = glGetUniformLocation(program.name, "scale");
-            program.threshold = glGetUniformLocation(program.name, "threshold");
-        }
+        const Program& program = linked(options);
         glUseProgram(program.name);
         glUniform2f(program.scale, 2 / units.width, 2 / units.height);
         glUniform1f(program.threshold, clip.alphaThreshold);
-        glBindTexture(GL_TEXTURE_2D, upload(material.texture ? *material.texture : *white_));
+        glBindTexture(GL_TEXTURE_2D, upload(material.texture ? *material.texture : white()));
         glBlendFunc(kBlendFactors[int(material.blend.source)],
                     kBlendFactors[int(material.blend.destination)]);
         applyClip(clip, units, pixels);

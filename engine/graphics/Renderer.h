@@ -29,6 +29,9 @@ public:
     void saveDrawnTextures();
     // The context is a new one: everything is made again when it is next needed.
     void contextLost();
+    // Links the shader programs and draws with each once, so that a driver that finishes a shader at its
+    // first draw does so now, as the surface is made, and not in a frame that reads a pixel.
+    void prepareShaders();
     // Deletes what the renderer has made in a context that lives on.
     void release();
     void forget(Texture& texture);
@@ -50,6 +53,8 @@ private:
     void queue(TextureWork work);
     void dropWorkOn(const Texture& target);
     void prepare();
+    const Program& linked(int options);
+    Texture& white();
     void submit(const DrawList& list, Size units, Size pixels);
     void applyClip(const DrawList::Clip& clip, Size units, Size pixels);
     unsigned upload(Texture& texture);

@@ -1,5 +1,7 @@
 #include "engine/graphics/Texture.h"
 
+#include <cstring>
+
 #include "engine/graphics/Renderer.h"
 
 namespace engine {
@@ -32,11 +34,12 @@ Texture::~Texture() {
 
 void Texture::paste(const Image& part, int x, int y) {
     if (pixels_.width != width_ || pixels_.height != height_) return;
-    for (int row = 0; row < part.height; ++row) {
-        for (int column = 0; column < part.width; ++column)
-            pixels_.setPixel(x + column, y + row, part.pixel(column, row));
-    }
+    const int left = std::clamp(x, 0, width_), right = std::clamp(x + part.width, 0, width_);
     const int top = std::clamp(y, 0, height_), bottom = std::clamp(y + part.height, 0, height_);
+    for (int row = top; left < right && row < bottom; ++row) {
+        std::memcpy(&pixels_.rgba[(size_t(row) * width_ + left) * 4],
+                    &part.rgba[(size_t(row - y) * part.width + left - x) * 4], size_t(right - left) * 4);
+    }
     changedTop_ = changedTop_ == changedBottom_ ? top : std::min(changedTop_, top);
     changedBottom_ = std::max(changedBottom_, bottom);
 }

@@ -116,6 +116,7 @@ void setApplicationFactory(std::function<std::unique_ptr<Application>()> factory
 
 void surfaceMade(int width, int height) {
     renderer().contextLost();
+    renderer().prepareShaders();
     surfaceResized(width, height);
     life().hasSurface = true;
     life().simulatedUntil = currentClock().steadySeconds();

@@ -24,9 +24,13 @@ Colour RenderTexture::pixel(int x, int y) const {
     return renderer().readPixel(*texture_, x, y);
 }
 
+// Where nothing is drawn, the GPU is not asked: a read of pixels waits for all that it has to do.
 Colour pixelOf(Node& node, Vec2 point) {
+    DrawList list;
+    node.record(list, Transform::shift(-point));
+    if (!list.reaches({0, 0, 1, 1})) return kClear;
     const auto probe = make<RenderTexture>(Size{1, 1});
-    probe->draw(node, Transform::shift(-point));
+    renderer().drawToTexture(std::move(list), *probe->texture());
     return probe->pixel(0, 0);
 }
 

@@ -1,4 +1,6 @@
 // Pixels read back from the surface.
+#include <GLES2/gl2.h>
+
 #include "Fixture.h"
 #include "engine/graphics/Renderer.h"
 #include "support/Offscreen.h"
@@ -185,6 +187,14 @@ TEST_F(EngineDrawing, ABatchJoinsAnEarlierOneOverWhatItDoesNotOverlap) {
         EXPECT_EQ(director().record().batches().size(), batches) << seen;
         EXPECT_EQ(look({{20, 20}, {60, 20}, {100, 20}}), seen);
     }
+
+    const auto crowd = scene().add(make<Node>());
+    for (int i = 0; i < 5000; ++i) crowd->add(Sprite::fromTexture(i % 2 ? red : blue), {.at = {20, 80}});
+    director().record();
+    crowd->removeFromParent();
+    step();
+    EXPECT_EQ(director().record().batches().size(), 3) << "after a crowd";
+    EXPECT_EQ(look({{20, 20}, {60, 20}, {100, 20}}), "RBR") << "after a crowd";
 }
 
 TEST_F(EngineDrawing, ARenderTextureShowsATreeAsItWasWhenDrawn) {
@@ -294,6 +304,14 @@ TEST_F(EngineDrawing, LabelsShareOnePageOfGlyphsAndOneBatch) {
     EXPECT_EQ(Texture::census().count, withWhite - 1) << "a page that no label shows is let go";
 }
 
+TEST_F(EngineDrawing, APastedPartKeepsWithinItsTextureAndShowsOnceDrawn) {
+    const auto texture = make<Texture>(plainImage(4, 4, kRed));
+    scene().add(Sprite::fromTexture(texture), {.at = {100, 50}, .scale = 10});
+    EXPECT_EQ(look({{110, 60}, {90, 60}, {110, 40}, {90, 40}}), "RRRR");
+    texture->paste(plainImage(3, 3, kGreen), 2, -1);  // over the top right corner, and beyond it
+    EXPECT_EQ(look({{110, 60}, {90, 60}, {110, 40}, {90, 40}}), "GRRR");
+}
+
 TEST_F(EngineDrawing, TextBreaksAtLineEndsAndAtItsBox) {
     const TextStyle free{"Arial", 20}, boxed{"Arial", 20, {90, 0}};
     EXPECT_EQ(measureText("a\nb\r\nc\rd", free).height, 96);
@@ -361,6 +379,28 @@ TEST_F(EngineDrawing, ACrossFadeMixesBothScenes) {
     director().runScene(sceneOf<ColourLayer>(kBlue, Size{kWidth, 50}), 1);
     step(31);
     EXPECT_EQ(look({{10, 10}, {10, 90}}), "p.");
+}
+
+// A driver that finishes a shader at its first draw does so as the surface is made, not in a frame that reads
+// a pixel; and a read where nothing is drawn does not wait for the GPU at all.
+TEST_F(EngineDrawing, ShadersAreReadyOnceTheSurfaceIsMade) {
+    const auto programs = [] {
+        int count = 0;
+        for (GLuint name = 1; name < 1 << 12; ++name) count += glIsProgram(name);
+        return count;
+    };
+    test::replaceOffscreenContext();
+    platform::surfaceMade(kWidth, kHeight);
+    EXPECT_EQ(programs(), 4);
+    const auto sprite = scene().add(plainSprite(10, 10, kRed), {.at = {50, 50}, .rotation = 45});
+    const struct {
+        Vec2 point;
+        Colour seen;
+    } cases[] = {
+        {{50, 50}, kRed}, {{50, 56}, kRed}, {{56, 56}, kClear}, {{50, 58}, kClear}, {{150, 50}, kClear}};
+    for (const auto& [point, seen] : cases)
+        EXPECT_EQ(pixelOf(scene(), point), seen) << point.x << ", " << point.y;
+    EXPECT_EQ(programs(), 4) << "reading linked nothing more";
 }
 
 TEST_F(EngineDrawing, EverythingComesBackInANewContextAndAfterAnEnd) {

@@ -89,6 +89,40 @@ TEST_F(EngineFiles, PicturesAreToldByContentAndPremultiplied) {
     EXPECT_EQ(opaque.alpha, 255);
 }
 
+// Packs are read without libpng, which still reads what that reading leaves to it: both give its pixels.
+TEST_F(EngineFiles, PngsOfEveryColourTypeAndFilterGiveTheirPixels) {
+    constexpr Colour kColours[] = {
+        {200, 100, 0, 128}, kWhite,         {10, 250, 90, 255}, {90, 40, 250, 37}, {255, 255, 255, 0},
+        {120, 0, 60, 200},  {3, 7, 11, 255}};
+    Image image(19, 13);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) image.setPixel(x, y, kColours[(x * x + 3 * y) % 7]);
+    }
+    Image opaque = image;
+    for (size_t at = 3; at < opaque.rgba.size(); at += 4) opaque.rgba[at] = 255;
+    using Form = sample::PngForm;
+    const struct {
+        Form form;
+        const Image& source;
+    } cases[] = {
+        {{Form::Rgba, Form::None}, image},        {{Form::Rgba, Form::Sub}, image},
+        {{Form::Rgba, Form::Up}, image},          {{Form::Rgba, Form::Average}, image},
+        {{Form::Rgba, Form::Paeth}, image},       {{Form::Rgb, Form::Paeth}, opaque},
+        {{Form::Palette, Form::Average}, image},  {{Form::Rgba, Form::Sub, true}, image},
+        {{Form::Palette, Form::Up, true}, image},
+    };
+    for (const auto& [form, source] : cases) {
+        SCOPED_TRACE(testing::Message() << "colours " << form.colours << ", filter " << form.filter
+                                        << (form.interlaced ? ", interlaced" : ""));
+        const Image read = Image::decode(sample::png(source, form)).value();
+        ASSERT_EQ(Size(read.width, read.height), Size(source.width, source.height));
+        for (int y = 0; y < source.height; ++y) {
+            for (int x = 0; x < source.width; ++x)
+                ASSERT_EQ(read.pixel(x, y), source.pixel(x, y).premultiplied()) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(EngineFiles, PropertyListsKeepTheirOrderAndReadLeniently) {
     const Value value = Value::parse(R"(<?xml version="1.0"?><!DOCTYPE plist><plist><dict>
         <key>z</key><string> 12.5px</string><key>on</key><true/><key>word</key><string>苹果 &amp; pear</string>

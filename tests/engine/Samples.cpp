@@ -35,6 +35,56 @@ Bytes png(const Image& image) {
     });
 }
 
+Bytes png(const Image& image, PngForm form) {
+    constexpr int kTypes[] = {PNG_COLOR_TYPE_RGBA, PNG_COLOR_TYPE_RGB, PNG_COLOR_TYPE_PALETTE};
+    constexpr int kFilters[] = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG,
+                                PNG_FILTER_PAETH};
+    const int channels = form.colours == PngForm::Rgba ? 4 : form.colours == PngForm::Rgb ? 3 : 1;
+    std::vector<png_color> palette;
+    std::vector<png_byte> alphas;
+    Bytes data;
+    for (size_t at = 0; at < image.rgba.size(); at += 4) {
+        const uint8_t* pixel = &image.rgba[at];
+        if (channels > 1) {
+            data.insert(data.end(), pixel, pixel + channels);
+            continue;
+        }
+        size_t index = 0;
+        while (index < palette.size() &&
+               (palette[index].red != pixel[0] || palette[index].green != pixel[1] ||
+                palette[index].blue != pixel[2] || alphas[index] != pixel[3])) {
+            ++index;
+        }
+        if (index == palette.size()) {
+            palette.push_back({pixel[0], pixel[1], pixel[2]});
+            alphas.push_back(pixel[3]);
+        }
+        data.push_back(index);
+    }
+    return written([&](const char* path) {
+        FILE* file = std::fopen(path, "wb");
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        png_init_io(png, file);
+        png_set_IHDR(png, info, image.width, image.height, 8, kTypes[form.colours],
+                     form.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
+        if (channels == 1) {
+            png_set_PLTE(png, info, palette.data(), palette.size());
+            png_set_tRNS(png, info, alphas.data(), alphas.size(), nullptr);
+        }
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, kFilters[form.filter]);
+        png_set_compression_buffer_size(png, 64);
+        png_write_info(png, info);
+        std::vector<png_bytep> rows;
+        for (int y = 0; y < image.height; ++y) rows.push_back(&data[size_t(y) * image.width * channels]);
+        png_write_image(png, rows.data());
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+    });
+}
+
 Bytes jpeg(const Image& image) {
     return written([&](const char* path) {
         FILE* file = std::fopen(path, "wb");

@@ -9,6 +9,10 @@ namespace {
 constexpr float kLowerMargin = 110;
 constexpr float kTilt = -3.5f;
 
+std::string maskFile() {
+    return PersonalApi::getSystemPath("qel_famliy/image/zhezhao.png");
+}
+
 // The picture is stretched over the mask, whatever that does to its proportions.
 Ref<Sprite> framed(Ref<Sprite> picture, const std::string& frameFile, const std::string& maskFile) {
     const auto frame = Sprite::fromFile(frameFile), mask = Sprite::fromFile(maskFile);
@@ -34,9 +38,12 @@ Ref<Sprite> QNCamera::_cutoutScen(Node& scene, const Rect& area) {
     return picture;
 }
 
+void QNCamera::readAhead(SceneAssets& assets) const {
+    for (const std::string& file : {frameFile_, maskFile()}) assets.picture(file);
+}
+
 Ref<Sprite> QNCamera::Photograph(Node& scene, const Rect& area) const {
-    const auto photo = framed(_cutoutScen(scene, area), frameFile_,
-                              PersonalApi::getSystemPath("qel_famliy/image/zhezhao.png"));
+    const auto photo = framed(_cutoutScen(scene, area), frameFile_, maskFile());
     photo->setRotation(kTilt);
     return photo;
 }

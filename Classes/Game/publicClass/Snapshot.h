@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "common/SceneAssets.h"
 
 namespace game {
 
@@ -11,6 +12,8 @@ public:
     // Relative to the unit's game folder.
     explicit QNCamera(const std::string& framePicture);
 
+    // Reads its frame and mask ahead, so that a photo later on finds them ready.
+    void readAhead(SceneAssets& assets) const;
     Ref<Sprite> Photograph(Node& scene, const Rect& area) const;
     Ref<Sprite> Photograph(Node& scene, const Node& lens) const { return Photograph(scene, lens.bounds()); }
     // The bare picture.

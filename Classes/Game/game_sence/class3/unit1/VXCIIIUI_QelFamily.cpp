@@ -27,6 +27,7 @@ bool VXCIIIUI_QelFamily::init() {
     family_.LoadGameData();
     if (!TempGameBaseLayer::init()) return false;
     camera_.emplace(unitPicture(kPhotoFrame));
+    camera_->readAhead(assets_);
     for (const auto& [clip, seconds] : family_.m_Sound2PlayTime) assets_.sound(kFiles.clip(clip));
     addTivokLogo(*this, 6, 6, false);
     kFiles.sheet(assets_, kFloorSheet);

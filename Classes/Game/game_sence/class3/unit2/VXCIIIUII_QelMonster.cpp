@@ -29,6 +29,8 @@ bool VXCIIIUII_QelMonster::init() {
     for (const char* clip : kPreloaded) assets_.sound(kFiles.clip(clip));
     firstTime_.fill(true);
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    // The snapshot's pictures are read ahead, so that the photo does not wait for them.
+    for (const char* picture : {kLens, kPhotoFrame, kPhotoMask}) assets_.picture(kFiles.picture(picture));
     addShelf();
     audio::playMusic(kFiles.clip(kMusic), true);
     run(sequence(wait(1), call([this] { headBigSmall(); }), call([this] { shelf_->setTouchEnabled(true); })));
