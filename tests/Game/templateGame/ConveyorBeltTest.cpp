@@ -4,6 +4,8 @@
 namespace test {
 namespace {
 
+using namespace game::conveyorbelt;
+
 using Game = VXM_JQConveyorbelt;
 
 Game* game(Device& device) {
@@ -183,7 +185,7 @@ TEST(ConveyorBeltRules, EveryUnitThatTheSelectionTableGivesItCanBePlayed) {
 
 TEST(ConveyorBeltRules, AShortTableStartsNothingAndBackStillLeaves) {
     Device device;
-    device.editPropertyList("LineList.plist", [](Value& table) {
+    device.editPropertyList(kRowTable, [](Value& table) {
         Value rows = Value::array();
         for (int i = 0; i < 5; ++i) rows.append(table["L2U3"].at(i));
         table.set("L2U3", rows);

@@ -1,20 +1,19 @@
 #include "Game/templateGame/conveyorbelt/VXM_JQConveyorbelt.h"
 
 namespace game {
+
+using namespace conveyorbelt;
+
 namespace {
 
 constexpr int kRowCount = 6;
 constexpr int kPictureTagOffset = 20;
 constexpr float kItemY = 840;
-constexpr float kStep = 376;         // a right drop moves the belt on so far
-constexpr Vec2 kBeltEnd{1796, 848};  // on the right edge
+constexpr float kStep = 376;           // a right drop moves the belt on so far
+constexpr Vec2 kBeltEndAt{1796, 848};  // on the right edge
 constexpr int kBeltMoveTag = 1;
 const char* const kStopTimer = "conveyorStop";
 const char* const kEndTimer = "gameCompleted";
-
-std::string path(std::string_view name) {
-    return PersonalApi::modelGetSystemPath("JQ_conveyorbelt/images/").append(name);
-}
 
 struct Tray {
     int tag;
@@ -89,7 +88,7 @@ constexpr Test kTests[] = {
 };
 
 Vec2 beltEnd() {
-    return oldGetFitPosition(kBeltEnd, Pin::Right);
+    return fit(kBeltEndAt, Pin::Right);
 }
 
 }  // namespace
@@ -107,34 +106,31 @@ bool VXM_JQConveyorbelt::init() {
     rng::seedFromClock();
     suitcases_ = level == 1 && unit == 1;
     const bool rowsRead = readRows();
-    for (const char* sheet : {"ConveyorImage", "Conveyorbelt2", "Conveyorbelt1"})
-        assets_.sheet(path(fmt::format("{}.plist", sheet)));
-    if (level != 1) assets_.sheet(path(fmt::format("Conveyorbelt_L{}U{}.plist", level, unit)));
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    if (level != 1) kFiles.sheet(assets_, unitSheet(level, unit));
 
-    const auto background = Sprite::fromFile(path("h57_bg.png"));
-    add(background, {.at = oldGetFitPosition(windowSize().width / 2, windowSize().height / 2, Pin::Left),
-                     .tag = 999,
-                     .rotation = -90});
-    for (const auto& [frame, at] :
-         {std::pair{"h57_conveyor_3.png", Vec2{116, 828}}, {"h57_conveyor_4.png", {92, 824}}})
+    const auto background = Sprite::fromFile(kFiles.picture(kBackdrop));
+    add(background,
+        {.at = fit(windowSize().width / 2, windowSize().height / 2, Pin::Left), .tag = 999, .rotation = -90});
+    for (const auto& [frame, at] : {std::pair{kRollers[0], Vec2{116, 828}}, {kRollers[1], {92, 824}}})
         createSp(frame, at.x, at.y, kNoTag, 2, Pin::Left)->setScaleY(0.8f);
-    createSp("h57_conveyor_2.png", 1768, 800, kNoTag, 1, Pin::Right);
+    createSp(kBeltEnd, 1768, 800, kNoTag, 1, Pin::Right);
     for (int i = 0; float x : {1024, -1024}) {
-        strips_[i] = add(Sprite::fromFile(path("h57_conveyor_1.png")),
-                         {.at = oldGetFitPosition(x, 800, Pin::Right), .rotation = -90});
+        strips_[i] =
+            add(Sprite::fromFile(kFiles.picture(kStrip)), {.at = fit(x, 800, Pin::Right), .rotation = -90});
         strips_[i++]->setScaleY(0.8f);
     }
     // A basket-sorting variant that nothing plays leaves its baskets, out of sight.
     for (int i = 0; i < 6; ++i) {
         const auto basket =
-            createSp("h5_new_basket.png", 524 + 500 * (i % 3), i < 3 ? 1093 : 209, i + 1, 0, Pin::Centre, 0);
+            createSp(kBasket, 524 + 500 * (i % 3), i < 3 ? 1093 : 209, i + 1, 0, Pin::Centre, 0);
         basket->setScale(0);
         basket->setVisible(false);
     }
 
     ChuanSongZhuan();
     addProgressBar({windowSize().width * 680 / 2048, windowSize().height * 1460 / 1536}, 15);
-    audio::playMusic("Conveyorbelt/audio/h5_bg.mp3", true);
+    audio::playMusic(kMusic, true);
     if (!rowsRead) return true;
     setTouchEnabled(true);
     createBox();
@@ -149,7 +145,7 @@ bool VXM_JQConveyorbelt::readRows() {
         return false;
     }
     const std::string key = fmt::format("L{}U{}", level, unit);
-    const Value table = Value::load(path("LineList.plist"))[key];
+    const Value table = Value::load(kFiles.picture(kRowTable))[key];
     for (const Value& row : table) {
         if (!wordDictionary().contains(row["type"].text()) || row["item1"].text().empty() ||
             row["item2"].text().empty()) {
@@ -167,8 +163,7 @@ bool VXM_JQConveyorbelt::readRows() {
 
 Ref<Sprite> VXM_JQConveyorbelt::createSp(const std::string& frame, float x, float y, int tag, int z, Pin pin,
                                          float rotation) {
-    return add(Sprite::fromFrame(frame),
-               {.at = oldGetFitPosition(x, y, pin), .z = z, .tag = tag, .rotation = rotation});
+    return add(Sprite::fromFrame(frame), {.at = fit(x, y, pin), .z = z, .tag = tag, .rotation = rotation});
 }
 
 void VXM_JQConveyorbelt::createBox() {
@@ -198,7 +193,7 @@ void VXM_JQConveyorbelt::showTray(int tag, bool shown) {
 void VXM_JQConveyorbelt::ChuanSongZhuan() {
     if (!strips_[0]->isIdle()) return;
     const Action along = moveBy(6, {2048, 0});
-    const Action back = place(oldGetFitPosition(-1024, 800, Pin::Centre));
+    const Action back = place(centred({-1024, 800}));
     strips_[0]->run(forever(sequence(along, back, along)));
     strips_[1]->run(forever(sequence(along, along, back)));
 }
@@ -206,7 +201,7 @@ void VXM_JQConveyorbelt::ChuanSongZhuan() {
 void VXM_JQConveyorbelt::conveyorStop() {
     for (int i = 0; float x : {1024, -1024}) {
         strips_[i]->stopActions();
-        strips_[i++]->setPosition(oldGetFitPosition(x, 800, Pin::Right));
+        strips_[i++]->setPosition(fit(x, 800, Pin::Right));
     }
 }
 
@@ -240,7 +235,7 @@ void VXM_JQConveyorbelt::runActionAndPlaySound(int tag, bool show) {
         std::ranges::find_if(belt_, [&](const Item& each) { return each.sprite->tag() == tag; });
     if (item == belt_.end()) return;
     if (show) item->sprite->setVisible(true);
-    PersonalApi::init_Action("laba_", 4, *item->sprite, 1, false, 0.24f);
+    PersonalApi::init_Action(kSpeaking, 4, *item->sprite, 1, false, 0.24f);
     audio::playEffect(clipOf(rows_[item->row].type, "audio2"));
 }
 
@@ -272,13 +267,11 @@ void VXM_JQConveyorbelt::colorSpriteComein(int kind) {
 
     for (int i = 0; const Load& load : kRounds.at(kind)) {
         const Row& row = rows_[load.row];
-        const std::string& frame = kind == kListeningRound ? "laba_0001.png"
-                                   : load.second           ? row.item2
-                                                           : row.item1;
+        const std::string& frame = kind == kListeningRound ? kSpeaker : load.second ? row.item2 : row.item1;
         const float x = kLoadX[i++];
         Item& item =
             belt_.emplace_back(createSp(frame, x, kItemY, load.tag, 1, Pin::Left), load.list, load.row);
-        item.beltX = oldGetFitPosition(x + 2048, kItemY, Pin::Right).x;
+        item.beltX = fit(x + 2048, kItemY, Pin::Right).x;
         item.sprite->run(moveTo(3, {item.beltX, item.sprite->y()}), kBeltMoveTag);
         if (kind == kListeningRound) runAfter(4, [this] { runActionAndPlaySound(125); });
     }

@@ -5,6 +5,7 @@
 // say words, and the child drops each on the tray of its word.
 #pragma once
 
+#include "Game/templateGame/conveyorbelt/ConveyorBeltFiles.h"
 #include "course/TempGameBaseLayer.h"
 
 namespace game {
