@@ -7,6 +7,8 @@
 namespace test {
 namespace {
 
+using namespace game::daBa;
+
 struct Unit {
     int level;
     int unit;
@@ -23,7 +25,7 @@ bool isOpen(Device& device) {
 std::vector<Ref<Sprite>> signs(Device& device) {
     std::vector<Ref<Sprite>> found;
     for (const auto& sprite : device.all<Sprite>())
-        if (sprite->shows("i13_paizi_0000.png") && sprite->isVisible()) found.push_back(sprite);
+        if (sprite->shows(kSign) && sprite->isVisible()) found.push_back(sprite);
     return found;
 }
 
@@ -31,7 +33,7 @@ std::vector<Ref<Sprite>> signs(Device& device) {
 std::string contentOf(const Sprite& sign) {
     for (const auto& child : sign.children()) {
         const auto* picture = child->as<Sprite>();
-        if (picture && !picture->shows("i13_paizigun.png")) return picture->frameName();
+        if (picture && !picture->shows(kPole)) return picture->frameName();
     }
     return "";
 }
@@ -61,7 +63,7 @@ const Player kPlayer("tap-the-sign", [](Device& device) {
 });
 
 int rightAnswers(Device& device) {
-    return device.timesHeard("h12_broken.mp3");
+    return device.timesHeard(kBroken);
 }
 
 void playUntilRight(Device& device, int answers) {
@@ -98,10 +100,10 @@ TEST_P(TapTheSign, TwelveRightSignsInThreeStagesEndInOneReport) {
     const float risen = wrong->y();
     const int said = device.timesHeard("*_1.mp3");
     device.tap(boardOf(wrong));
-    EXPECT_EQ(device.timesHeard("h37no.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kWrong), 1);
     device.wait(0.3);
     device.shot("1-wrong");
-    EXPECT_TRUE(device.find("*i8_chazi.png"));
+    EXPECT_TRUE(device.find(fmt::format("*{}", kCross)));
     device.wait(1.3);
     EXPECT_EQ(device.timesHeard("*_1.mp3"), said + 1);
     EXPECT_EQ(wrong->y(), risen - wrong->height());
@@ -132,20 +134,20 @@ TEST(TapTheSignRules, OnlyTheLaterStagesMoveUnansweredSignsAfterEightSeconds) {
     device.startStep(1, 5, StepKind::Listening);
     waitUntilOpen(device);
     device.wait(12);
-    EXPECT_EQ(device.timesHeard("h12_down.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kDown), 0);
 
     playUntilRight(device, 4);
-    device.waitToHear("h12_up.mp3");
+    device.waitToHear(kUp);
     const double risen = device.now() + 0.5;
-    const int downs = device.timesHeard("h12_down.mp3");
+    const int downs = device.timesHeard(kDown);
     const int said = device.timesHeard("*_1.mp3");
-    device.waitToHear("h12_down.mp3");
+    device.waitToHear(kDown);
     EXPECT_NEAR(device.now() - risen, 9, 0.05) << "the tick, then a second's pause";
     EXPECT_FALSE(isOpen(device));
     device.wait(1.6);
     EXPECT_EQ(device.timesHeard("*_1.mp3"), said + 2) << "announced, and again from the new places";
     EXPECT_TRUE(isOpen(device));
-    EXPECT_EQ(device.timesHeard("h12_down.mp3"), downs + 1);
+    EXPECT_EQ(device.timesHeard(kDown), downs + 1);
     playUntilRight(device, 5);
 }
 
@@ -155,18 +157,18 @@ TEST(TapTheSignRules, ARightTapEndsAWrongTapsAndATimersChains) {
     Device device;
     device.startStep(2, 1, StepKind::Listening);
     playUntilRight(device, 4);
-    device.waitToHear("h12_up.mp3");
+    device.waitToHear(kUp);
     waitUntilOpen(device);
     device.wait(5.3);  // 5.8 s after the timer began
-    const int downs = device.timesHeard("h12_down.mp3");
+    const int downs = device.timesHeard(kDown);
     device.tap(boardOf(sign(device, false)));
     device.waitUntil([&] { return isOpen(device); }, "the wrong tap's chain to end", 3);
     device.wait(0.1);  // the tick has come, and its signs have not sunk yet
-    ASSERT_EQ(device.timesHeard("h12_down.mp3"), downs + 1);
+    ASSERT_EQ(device.timesHeard(kDown), downs + 1);
     device.tap(boardOf(sign(device, true)));
     EXPECT_EQ(rightAnswers(device), 5);
-    device.waitToHear("h12_up.mp3");
-    EXPECT_EQ(device.timesHeard("h12_down.mp3"), downs + 2) << "only the wrong signs sank";
+    device.waitToHear(kUp);
+    EXPECT_EQ(device.timesHeard(kDown), downs + 2) << "only the wrong signs sank";
     device.wait(0.5);
     EXPECT_FALSE(isOpen(device));
     kPlayer.playToEnd(device);
@@ -179,7 +181,7 @@ TEST(TapTheSignRules, TheSoundButtonRepeatsOnlyWhileTheSignsAreOpen) {
     Device device;
     device.startStep(1, 5, StepKind::Listening);
     waitUntilOpen(device);
-    Sprite* speaker = device.find("*h7_buttonSound2.png");
+    Sprite* speaker = device.find(fmt::format("*{}", kSoundIcon));
     const int said = device.timesHeard("*_1.mp3");
     device.tap(speaker);
     device.tap(speaker);

@@ -1,10 +1,11 @@
 #include "Game/templateGame/daBa/VXM_QelDaBa.h"
 
 namespace game {
+
+using namespace daBa;
+
 namespace {
 
-constexpr const char* kSignFrame = "i13_paizi_0000.png";
-constexpr const char* kPoleFrame = "i13_paizigun.png";
 constexpr int kPictureTag = 1;
 constexpr int kPoleTag = 1001;
 constexpr int kCrossZ = 10;
@@ -30,15 +31,7 @@ constexpr SpecialWord kSpecialWords[] = {
     {"pub_unit12_subway_word.png", 0.7f},
     {"Stationary_book.png", 0.6f},
 };
-constexpr std::string_view kBusWord = "pub_unit12_double_word.png";
-
-std::string path(std::string_view name) {
-    return PersonalApi::modelGetSystemPath(fmt::format("Qel_DaBa/{}", name));
-}
-
-void playEffect(std::string_view name) {
-    audio::playEffect(path(fmt::format("audio/{}", name)));
-}
+constexpr std::string_view kBusFrame = "pub_unit12_double_word.png";
 
 int rowZ(int place) {
     switch (place % 3) {
@@ -63,27 +56,24 @@ bool VXM_QelDaBa::init() {
     PersonalApi::resetDesignSize();
     if (!TempGameBaseLayer::init()) return false;
     preload();
-    audio::playMusic(path("audio/h12_bg.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
     rng::seedFromClock();
     addScenery();
     addTivokLogo(*this, 6, 20, true);
-    sound_.emplace(
-        *this,
-        SoundButton::Look{.button = PersonalApi::modelGetSystemPath("Television/image/h7_buttonSound.png"),
-                          .icon = PersonalApi::modelGetSystemPath("Television/image/h7_buttonSound2.png"),
-                          .scale = 0.7f,
-                          .heightShare = 0.75f},
-        [this] { menuSoundCallback(); });
-    cross_ = add(Sprite::fromFile(path("images/i8_chazi.png")), {.at = {0, 0}, .z = kCrossZ, .hidden = true});
+    sound_.emplace(*this,
+                   SoundButton::Look{.button = kTelevisionFiles.picture(kSoundButton),
+                                     .icon = kTelevisionFiles.picture(kSoundIcon),
+                                     .scale = 0.7f,
+                                     .heightShare = 0.75f},
+                   [this] { menuSoundCallback(); });
+    cross_ = add(Sprite::fromFile(kFiles.picture(kCross)), {.at = {0, 0}, .z = kCrossZ, .hidden = true});
     if (hasWords(1)) runAfter(0.5f, [this] { startGame(); });
     return true;
 }
 
 void VXM_QelDaBa::preload() {
-    assets_.sheet(path("images/qel_DaBa.plist"));
-    assets_.sheet(path("images/bg_List.plist"));
-    for (const char* clip : {"h12_up.mp3", "h12_down.mp3", "h12_broken.mp3", "h37no.mp3"})
-        assets_.sound(path(fmt::format("audio/{}", clip)));
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    kFiles.preload(assets_, {kUp, kDown, kBroken, kWrong});
     wordCount_ = int(words().size());
     const Size window = windowSize();
     const float w = window.width, h = window.height;
@@ -95,8 +85,8 @@ void VXM_QelDaBa::preload() {
 // Three hedges stand between the three rows of signs and hide those that have sunk.
 void VXM_QelDaBa::addScenery() {
     const Vec2 bottom{windowSize().width / 2, 0};
-    add(Sprite::fromFrame("i13_bg_0.png"), {.at = windowCentre(), .z = 0, .scale = 2});
-    for (auto [frame, z] : {std::pair{"i13_bg_1.png", 6}, {"i13_bg_2.png", 4}, {"i13_bg_3.png", 2}})
+    add(Sprite::fromFrame(kMeadow), {.at = windowCentre(), .z = 0, .scale = 2});
+    for (auto [frame, z] : {std::pair{kHedges[0], 6}, {kHedges[1], 4}, {kHedges[2], 2}})
         add(Sprite::fromFrame(frame), {.at = bottom, .z = z, .scale = 2, .anchor = {0.5f, 0}});
 }
 
@@ -176,15 +166,15 @@ void VXM_QelDaBa::randomChoices() {
 }
 
 Ref<Sprite> VXM_QelDaBa::makeSign(int word, bool right, int place, int z) {
-    const auto sign = Sprite::fromFrame(kSignFrame);
+    const auto sign = Sprite::fromFrame(kSign);
     const std::string& name = words()[word];
     const bool written = level >= 3 && stage_ > 0;
     const std::string& frame = written ? getWordImgBy(name) : getObjImgBy(name);
     const Vec2 contentAt = sign->size().at(0.5f, 0.75f);
     Ref<Sprite> content;
     float scale = written ? 0.8f : 1;
-    if (frame == kBusWord) {
-        content = Sprite::fromFile(path("images/doubledeckerbus_word.png"));
+    if (frame == kBusFrame) {
+        content = Sprite::fromFile(kFiles.picture(kBusWord));
         scale = 0.9f;
     } else {
         content = Sprite::fromFrame(frame);
@@ -196,7 +186,7 @@ Ref<Sprite> VXM_QelDaBa::makeSign(int word, bool right, int place, int z) {
     } else {
         sign->add(content, {.at = contentAt, .scale = scale});
     }
-    sign->add(Sprite::fromFrame(kPoleFrame), {.at = sign->size().at(0.5f, 0.3f), .z = -1, .tag = kPoleTag});
+    sign->add(Sprite::fromFrame(kPole), {.at = sign->size().at(0.5f, 0.3f), .z = -1, .tag = kPoleTag});
     return add(sign, {.at = places_[place] - Vec2{0, sign->height()}, .z = z});
 }
 
@@ -208,7 +198,7 @@ void VXM_QelDaBa::moveUpAllChoices() {
         rightSign_->run(moveBy(kMoveSeconds, up));
     }
     for (const auto& sign : wrongSigns_) sign->run(moveBy(kMoveSeconds, {0, sign->height()}));
-    playEffect("h12_up.mp3");
+    kFiles.play(kUp);
 }
 
 void VXM_QelDaBa::playonTvSound1() {
@@ -258,7 +248,7 @@ void VXM_QelDaBa::answerRight() {
 
 void VXM_QelDaBa::answerWrong(Sprite& sign) {
     closeTouch();
-    playEffect("h37no.mp3");
+    kFiles.play(kWrong);
     cross_->setPosition(sign.position() + Vec2{0, 0.25f * sign.height()});
     cross_->stopActions();
     cross_->setRotation(0);
@@ -278,13 +268,13 @@ void VXM_QelDaBa::answerWrong(Sprite& sign) {
 void VXM_QelDaBa::animationOfRight() {
     rightSign_->child(kPictureTag)->setVisible(false);
     rightSign_->child(kPoleTag)->setVisible(false);
-    rightSign_->run(sequence(spawn(animate(framesNumbered("i13_paizi_000{}.png", 0, 6), 1.0f / 14),
-                                   call([this] { playSoundBroken(); })),
-                             hide()));
+    rightSign_->run(sequence(
+        spawn(animate(framesNumbered(kBreaking, 0, 6), 1.0f / 14), call([this] { playSoundBroken(); })),
+        hide()));
 }
 
 void VXM_QelDaBa::playSoundBroken() {
-    playEffect("h12_broken.mp3");
+    kFiles.play(kBroken);
 }
 
 void VXM_QelDaBa::playSoundRightWord() {
@@ -293,13 +283,13 @@ void VXM_QelDaBa::playSoundRightWord() {
 
 void VXM_QelDaBa::moveDownWrongChoices() {
     for (const auto& sign : wrongSigns_) sign->run(moveBy(kMoveSeconds, {0, -sign->height()}));
-    playEffect("h12_down.mp3");
+    kFiles.play(kDown);
 }
 
 void VXM_QelDaBa::moveDownAll() {
     rightSign_->run(moveBy(kMoveSeconds, {0, -rightSign_->height()}));
     for (const auto& sign : wrongSigns_) sign->run(moveBy(kMoveSeconds, {0, -sign->height()}));
-    playEffect("h12_down.mp3");
+    kFiles.play(kDown);
 }
 
 void VXM_QelDaBa::resetAllPosition() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Game/publicClass/SoundButton.h"
+#include "Game/templateGame/daBa/DaBaFiles.h"
 #include "course/TempGameBaseLayer.h"
 
 namespace game {
