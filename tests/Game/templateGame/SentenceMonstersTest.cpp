@@ -4,6 +4,8 @@
 namespace test {
 namespace {
 
+using namespace game::qdSentence;
+
 struct Unit {
     int level;
     int unit;
@@ -42,7 +44,7 @@ const Player kPlayer("sentence-monsters", [](Device& device) {
 });
 
 int roundsDone(Device& device) {
-    return device.timesHeard("i7_ship_success.mp3");
+    return device.timesHeard(kSentenceDone);
 }
 
 using Shown = std::tuple<Display, Unit>;
@@ -74,7 +76,7 @@ TEST_P(SentenceMonsters, EveryRoundsMonstersBoardTheirShipsAndTheLastEndsInOneRe
     MonsterSprite* monster = freeMonsters(device).front();
     const Vec2 start = monster->position();
     device.drag(monster, airshipFor(device, *monster, false));
-    EXPECT_EQ(device.timesHeard("i7_m_wrong.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kWrongShip), 1);
     device.wait(0.6);
     EXPECT_LT(distance(monster->position(), start), 11) << "back, and floating";
     EXPECT_TRUE(Device::canSee(*monster));
@@ -119,7 +121,7 @@ TEST(SentenceMonstersRules, TwoQuestionsComeInTurnAndNoAnswerTwice) {
 // unknown family gave a monster no look.
 TEST(SentenceMonstersRules, AShortListWithAStrayKeyIsDrawnAgainAndUnknownFamiliesAreFurballs) {
     Device device;
-    device.editPropertyList("i7_gamedata.plist", [](Value& units) {
+    device.editPropertyList(kSentences, [](Value& units) {
         Value unit = units["L4U1"];
         Value sentences = unit["rand_st1"];
         sentences.erase("scentence6");
@@ -151,7 +153,7 @@ TEST(SentenceMonstersRules, AMonsterBoardsItsOwnAirshipEvenNearerAnother) {
     const Vec2 other = airshipFor(device, *monster, false)->worldBounds().centre();
     const Vec2 towards = (other - own) / distance(other, own);
     device.drag(monster, own + towards * 380);
-    EXPECT_EQ(device.timesHeard("i7_m_right.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kAboard), 1);
     EXPECT_FALSE(monster->isVisible());
 }
 
@@ -166,7 +168,7 @@ TEST(SentenceMonstersRules, ACancelledDragGoesBackSilently) {
     device.cancel();
     device.wait(0.6);
     EXPECT_LT(distance(monster->position(), start), 11);
-    EXPECT_EQ(device.timesHeard("i7_m_wrong.mp3") + device.timesHeard("i7_m_right.mp3"), 0);
+    EXPECT_EQ(device.timesHeard(kWrongShip) + device.timesHeard(kAboard), 0);
     kPlayer.playToEnd(device);
     EXPECT_THAT(device.reports(), SizeIs(1));
 }

@@ -1,6 +1,9 @@
 #include "Game/templateGame/qdSentence/VXM_QDSentence.h"
 
 namespace game {
+
+using namespace qdSentence;
+
 namespace {
 
 struct Place {
@@ -19,16 +22,8 @@ constexpr int kAirshipTag = 10;
 constexpr int kParticleTag = 20;
 constexpr int kMonsterZ = 3, kAirshipZ = 2, kParticleZ = 1;
 constexpr float kBelow = 400;
-constexpr float kAboard = 400;
+constexpr float kBoardingReach = 400;
 constexpr const char* kIdleTimer = "monsterMakeStandbyAction";
-
-std::string path(std::string_view name) {
-    return PersonalApi::modelGetSystemPath(fmt::format("QD_sentenceGame/{}", name));
-}
-
-void play(std::string_view clip) {
-    audio::playEffect(path(fmt::format("audio/{}", clip)));
-}
 
 Vec2 placed(const Place& place) {
     const Vec2 point = getFitPosition(place.point, place.pin);
@@ -49,11 +44,10 @@ VXM_QDSentence::~VXM_QDSentence() {
 bool VXM_QDSentence::init() {
     PersonalApi::resetDesignSize();
     if (!TempGameBaseLayer::init()) return false;
-    assets_.sheet(path("images/i7_scentencegame.plist"));
-    for (const char* clip : {"i7_m_show.mp3", "i7_ship_up.mp3", "i7_m_click.mp3", "i7_m_right.mp3",
-                             "i7_m_wrong.mp3", "i7_m_rotate.mp3", "i7_ship_success.mp3", "i7_ship_down.mp3"})
-        assets_.sound(path(fmt::format("audio/{}", clip)));
-    add(Sprite::fromFrame("i7_bg.png"), {.at = getFitPosition(960, 640, Pin::Centre), .z = 0, .scale = 2});
+    kFiles.sheet(assets_, kSheet);
+    kFiles.preload(assets_,
+                   {kPopUp, kShipsUp, kPickUp, kAboard, kWrongShip, kSpinBack, kSentenceDone, kShipsDown});
+    add(Sprite::fromFrame(kBackdrop), {.at = getFitPosition(960, 640, Pin::Centre), .z = 0, .scale = 2});
 
     const Size window = windowSize();
     label_ = add(Label::create("It's big.", "ArialRoundedMTBold",
@@ -82,7 +76,7 @@ VXM_QDSentence::Kind VXM_QDSentence::kindOf(const Value& sentences) {
 }
 
 bool VXM_QDSentence::initData() {
-    const Value data = Value::load(path("images/i7_gamedata.plist"))[fmt::format("L{}U{}", level, unit)];
+    const Value data = Value::load(kFiles.picture(kSentences))[fmt::format("L{}U{}", level, unit)];
     kinds_ = data["st_kinds"].toInt() == 2 ? 2 : 1;
     if (data.contains("OtherPlayTimes")) rounds_ = data["OtherPlayTimes"].toInt();
     if (kinds_ == 2) second_ = kindOf(data["rand_st2"]);
@@ -99,7 +93,7 @@ bool VXM_QDSentence::initData() {
 }
 
 void VXM_QDSentence::onEnter() {
-    audio::playMusic(path("audio/i7_bg.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
     if (kinds_ > 0) beginGame();
 }
 
@@ -177,8 +171,8 @@ void VXM_QDSentence::createShipAndMonster(const Value& sentence) {
         monsters_.push_back(monster);
 
         const Vec2 airshipAt = airshipPlaces_[i - 1] - Vec2{0, kBelow};
-        const auto airship = add(Sprite::fromFrame("i7_erji_feichuan.png"),
-                                 {.at = airshipAt, .z = kAirshipZ, .tag = kAirshipTag + i});
+        const auto airship =
+            add(Sprite::fromFrame(kAirship), {.at = airshipAt, .z = kAirshipZ, .tag = kAirshipTag + i});
         const auto passenger = MonsterSprite::CreateSpriteWithFrameName(monster->prefix(), true);
         airship->add(passenger, {.at = {258, 222}, .z = 1, .tag = 1, .scale = 2, .hidden = true});
         passenger->setMonsterName(name, nameSize_);
@@ -188,7 +182,7 @@ void VXM_QDSentence::createShipAndMonster(const Value& sentence) {
         if (Node* particles = child(kParticleTag + i)) {
             particles->setPosition(airshipAt);
         } else {
-            add(make<Particles>(path("images/lizi_small.plist")),
+            add(make<Particles>(kFiles.picture(kExhaust)),
                 {.at = airshipAt, .z = kParticleZ, .tag = kParticleTag + i});
         }
     }
@@ -198,7 +192,7 @@ void VXM_QDSentence::showText() {
     label_->setScale(labelScale_);
     label_->setVisible(true);
     label_->run(sequence(scaleTo(0.5f, labelScale_ + 0.1f), scaleTo(0.5f, labelScale_)));
-    audio::playEffect(PersonalApi::pubGetSystemPath(sentenceAudio_));
+    audio::playEffect(kUnitWords.file(sentenceAudio_));
 }
 
 void VXM_QDSentence::monsterShow() {
@@ -216,11 +210,11 @@ void VXM_QDSentence::monsterShow() {
 }
 
 void VXM_QDSentence::playShowAudio() {
-    play("i7_m_show.mp3");
+    kFiles.play(kPopUp);
 }
 
 void VXM_QDSentence::monsterFlyAudio(MonsterSprite& monster) {
-    audio::playEffect(PersonalApi::modelGetSystemPath(monster.audio()));
+    PersonalApi::myPlayEffect(kTemplateShelf.file(monster.audio()));
     monsterFlyActionFree(monster);
 }
 
@@ -232,7 +226,7 @@ void VXM_QDSentence::monsterFlyActionFree(MonsterSprite& monster) {
 }
 
 void VXM_QDSentence::airshipShow() {
-    play("i7_ship_up.mp3");
+    kFiles.play(kShipsUp);
     startIdle();
     for (const auto& airship : airships_) {
         for (Node* node :
@@ -265,14 +259,14 @@ bool VXM_QDSentence::onTouchBegan(const Touch& touch) {
         if (!monster->isVisible() || !monster->bounds().contains(point)) continue;
         dragging_ = true;
         held_ = monster;
-        play("i7_m_click.mp3");
+        kFiles.play(kPickUp);
         monster->setZ(monster->z() + 1);
         stopTimer(kIdleTimer);
         dragStart_ = monster->position();
         // Its floating, and a return or a standby that may still run.
         monster->stopActions();
         audio::stopEffect(partPlaying_);
-        partPlaying_ = audio::playEffect(PersonalApi::modelGetSystemPath(monster->audio()));
+        partPlaying_ = PersonalApi::myPlayEffect(kTemplateShelf.file(monster->audio()));
         return true;
     }
     return false;
@@ -289,19 +283,19 @@ void VXM_QDSentence::release(bool cancelled) {
     if (!monster) return;
     Node* airship = child(monster->tag() + kAirshipTag);
     if (!airship) return;
-    if (!cancelled && distance(monster->position(), airship->position()) <= kAboard) {
+    if (!cancelled && distance(monster->position(), airship->position()) <= kBoardingReach) {
         monster->stopActions();
         monster->setVisible(false);
         if (Node* passenger = airship->child(1)) passenger->setVisible(true);
-        play("i7_m_right.mp3");
+        kFiles.play(kAboard);
         if (--partsLeft_ == 0) {
             spellRight();
             setTouchEnabled(false);
         }
     } else {
         if (!cancelled) {
-            play("i7_m_wrong.mp3");
-            play("i7_m_rotate.mp3");
+            kFiles.play(kWrongShip);
+            kFiles.play(kSpinBack);
         }
         MonsterSprite* back = monster.get();
         monster->run(sequence(spawn(moveTo(0.5f, dragStart_), rotateBy(0.5f, 360)),
@@ -326,7 +320,7 @@ void VXM_QDSentence::spellRight() {
         for (int tag : {kAirshipTag + number, kParticleTag + number})
             if (Node* node = child(tag)) node->run(moveBy(0.25f, {by, 0}));
     }
-    play("i7_ship_success.mp3");
+    kFiles.play(kSentenceDone);
     run(sequence(wait(0.25f), call([this] { endHappy(); }), wait(0.5f), call([this] { showText(); }), wait(4),
                  call([this] { airshipDisapper(); })));
 }
@@ -337,7 +331,7 @@ void VXM_QDSentence::endHappy() {
 }
 
 void VXM_QDSentence::airshipDisapper() {
-    play("i7_ship_down.mp3");
+    kFiles.play(kShipsDown);
     label_->setVisible(false);
     for (int i = 0; i < std::ssize(airships_); ++i) {
         for (Node* node : {static_cast<Node*>(airships_[i].get()), child(kParticleTag + i + 1)})

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Game/templateGame/qdSentence/MonsterSprite.h"
+#include "Game/templateGame/qdSentence/QDSentenceFiles.h"
 #include "course/TempGameBaseLayer.h"
 
 namespace game {
