@@ -6,14 +6,15 @@
 namespace test {
 namespace {
 
+using namespace game::jqSentence;
+
 struct Unit {
     int level;
     int unit;
 };
 
 Value sentencesOf(Unit unit) {
-    return Value::load(
-        "res/game_model/JQ_sentenceGame/images/LineList.plist")[fmt::format("L{}U{}", unit.level, unit.unit)];
+    return Value::load(kFiles.picture(kSentences))[fmt::format("L{}U{}", unit.level, unit.unit)];
 }
 
 bool isOpen(Device& device) {
@@ -35,7 +36,7 @@ std::string answer(Device& device) {
 
 std::vector<Ref<Sprite>> cards(Device& device) {
     std::vector<Ref<Sprite>> found;
-    for (const auto& sprite : device.findAll("i?_card.png"))
+    for (const auto& sprite : device.findAll(kAnyCard))
         if (sprite->isIdle()) found.push_back(sprite);
     return found;
 }
@@ -54,7 +55,7 @@ Sprite* card(Device& device, bool right) {
 }
 
 Sprite* nextStone(Device& device) {
-    return device.find("i?_shitou.png");
+    return device.find(kAnyStone);
 }
 
 const Player kPlayer("sentence-building", [](Device& device) {
@@ -64,7 +65,7 @@ const Player kPlayer("sentence-building", [](Device& device) {
 });
 
 int stonesDone(Device& device) {
-    return device.timesHeard("h18yes2.mp3");
+    return device.timesHeard(kRight);
 }
 
 void waitForCards(Device& device) {
@@ -112,7 +113,7 @@ TEST_P(SentenceBuilding, SixStonesWithWrongCardsOnTheWayEndInOneReport) {
     device.wait(0.3);
     device.shot("1-wrong");
     EXPECT_EQ(wrong->position(), wrongStart);
-    EXPECT_EQ(device.timesHeard("h47_d_juzi_no.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kNotThat), 1);
     device.wait(1);
     EXPECT_EQ(device.timesHeard(sentence), read + 1) << "read again";
     EXPECT_EQ(stonesDone(device), 0);
@@ -130,8 +131,8 @@ TEST_P(SentenceBuilding, SixStonesWithWrongCardsOnTheWayEndInOneReport) {
     device.shot("3-end");
     EXPECT_THAT(device.reports(), IsEmpty());
     device.waitForReward(5);
-    EXPECT_EQ(device.timesHeard("end.mp3"), 1);
-    EXPECT_EQ(device.timesHeard("jump1.mp3"), 6);
+    EXPECT_EQ(device.timesHeard(kCheer), 1);
+    EXPECT_EQ(device.timesHeard(kJump), 6);
     for (const Value& sentence : sentencesOf(unit))
         EXPECT_EQ(device.timesHeard(fmt::format("*_{}_2.mp3", sentence["type"].text())), 1)
             << "each word once";
@@ -147,14 +148,14 @@ TEST(SentenceBuildingRules, ACardCaughtRisingOrCancelledStillCounts) {
     device.moveTo(Vec2{windowSize().width / 2, windowSize().height / 2});
     device.cancel();
     device.wait(0.1);
-    EXPECT_EQ(device.timesHeard("h37no.mp3"), 0) << "a cancel is silent";
+    EXPECT_EQ(device.timesHeard(kWrong), 0) << "a cancel is silent";
     kPlayer.playUntil(device, [&] { return stonesDone(device) == 1; });
 
     constexpr int kRoundTwosRightCard = 80;
     Sprite* rising = nullptr;
     device.waitUntil(
         [&] {
-            for (const auto& each : device.findAll("i?_card.png"))
+            for (const auto& each : device.findAll(kAnyCard))
                 if (each->tag() == kRoundTwosRightCard && !each->isIdle() && isOpen(device)) rising = each;
             return rising != nullptr;
         },
@@ -176,15 +177,15 @@ TEST(SentenceBuildingRules, TheRightCardJustBelowTheStoneIsWrong) {
     const float gap = (right->height() + stone->height()) / 2 + 20;  // the boxes do not meet
     ASSERT_LT(gap, 300);
     device.drag(right, stone->worldBounds().centre() - Vec2{0, gap});
-    EXPECT_EQ(device.timesHeard("h47_d_juzi_no.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kNotThat), 1);
     EXPECT_EQ(stonesDone(device), 0);
     EXPECT_TRUE(nextStone(device)) << "the stone is not finished";
     device.wait(1.1);
     kPlayer.playUntil(device, [&] { return stonesDone(device) == 1; });
     device.wait(0.1);
-    EXPECT_FALSE(device.find("*pub_hand.png")) << "the teaching hand goes at the first right drop";
+    EXPECT_FALSE(device.find(fmt::format("*{}", kHand))) << "the teaching hand goes at the first right drop";
     device.wait(3);
-    EXPECT_FALSE(device.find("*pub_hand.png"));
+    EXPECT_FALSE(device.find(fmt::format("*{}", kHand)));
 
     // The landscape has scrolled under the back button, which stays where it was and still works.
     Sprite* back = device.find("*pub_back_1.png");
@@ -196,7 +197,7 @@ TEST(SentenceBuildingRules, TheRightCardJustBelowTheStoneIsWrong) {
 
 TEST(SentenceBuildingRules, AUnitOfFewerThanSixSentencesStartsNothing) {
     Device device;
-    device.editPropertyList("JQ_sentenceGame/images/LineList.plist", [](Value& lists) {
+    device.editPropertyList(kFiles.picture(kSentences), [](Value& lists) {
         Value list = lists["L1U1"];
         list.erase("");
         Value five = Value::array();
@@ -206,7 +207,7 @@ TEST(SentenceBuildingRules, AUnitOfFewerThanSixSentencesStartsNothing) {
     device.startStep(1, 1, StepKind::SentenceGame);
     device.wait(10);
     EXPECT_EQ(device.timesLogged("the sentence game needs 6 sentences*"), 1);
-    EXPECT_FALSE(device.find("i?_card.png"));
+    EXPECT_FALSE(device.find(kAnyCard));
     device.back();
     EXPECT_EQ(device.host().leaveRequests(), 1);
 }
@@ -230,8 +231,7 @@ TEST(SentenceBuildingRules, EachOfTheThreeLandscapesCanBeDrawnAndPlayed) {
         kPlayer.playUntil(device, [&] { return stonesDone(device) == 1; });
         device.wait(2);
         const std::string finished = device.first<VXM_JQSentence>()->child<Sprite>(21)->frameName();
-        EXPECT_EQ(finished,
-                  stone == "i1_shitou.png" ? "i1_sky_ban2.png" : stone.substr(0, 3) + "qiaodun.png");
+        EXPECT_EQ(finished, stone == "i1_shitou.png" ? kSkyPlanks[0] : stone.substr(0, 3) + "qiaodun.png");
     }
     EXPECT_EQ(themes.size(), 3);
 }

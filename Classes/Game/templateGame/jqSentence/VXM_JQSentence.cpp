@@ -2,6 +2,8 @@
 
 namespace game {
 
+using namespace jqSentence;
+
 // The same set-up, round by round. Cards are made where round 1's stand, shifted by what the landscape has
 // scrolled (less what the jump that follows still moves them), so that on the screen every round's cards
 // stand at the same three places.
@@ -35,20 +37,11 @@ constexpr int kIdleTicks = 7;
 constexpr float kTallPicture = 170;
 constexpr float kNearStone = 300;
 
-// The mascot's actions, by their codes.
-enum Code { Greet = 1, Breathe, Idle, Wrong, HappyEnd, Jump, Talk };
-
-std::string path(std::string_view name) {
-    return PersonalApi::modelGetSystemPath(fmt::format("JQ_sentenceGame/{}", name));
-}
-
-void play(std::string_view clip) {
-    audio::playEffect(path(fmt::format("audio/{}", clip)));
-}
+using enum VXM_JQSentence::Act;
 
 // An action of the mascot may have been started twice.
-void stopAll(Node& node, int tag) {
-    while (node.hasAction(tag)) node.stopAction(tag);
+void stopAll(Node& node, VXM_JQSentence::Act act) {
+    while (node.hasAction(int(act))) node.stopAction(int(act));
 }
 
 }  // namespace
@@ -66,20 +59,16 @@ bool VXM_JQSentence::init() {
     std::vector<int> roundPool{1, 2, 3, 4, 5, 6};
     placePool_ = {1, 2, 3};
 
-    for (const char* sheet :
-         {"JQ_sentence", "home_shizi", "dangao", "Sentence_buchong", "Sentence_buchong2", "newL1U4"})
-        assets_.sheet(path(fmt::format("images/{}.plist", sheet)));
-    if (level == 1 && unit == 5) assets_.sheet(path("images/cloth_collect.plist"));
-    assets_.sheet(fmt::format("res/pub_element/L{0}U{1}/images/Sentence_L{0}U{1}.plist", level, unit));
-    for (const char* clip :
-         {"hi.mp3", "h18monkey.mp3", "h18yes2.mp3", "jump1.mp3", "h37no.mp3", "h47_d_juzi_no.mp3", "end.mp3"})
-        assets_.sound(path(fmt::format("audio/{}", clip)));
+    for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    if (level == 1 && unit == 5) kFiles.sheet(assets_, kClothesSheet);
+    kUnitWords.sheet(assets_, sentenceSheet(level, unit));
+    kFiles.preload(assets_, {kHello, kCardsUp, kRight, kJump, kWrong, kNotThat, kCheer});
     if (!loadData()) return true;
 
     startTimer(kIdleTimer, 1, [this] { changeTimeValue(); });
     addLandscape();
     addStones();
-    button_ = add(Sprite::fromFrame("daoju_0006.png"),
+    button_ = add(Sprite::fromFrame(kButton),
                   {.at = getFitPosition(578, 1216, Pin::TopLeft), .z = 2, .tag = kButtonTag});
     touchable_.push_back(button_);
     addMascot();
@@ -88,7 +77,7 @@ bool VXM_JQSentence::init() {
 }
 
 bool VXM_JQSentence::loadData() {
-    const Value style = Value::load(path("images/SentenceBg.plist"))["BgStyle"].at(theme_);
+    const Value style = Value::load(kFiles.picture(kThemes))["BgStyle"].at(theme_);
     bg_ = style["bg"].text();
     qiaodun_ = style["qiaodun"].text();
     linedun_ = style["linedun"].text();
@@ -97,7 +86,7 @@ bool VXM_JQSentence::loadData() {
         debugLog("the sentence game has no theme {}", theme_ + 1);
         return false;
     }
-    const Value list = Value::load(path("images/LineList.plist"))[fmt::format("L{}U{}", level, unit)];
+    const Value list = Value::load(kFiles.picture(kSentences))[fmt::format("L{}U{}", level, unit)];
     for (int index = 0; index < std::min(kRoundCount, list.size()); ++index) {
         const Value& entry = list.at(index);
         entries_.push_back({entry["type"].text(), entry["item1"].text(), entry["dituo"].text(),
@@ -111,18 +100,16 @@ bool VXM_JQSentence::loadData() {
 
 void VXM_JQSentence::addLandscape() {
     const auto first =
-        add(Sprite::fromFile(PersonalApi::modelGetSystemPath(bg_)), {.at = {0, 640}, .tag = 1, .scale = 2});
+        add(Sprite::fromFile(kTemplateShelf.file(bg_)), {.at = {0, 640}, .tag = 1, .scale = 2});
     const float width = first->width();
-    add(Sprite::fromFile(PersonalApi::modelGetSystemPath(bg_)),
-        {.at = {width - 174, 640}, .tag = 5, .scale = 2});
-    add(Sprite::fromFile(PersonalApi::modelGetSystemPath(bg_)),
-        {.at = {2 * width + 960, 640}, .tag = 3, .scale = 2});
+    add(Sprite::fromFile(kTemplateShelf.file(bg_)), {.at = {width - 174, 640}, .tag = 5, .scale = 2});
+    add(Sprite::fromFile(kTemplateShelf.file(bg_)), {.at = {2 * width + 960, 640}, .tag = 3, .scale = 2});
     if (theme_ != 0) return;
 
     for (auto [x, tag] : {std::pair{1288, 2}, {2576, 6}})
-        add(Sprite::fromFile(path("images/i1_cake_bg_small.png")),
+        add(Sprite::fromFile(kFiles.picture(kCakeHills)),
             {.at = getFitPosition(x, 740, Pin::Centre), .tag = tag, .scale = 2});
-    const std::string floor = path("images/i1_cake_bottom_bg.png");
+    const std::string floor = kFiles.picture(kCakeFloor);
     const float floorWidth = Sprite::fromFile(floor)->width();
     int copy = 0;
     for (int tag : {3, 7, 12, 13}) {
@@ -144,15 +131,15 @@ void VXM_JQSentence::addStones() {
 
 void VXM_JQSentence::addMascot() {
     const Vec2 at = theme_ == 1 ? Vec2{182, 918} : Vec2{186, 882};
-    mascot_ = add(Sprite::fromFrame(fmt::format("i{}_dazhaohu_0001.png", theme_)),
+    mascot_ = add(Sprite::fromFrame(fmt::format(kGreeting, theme_)),
                   {.at = getFitPosition(at, Pin::Left), .z = 2, .tag = kMascotTag});
-    play("hi.mp3");
+    kFiles.play(kHello);
     run(sequence(call([this] { wabriRunAction(Talk); }), wait(2), call([this] { wabriRunAction(Breathe); }),
                  wait(2), call([this] { gotoNextLevel(1); }), wait(1), call([this] { reSetTouchEnable(); })));
 }
 
 void VXM_JQSentence::onEnter() {
-    audio::playMusic(path("audio/h13_bg.mp3"), true);
+    audio::playMusic(kFiles.clip(kMusic), true);
 }
 
 void VXM_JQSentence::onExit() {
@@ -200,8 +187,7 @@ void VXM_JQSentence::gotoNextLevel(int number) {
     cards[0]->setPosition(cardPlaces_[getRandomNum(placePool_) - 1]);
     if (number == 1) {
         handStart_ = cards[0]->position();
-        hand_ = add(Sprite::fromFile("res/PublicImage/pub_hand.png"),
-                    {.at = handStart_, .z = 999, .tag = kHandTag, .hidden = true});
+        hand_ = add(Sprite::fromFile(kHand), {.at = handStart_, .z = 999, .tag = kHandTag, .hidden = true});
         hand_->run(forever(sequence(call([this] { handSetVisible(); }), wait(2), moveTo(0.8f, kStonePath[1]),
                                     wait(0.2f), hide(), wait(1))));
     }
@@ -241,16 +227,15 @@ void VXM_JQSentence::showWenju() {
     const Vec2 mascot = mascot_->position();
     const auto picture = Sprite::fromFrame(current_->wenWord);
     const auto bubble =
-        Sprite::fromFile(picture->height() < kTallPicture ? "res/PublicImage/h24_kuang02.png"
-                                                          : "res/PublicImage/h24_kuang03.png");
+        Sprite::fromFile(picture->height() < kTallPicture ? kQuestionBubble : kTallQuestionBubble);
     bubble->setFlippedX(true);
     addBubblePart(bubble, mascot + Vec2{430, 30}, 10000);
     addBubblePart(picture, mascot + Vec2{450, 30}, 10001);
-    audio::playEffect(PersonalApi::pubGetSystemPath(current_->wen));
+    audio::playEffect(kUnitWords.file(current_->wen));
 }
 
 void VXM_JQSentence::showSelectCard() {
-    play("h18monkey.mp3");
+    kFiles.play(kCardsUp);
     const Round& rule = round();
     if (round_ > 1) child(rule.stone)->setVisible(true);
     const float rise = round_ == 1 ? 305 : 300;
@@ -261,20 +246,20 @@ void VXM_JQSentence::showSelectCard() {
 
 void VXM_JQSentence::showWordJuzi() {
     const float button = button_->x();
-    const float width = Sprite::fromFrame("kuang.png")->width();
-    const auto bubble = Sprite::fromFrame("kuang.png");
+    const float width = Sprite::fromFrame(kBubble)->width();
+    const auto bubble = Sprite::fromFrame(kBubble);
     bubble->setFlippedX(true);
     const auto picture = Sprite::fromFrame(current_->item1);
     // A picture of two lines needs the taller bubble.
     if (picture->height() > kTallPicture) {
-        bubble->setFrame("daoju_0007.png");
+        bubble->setFrame(kTallBubble);
         addBubblePart(bubble, {button + width / 1.8f + 55, 1186}, 800);
         addBubblePart(picture, {button + width / 1.8f + 45, 1186}, 800);
     } else {
         addBubblePart(bubble, {button + width / 1.8f + 35, 1216}, 800);
         addBubblePart(picture, {button + width / 1.8f + 35, 1216}, 800);
     }
-    audio::playEffect(PersonalApi::pubGetSystemPath(current_->audio));
+    audio::playEffect(kUnitWords.file(current_->audio));
 }
 
 void VXM_JQSentence::replay() {
@@ -352,7 +337,7 @@ void VXM_JQSentence::dropRight(Node& card, Sprite& stone) {
     const bool last = number == kRoundCount;
     run(sequence(wait(1), call([this] { hiddenSelectCard(); }), wait(last ? 6 : 1),
                  call([this, number, last] { last ? gameEnd() : gotoNextLevel(number + 1); })));
-    play("h18yes2.mp3");
+    kFiles.play(kRight);
 }
 
 void VXM_JQSentence::showWordAndRead(const Sprite& stone) {
@@ -361,15 +346,13 @@ void VXM_JQSentence::showWordAndRead(const Sprite& stone) {
 
 void VXM_JQSentence::goToRightAction(Sprite& stone) {
     const int number = stone.tag() - kFirstStoneTag;
-    static constexpr const char* kSkyPlanks[] = {"i1_sky_ban2.png", "i1_sky_ban3.png", "i1_sky_ban4.png",
-                                                 "i1_sky_ban5.png", "i1_sky_ban2.png", "i1_sky_ban2.png"};
     stone.setFrame(theme_ == 1 ? kSkyPlanks[number - 1] : qiaodun_);
     if (Node* card = child(kRounds[number - 1].firstTag)) RemoveF(*card);
 }
 
 void VXM_JQSentence::wabriJump(const Sprite& stone) {
-    play("jump1.mp3");
-    for (int tag : {Idle, Breathe, Wrong}) stopAll(*mascot_, tag);
+    kFiles.play(kJump);
+    for (Act each : {Idle, Breathe, Wrong}) stopAll(*mascot_, each);
     mascot_->run(sequence(call([this] { wabriRunAction(Jump); }), wait(0.8f),
                           call([this] { wabriRunAction(Breathe); })));
     const Vec2 onStone = theme_ == 1 ? stone.position() + Vec2{-11, stone.height() - 64}
@@ -408,48 +391,47 @@ void VXM_JQSentence::changeTimeValue() {
     if (idleCount_ % kIdleTicks == 0) wabriRunAction(Idle);
 }
 
-void VXM_JQSentence::wabriRunAction(int code) {
+void VXM_JQSentence::wabriRunAction(Act act) {
     Sprite& mascot = *mascot_;
     const auto frames = [this](const char* name) { return fmt::format("i{}_{}_", theme_, name); };
-    switch (code) {
+    const int tag = int(act);
+    switch (act) {
         case Greet:
-            init_Action(frames("dazhaohu"), 4, mascot, 1, false, 0.25f, Greet);
-            play("hi.mp3");
+            init_Action(frames("dazhaohu"), 4, mascot, 1, false, 0.25f, tag);
+            kFiles.play(kHello);
             return;
         case Breathe:
-            for (int tag : {Jump, Idle, Breathe}) stopAll(mascot, tag);
-            init_Action(frames("chuanqi"), 3, mascot, 0, false, 0.5f, Breathe);
+            for (Act each : {Jump, Idle, Breathe}) stopAll(mascot, each);
+            init_Action(frames("chuanqi"), 3, mascot, 0, false, 0.5f, tag);
             return;
         case Idle:
             stopAll(mascot, Breathe);
-            init_Action(frames("daiji"), 2, mascot, 1, false, 0.25f, Idle);
+            init_Action(frames("daiji"), 2, mascot, 1, false, 0.25f, tag);
             runAfter(1.5f, [this] { wabriRunAction(Breathe); });
             return;
         case Wrong:
-            play("h37no.mp3");
-            play("h47_d_juzi_no.mp3");
+            kFiles.play(kWrong);
+            kFiles.play(kNotThat);
             stopAll(mascot, Breathe);
             stopAll(mascot, Idle);
             idleCount_ = 0;
-            init_Action(frames("cuowu"), 5, mascot, 1, false, 0.25f, Wrong);
+            init_Action(frames("cuowu"), 5, mascot, 1, false, 0.25f, tag);
             runAfter(1, [this] { wabriRunAction(Breathe); });
             return;
         case HappyEnd:
             stopTimer(kIdleTimer);
             mascot.stopActions();
-            play("end.mp3");
-            init_Action(frames("zhengque"), 5, mascot, 1, false, 0.25f, HappyEnd);
+            kFiles.play(kCheer);
+            init_Action(frames("zhengque"), 5, mascot, 1, false, 0.25f, tag);
             return;
         case Jump:
             stopAll(mascot, Breathe);
             stopAll(mascot, Idle);
             idleCount_ = 0;
-            init_Action(frames("tiao"), 2, mascot, 1, false, 0.05f, Jump);
+            init_Action(frames("tiao"), 2, mascot, 1, false, 0.05f, tag);
             return;
         case Talk:
-            init_Action(frames("shuohua"), 2, mascot, 4, false, 0.25f, Talk);
-            return;
-        default:
+            init_Action(frames("shuohua"), 2, mascot, 4, false, 0.25f, tag);
             return;
     }
 }

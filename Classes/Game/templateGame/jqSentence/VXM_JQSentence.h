@@ -7,6 +7,7 @@
 // mascot cheers and the game ends.
 #pragma once
 
+#include "Game/templateGame/jqSentence/JQSentenceFiles.h"
 #include "course/TempGameBaseLayer.h"
 
 namespace game {
@@ -20,6 +21,9 @@ public:
                             float delay, int tag) {
         PersonalApi::init_Action(prefix, count, node, repeat, reverse, delay, tag);
     }
+
+    // The mascot's actions, each also the tag it runs under.
+    enum class Act { Greet = 1, Breathe, Idle, Wrong, HappyEnd, Jump, Talk };
 
 private:
     struct Round;
@@ -69,7 +73,7 @@ private:
     void handSetVisible();
     void sendBack();
 
-    void wabriRunAction(int code);
+    void wabriRunAction(Act act);
     void changeTimeValue();
     // Shown for two seconds, following the landscape meanwhile.
     void addBubblePart(Ref<Sprite> part, Vec2 at, int z);
