@@ -13,7 +13,7 @@ VXM_QDPotatoSpellLayer* game(Device& device) {
 }
 
 std::vector<Ref<Sprite>> openHoles(Device& device) {
-    std::vector<Ref<Sprite>> holes = device.findAll("h56_potato4.png");
+    std::vector<Ref<Sprite>> holes = device.findAll(kOpenHole);
     std::erase_if(holes, [](const Ref<Sprite>& hole) { return hole->tag() > 99; });
     return holes;
 }
@@ -84,7 +84,7 @@ TEST_P(PotatoSpelling, SixWordsWithOneWrongDropEndInOneReport) {
     }
     ASSERT_TRUE(piece) << "two holes of different letters";
     dragInto(device, *piece, *wrongHole);
-    EXPECT_EQ(device.timesHeard("h56_wrong.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kWrong), 1);
     EXPECT_EQ(game(device)->wrongCount(), 1);
     device.wait(1.5);
     EXPECT_LT(piece->y(), 400) << "a piece that misses falls again";
@@ -98,7 +98,7 @@ TEST_P(PotatoSpelling, SixWordsWithOneWrongDropEndInOneReport) {
     device.shot("4-reward");
     for (const char* word : {"dress", "shoes", "sandals", "skirt", "T-shirt", "shirt"})
         EXPECT_EQ(device.timesHeard(fmt::format("l5u4_{}_2.mp3", word)), 1) << word;
-    EXPECT_EQ(device.timesHeard("h56_wrong.mp3"), 1);
+    EXPECT_EQ(device.timesHeard(kWrong), 1);
     EXPECT_THAT(device.reports(), ElementsAre("5 4 6 0 0 0"));
 }
 
@@ -115,29 +115,29 @@ TEST(PotatoSpellingRules, TheLevelDecidesTheHolesTheHintsAndTheDecoy) {
         for (int word = 0; word < 6; ++word) {
             waitForHoles(device);
             device.shot(fmt::format("L{}U{}-{}", level, unit, word));
-            const int pieces = int(device.findAll("h56_kuai*").size());
+            const int pieces = int(device.findAll(kAnyPiece).size());
             const int holes = int(openHoles(device).size());
             const int loose = int(game(device)->loosePieces().size());
             EXPECT_EQ(holes, lettersToPlace(level, pieces));
             EXPECT_EQ(loose, holes + (level <= 4 ? 1 : 0)) << "only the first levels drop a decoy";
-            EXPECT_EQ(!device.findAll("h56_x*").empty(), hints);
+            EXPECT_EQ(!device.findAll(kAnyHint).empty(), hints);
             if (level <= 4) {
                 ASSERT_TRUE(misfit(device));
                 EXPECT_EQ(misfit(device)->tag(), -1);
             }
-            const int heard = device.timesHeard("h56_right.mp3");
-            kPlayer.playUntil(device, [&] { return device.timesHeard("h56_right.mp3") == heard + holes; });
+            const int heard = device.timesHeard(kRight);
+            kPlayer.playUntil(device, [&] { return device.timesHeard(kRight) == heard + holes; });
             device.waitUntil([&] { return device.showsReward() || openHoles(device).empty(); },
                              "the word's end");
         }
         device.waitForReward(12);
         EXPECT_EQ(device.reports().size(), 1u);
         if (level == 3 && unit == 3) {
-            const auto read = [&](const char* file) {
+            const auto read = [&](const std::string& file) {
                 return std::ranges::any_of(device.filesRead(),
                                            [&](const std::string& path) { return matches(file, path); });
             };
-            EXPECT_TRUE(read("h56object3.plist"));
+            EXPECT_TRUE(read(objectFile(3)));
             EXPECT_FALSE(read("h56object[12].plist")) << "the third set, and no other";
         }
     }
@@ -176,7 +176,7 @@ TEST(PotatoSpellingRules, UnspellableWordsAreSkippedAndNoneLeftEndsAtOnce) {
         for (const char* word : {"fridge", "sofa", "bed", "lamp"})
             EXPECT_EQ(device.timesHeard(fmt::format("l6u5_{}_2.mp3", word)), 1) << word;
         EXPECT_EQ(device.timesHeard("l6u5_TV_1.mp3"), 0);
-        EXPECT_EQ(device.timesHeard("h56_right.mp3"), 3 + 2 + 2 + 2);
+        EXPECT_EQ(device.timesHeard(kRight), 3 + 2 + 2 + 2);
     }
     {
         Device device;

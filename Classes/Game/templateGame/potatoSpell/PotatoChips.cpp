@@ -1,5 +1,7 @@
 #include "Game/templateGame/potatoSpell/PotatoChips.h"
 
+#include "Game/templateGame/potatoSpell/PotatoSpellFiles.h"
+
 namespace game::potatoSpell {
 namespace {
 
@@ -24,11 +26,11 @@ int voiceNumber(int letter) {
 }
 
 std::string letterFrame(int letter) {
-    return letter == kBigT ? "h56big20.png" : fmt::format("h56small{}.png", letter);
+    return letter == kBigT ? fmt::format(kBigLetter, voiceNumber(letter)) : fmt::format(kSmallLetter, letter);
 }
 
 std::string hintFrame(int letter) {
-    return letter == kBigT ? "h56_xbig20.png" : fmt::format("h56_xsmall{}.png", letter);
+    return letter == kBigT ? fmt::format(kBigHint, voiceNumber(letter)) : fmt::format(kSmallHint, letter);
 }
 
 int lettersToPlace(int level, int pieces) {

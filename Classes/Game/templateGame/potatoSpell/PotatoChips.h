@@ -13,7 +13,7 @@ constexpr int kLeastLetters = 3;
 int backString(std::string_view letter);
 // The letter voice says "t" for "T" and "s" for "S".
 int voiceNumber(int letter);
-// The letter's picture is small but for "T", which has a big "t".
+// The letter's picture is small but for "T", which has a big "t"; so is its hint.
 std::string letterFrame(int letter);
 std::string hintFrame(int letter);
 

@@ -8,6 +8,7 @@
 
 #include "Game/publicClass/PhysicsStage.h"
 #include "Game/templateGame/potatoSpell/PotatoChips.h"
+#include "Game/templateGame/potatoSpell/PotatoSpellFiles.h"
 #include "course/TempGameBaseLayer.h"
 
 namespace game {
@@ -34,7 +35,7 @@ public:
 
     ~VXM_QDPotatoSpellLayer() override;
 
-    void playEfc(std::string_view number) const;
+    void playEfc(potatoSpell::Effect effect) const;
     // The pieces that lie loose in the world, to be dragged.
     std::vector<Sprite*> loosePieces() const;
     bool isTouchOpen() const { return touchOpen_ && notDragging_; }
@@ -51,10 +52,14 @@ private:
     void onTouchCancelled(const Touch&) override { letGo(); }
     void onTouchesForgotten() override { letGo(); }
 
+    void preload();
+    void addFoodSheet();
     void initSprite();
     // A word, in its order.
     void getCharacter();
     void goNext();
+    void dressPotato();
+    void addPieceAndHole(const ChipRecord& chip);
     void armsAndLegs();
     void stopArmAngLegs();
     void knifeComing();
@@ -81,10 +86,10 @@ private:
     void addPlist();
     void gameOver();
     void playWordEfc(const std::string& clip) const { audio::playEffect(clip); }
+    // By its number.
+    void playLetter(int letter) const;
 
-    Vec2 centred(Vec2 point) const;
     const ChipRecord& recordOf(const Sprite& piece) const;
-    std::string image(std::string_view name) const;
 
     // The world of the current word, and what is being dragged in it.
     std::unique_ptr<MyListener> listener_;
