@@ -84,10 +84,10 @@ TEST_P(ConveyorBelt, EveryRoundWithOneWrongDropEndsInOneReport) {
     EXPECT_EQ(int(device.sounds().size()), heard) << "a wrong drop is silent";
     EXPECT_EQ(game(device)->belt().size(), 5);
 
-    std::set<int> rounds;
+    std::set<Game::Kind> rounds;
     kPlayer.playUntil(device, [&] {
         rounds.insert(game(device)->round());
-        return game(device)->round() == Game::kListeningRound;
+        return game(device)->round() == Game::Kind::Listening;
     });
     device.wait(3);
     device.shot("listening");
@@ -99,7 +99,7 @@ TEST_P(ConveyorBelt, EveryRoundWithOneWrongDropEndsInOneReport) {
     kPlayer.playToEnd(device);
     device.wait(2);
     device.shot("reward");
-    EXPECT_EQ(game(device)->round(), Game::kListeningRound) << "nothing more is dealt behind the reward";
+    EXPECT_EQ(game(device)->round(), Game::Kind::Listening) << "nothing more is dealt behind the reward";
     EXPECT_THAT(game(device)->belt(), IsEmpty());
     EXPECT_THAT(device.reports(), ElementsAre(fmt::format("{} {} 5 0 0 0", course.level, course.unit)));
     const auto words = game(device)->words();
@@ -122,7 +122,7 @@ TEST(ConveyorBeltRules, ItemsStayOnTheBeltAndHiddenTraysTakeNothing) {
     dragTo(device, sprite, game(device)->child(57));
     EXPECT_NEAR(sprite->x(), beltEnd(), 1) << "tray 57 is hidden in the first round";
 
-    while (game(device)->round() == 1 && !game(device)->belt().empty()) {
+    while (game(device)->round() == Game::Kind::FirstSort && !game(device)->belt().empty()) {
         // The one furthest back each time, so that the others pile up at the end.
         const Game::Item& item = game(device)->belt().front();
         dragTo(device, item.sprite, shownTray(device, item.list));
@@ -135,7 +135,7 @@ TEST(ConveyorBeltRules, ItemsStayOnTheBeltAndHiddenTraysTakeNothing) {
     EXPECT_TRUE(game(device)->belt().empty());
 
     // Tray 51 lies under tray 56, which takes other words.
-    kPlayer.playUntil(device, [&] { return game(device)->round() == Game::kListeningRound; });
+    kPlayer.playUntil(device, [&] { return game(device)->round() == Game::Kind::Listening; });
     device.wait(3);
     const auto ofListA = std::ranges::find(game(device)->belt(), Game::kA, &Game::Item::list);
     ASSERT_NE(ofListA, game(device)->belt().end());

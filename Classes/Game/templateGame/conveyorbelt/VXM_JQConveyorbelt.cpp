@@ -44,27 +44,28 @@ struct Load {
     VXM_JQConveyorbelt::List list;
 };
 using enum VXM_JQConveyorbelt::List;
+using Kind = VXM_JQConveyorbelt::Kind;
 constexpr float kLoadX[] = {-1938, -1604, -1244, -880, -460};
-const std::map<int, std::array<Load, 5>> kRounds = {
-    {1,
+const std::map<Kind, std::array<Load, 5>> kRounds = {
+    {Kind::FirstSort,
      {{{101, 0, false, kA},
        {102, 1, true, kB},
        {103, 0, false, kA},
        {104, 1, true, kB},
        {105, 1, true, kB}}}},
-    {2,
+    {Kind::SecondSort,
      {{{106, 2, false, kC},
        {107, 3, true, kD},
        {108, 2, false, kC},
        {109, 3, true, kD},
        {110, 3, true, kD}}}},
-    {3,
+    {Kind::ThirdSort,
      {{{116, 0, false, kA},
        {117, 2, true, kC},
        {118, 4, false, kF},
        {119, 2, true, kC},
        {120, 5, false, kE}}}},
-    {4,
+    {Kind::Listening,
      {{{121, 2, false, kC},
        {122, 0, false, kA},
        {123, 2, false, kC},
@@ -134,7 +135,7 @@ bool VXM_JQConveyorbelt::init() {
     if (!rowsRead) return true;
     setTouchEnabled(true);
     createBox();
-    run(sequence(announcing(51), announcing(52), starting(1)));
+    run(sequence(announcing(51), announcing(52), starting(Kind::FirstSort)));
     return true;
 }
 
@@ -217,7 +218,7 @@ Action VXM_JQConveyorbelt::announcing(int tag) {
     return sequence(wait(1), call([this, tag] { playSoundAndShowWord(tag); }));
 }
 
-Action VXM_JQConveyorbelt::starting(int kind) {
+Action VXM_JQConveyorbelt::starting(Kind kind) {
     return sequence(wait(1), call([this, kind] { colorSpriteComein(kind); }));
 }
 
@@ -239,41 +240,41 @@ void VXM_JQConveyorbelt::runActionAndPlaySound(int tag, bool show) {
     audio::playEffect(clipOf(rows_[item->row].type, "audio2"));
 }
 
-void VXM_JQConveyorbelt::goToNextLevel(std::array<int, 4> trays, int kind) {
+void VXM_JQConveyorbelt::goToNextLevel(std::array<int, 4> trays, Kind kind) {
     run(sequence(announcing(trays[0]), announcing(trays[1]), announcing(trays[2]), announcing(trays[3]),
                  starting(kind)));
 }
 
-void VXM_JQConveyorbelt::colorSpriteComein(int kind) {
+void VXM_JQConveyorbelt::colorSpriteComein(Kind kind) {
     debugLog("{{\n");
     debugLog("{:f}", windowSize().width * 544 / 2048);
     debugLog("}}\n");
     kind_ = kind;
-    if (kind == 2) {
+    if (kind == Kind::SecondSort) {
         for (int tag : {51, 52}) showTray(tag, false);
         for (int tag : {53, 54}) showTray(tag, true);
-    } else if (kind >= 3) {
+    } else if (kind == Kind::ThirdSort || kind == Kind::Listening) {
         // Their pictures go with them, or two words would stand on one tray.
         for (int tag : {53, 54}) showTray(tag, false);
         for (int tag = 55; tag <= kLastTrayTag; ++tag) {
             child(tag)->setVisible(true);
-            if (kind == kListeningRound && !suitcases_) child(tag - kPictureTagOffset)->setVisible(true);
+            if (kind == Kind::Listening && !suitcases_) child(tag - kPictureTagOffset)->setVisible(true);
         }
     }
-    if (kind != 1) {
+    if (kind != Kind::FirstSort) {
         ChuanSongZhuan();
         for (const Item& left : std::exchange(belt_, {})) left.sprite->removeFromParent();
     }
 
     for (int i = 0; const Load& load : kRounds.at(kind)) {
         const Row& row = rows_[load.row];
-        const std::string& frame = kind == kListeningRound ? kSpeaker : load.second ? row.item2 : row.item1;
+        const std::string& frame = kind == Kind::Listening ? kSpeaker : load.second ? row.item2 : row.item1;
         const float x = kLoadX[i++];
         Item& item =
             belt_.emplace_back(createSp(frame, x, kItemY, load.tag, 1, Pin::Left), load.list, load.row);
         item.beltX = fit(x + 2048, kItemY, Pin::Right).x;
         item.sprite->run(moveTo(3, {item.beltX, item.sprite->y()}), kBeltMoveTag);
-        if (kind == kListeningRound) runAfter(4, [this] { runActionAndPlaySound(125); });
+        if (kind == Kind::Listening) runAfter(4, [this] { runActionAndPlaySound(125); });
     }
     startTimerOnce(kStopTimer, 3, [this] { conveyorStop(); });
 }
@@ -334,21 +335,22 @@ void VXM_JQConveyorbelt::drop(std::vector<Item>::iterator item) {
     ChuanSongZhuan();
     for (Item& left : belt_) {
         moveOn(left, kStep);
-        if (kind_ == kListeningRound && test->speaker)
+        if (kind_ == Kind::Listening && test->speaker)
             runAfter(2, [this, speaker = test->speaker] { runActionAndPlaySound(speaker); });
     }
     startTimerOnce(kStopTimer, 1, [this] { conveyorStop(); });
     if (!belt_.empty()) return;
 
     // The listening round is the last, however its last loudspeaker lands.
-    if (kind_ == kListeningRound) return startTimerOnce(kEndTimer, 1, [this] { gameCompleted(); });
+    if (kind_ == Kind::Listening) return startTimerOnce(kEndTimer, 1, [this] { gameCompleted(); });
     switch (test->then) {
         case Then::SecondRound:
-            return run(sequence(announcing(53), announcing(54), starting(2)));
+            return run(sequence(announcing(53), announcing(54), starting(Kind::SecondSort)));
         case Then::ThirdRound:
-            return run(sequence(announcing(55), announcing(56), starting(suitcases_ ? 3 : kListeningRound)));
+            return run(sequence(announcing(55), announcing(56),
+                                starting(suitcases_ ? Kind::ThirdSort : Kind::Listening)));
         case Then::FourTrays:
-            return goToNextLevel({55, 56, 57, 58}, kListeningRound);
+            return goToNextLevel({55, 56, 57, 58}, Kind::Listening);
     }
 }
 

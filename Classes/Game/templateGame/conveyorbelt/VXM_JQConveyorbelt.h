@@ -24,10 +24,12 @@ public:
     };
     static constexpr int kFirstTrayTag = 51;
     static constexpr int kLastTrayTag = 58;
-    static constexpr int kListeningRound = 4;
+    // The kinds of round, none before the first: two sorting rounds, a third in the colour unit, and the
+    // listening round.
+    enum class Kind { None, FirstSort, SecondSort, ThirdSort, Listening };
 
     const std::vector<Item>& belt() const { return belt_; }
-    int round() const { return kind_; }
+    Kind round() const { return kind_; }
     // The trays, by tag, that take an item of the list when they are shown.
     static std::vector<int> traysFor(List list);
 
@@ -53,22 +55,22 @@ private:
     void conveyorStop();
     void playSoundAndShowWord(int tag);
     void runActionAndPlaySound(int tag, bool show = false);
-    void goToNextLevel(std::array<int, 4> trays, int kind);
-    void colorSpriteComein(int kind);
+    void goToNextLevel(std::array<int, 4> trays, Kind kind);
+    void colorSpriteComein(Kind kind);
 
     std::vector<Item>::iterator selected();
     void drop(std::vector<Item>::iterator item);
     void letGo();
     void moveOn(Item& item, float by);
     Action announcing(int tag);
-    Action starting(int kind);
+    Action starting(Kind kind);
 
     std::vector<Row> rows_;
     std::string trayFrame_;   // the first row's, for every tray
     bool suitcases_ = false;  // the colour unit's trays
     std::vector<Item> belt_;
     Ref<Sprite> selected_;
-    int kind_ = 0;
+    Kind kind_ = Kind::None;
     std::array<Ref<Sprite>, 2> strips_;
 };
 
