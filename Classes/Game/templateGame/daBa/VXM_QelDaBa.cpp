@@ -96,13 +96,13 @@ void VXM_QelDaBa::startGame() {
         for (const auto& sign : std::exchange(wrongSigns_, {})) sign->removeFromParent();
     }
     if (rightAnswers_ > 11) return gameOver();
-    stage_ = rightAnswers_ >= 8 ? 2 : rightAnswers_ >= 4 ? 1 : 0;
+    stage_ = rightAnswers_ >= 8 ? Stage::MoreSigns : rightAnswers_ >= 4 ? Stage::Anywhere : Stage::BackRow;
     run(sequence(call([this] { askQuestion(); }), wait(0.5f), call([this] { playonTvSound1(); }), wait(0.5f),
                  call([this] { openTouch(); })));
 }
 
 int VXM_QelDaBa::signCount() const {
-    const int wanted = stage_ < 2 ? 3 : level <= 2 ? 5 : 4;
+    const int wanted = stage_ != Stage::MoreSigns ? 3 : level <= 2 ? 5 : 4;
     // A unit of few words shows fewer wrong signs, for no two signs may carry the same word.
     return std::min(wanted, wordCount_);
 }
@@ -126,12 +126,12 @@ void VXM_QelDaBa::askQuestion() {
 }
 
 int VXM_QelDaBa::placeIndex(int sign) const {
-    if (stage_ > 0) return drawnPlaces_[sign];
+    if (anywhere()) return drawnPlaces_[sign];
     return 3 * backRowOrder_[sign == 0 ? 2 : sign - 1];
 }
 
 int VXM_QelDaBa::zOf(int sign) const {
-    return stage_ > 0 ? drawnZ_[sign] : kBackRowZ;
+    return anywhere() ? drawnZ_[sign] : kBackRowZ;
 }
 
 void VXM_QelDaBa::randomPositionIndex() {
@@ -168,7 +168,7 @@ void VXM_QelDaBa::randomChoices() {
 Ref<Sprite> VXM_QelDaBa::makeSign(int word, bool right, int place, int z) {
     const auto sign = Sprite::fromFrame(kSign);
     const std::string& name = words()[word];
-    const bool written = level >= 3 && stage_ > 0;
+    const bool written = level >= 3 && anywhere();
     const std::string& frame = written ? getWordImgBy(name) : getObjImgBy(name);
     const Vec2 contentAt = sign->size().at(0.5f, 0.75f);
     Ref<Sprite> content;
@@ -192,7 +192,7 @@ Ref<Sprite> VXM_QelDaBa::makeSign(int word, bool right, int place, int z) {
 
 void VXM_QelDaBa::moveUpAllChoices() {
     const Vec2 up{0, rightSign_->height()};
-    if (stage_ > 0) {
+    if (anywhere()) {
         rightSign_->run(sequence(moveBy(kMoveSeconds, up), call([this] { beginTimer(); })), kPendingChain);
     } else {
         rightSign_->run(moveBy(kMoveSeconds, up));
@@ -235,7 +235,7 @@ bool VXM_QelDaBa::onTouchBegan(const Touch& touch) {
 
 void VXM_QelDaBa::answerRight() {
     closeTouch();
-    if (stage_ > 0) stopTimer(kTimer);
+    if (anywhere()) stopTimer(kTimer);
     ++rightAnswers_;
     // A wrong tap's chain and a timer's may both be under way; neither may move the signs or open touch
     // again once the question is answered.
@@ -254,7 +254,7 @@ void VXM_QelDaBa::answerWrong(Sprite& sign) {
     cross_->setRotation(0);
     cross_->run(sequence(show(), rotateBy(0.25f, 20), rotateBy(0.25f, -20), rotateBy(0.25f, -20),
                          rotateBy(0.25f, 20), hide()));
-    if (stage_ == 0) {
+    if (!anywhere()) {
         // The sunk sign stays where it is, and can still be hit there.
         sign.run(sequence(wait(1), moveBy(kMoveSeconds, {0, -sign.height()}),
                           call([this] { playonTvSound1(); }), wait(1), call([this] { openTouch(); })));

@@ -18,6 +18,8 @@ public:
 private:
     static constexpr int kPlaces = 8;
     static constexpr int kMostSigns = 5;
+    // Four right answers each: three signs in the back row, three anywhere, then more signs anywhere.
+    enum class Stage { BackRow, Anywhere, MoreSigns };
 
     bool init() override;
     void onExit() override { audio::stopAll(); }
@@ -56,6 +58,7 @@ private:
     int wrongCount() const { return signCount() - 1; }
     // Of the right sign (0) and the wrong ones (1 on).
     int placeIndex(int sign) const;
+    bool anywhere() const { return stage_ != Stage::BackRow; }
     int zOf(int sign) const;
 
     bool touchOpen_ = false;
@@ -67,7 +70,7 @@ private:
     std::array<int, kMostSigns> drawnPlaces_{-1, -1, -1, -1, -1};
     std::array<int, kMostSigns> drawnZ_{};
     std::array<int, 3> backRowOrder_{};
-    int stage_ = 0;
+    Stage stage_ = Stage::BackRow;
     int rightWord_ = 0;
     std::array<int, kMostSigns - 1> wrongWords_{-1, -1, -1, -1};
     int wordCount_ = 0;
