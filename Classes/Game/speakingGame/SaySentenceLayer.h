@@ -29,7 +29,17 @@ protected:
     bool onTouchBegan(const Touch& touch) override;
 
 private:
+    // A screen's pieces.
+    static constexpr int kPictureTag = 1;
+    static constexpr int kLabelTag = 2;
+    static constexpr int kSpeakerTag = 3;
+    // Every start of a take waits on the one record timer, so that a tap on a speaker can call it off.
+    static constexpr const char* kRecordTimer = "beginRecod";
+    static constexpr const char* kMicrophoneTimer = "microphoneLevel";
+
     void buildScreen();
+    void addScreen(int index);
+    void buildPanel();
     void fillItemList();
     void saySenCall();
     void arynOneShow();

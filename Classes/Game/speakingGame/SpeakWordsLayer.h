@@ -27,7 +27,19 @@ protected:
     bool onTouchBegan(const Touch& touch) override;
 
 private:
+    // The pending steps of a take; a tap on the speaker cancels them.
+    static constexpr const char* kHeadTimer = "headChange";
+    static constexpr const char* kMicrophoneTimer = "microphoneSound";
+    static constexpr const char* kRecordTimer = "beginRecordVoice";
+    static constexpr const char* kSpeakerTimer = "openLabaTouch";
+    static constexpr float kFade = 0.23f;
+    static constexpr int kBarCount = 16;
+
     void buildScreen();
+    void buildTeacherSide();
+    void buildChildSide();
+    void addHead();
+    void buildFeedback();
     void sayWordCall();
     void arynSpeak();
     void setFirstFrame();
@@ -45,13 +57,13 @@ private:
     void gotScoreAnynSpeak();
     void praise();
     void NoVoice();
+    void silentAgain();
+    void silentTwice();
     void nextTheTopic();
     void disScroe();
     void hideBars();
     void spinForever();
     void teacherWaves(float seconds);
-    // Starts a take after `seconds`, or cancels the one pending.
-    void recordAfter(float seconds);
     void cancelPendingTake();
 
     const std::string& currentWord() const;

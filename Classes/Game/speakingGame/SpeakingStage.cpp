@@ -5,20 +5,16 @@
 
 namespace game::speaking {
 
-std::string path(std::string_view name) {
-    return PersonalApi::modelGetSystemPath(name);
-}
-
 std::string promptClip(int number) {
-    return path(fmt::format("record/pubAudio/speak_PubAudio{}.mp3", number));
+    return kPrompts.clip(promptName(number));
 }
 
 void playPrompt(int number) {
-    if (number > 0) PersonalApi::myPlayEffect(promptClip(number));
+    if (number > 0) kPrompts.play(promptName(number));
 }
 
-void playEffect(std::string_view name) {
-    PersonalApi::myPlayEffect(path(name));
+void playMicrophone() {
+    kShared.play(kMicrophone);
 }
 
 Action prompting(int number) {
@@ -47,6 +43,29 @@ void anynInit_Action(Sprite& mascot, const std::string& prefix, int first, int e
         steps.push_back(call([&mascot, firstFrame] { mascot.setFrame(firstFrame); }));
     }
     mascot.run(sequence(std::move(steps)));
+}
+
+std::vector<Ref<Sprite>> addSentenceLines(Node& layer) {
+    struct Piece {
+        const char* frame;
+        Vec2 at, anchor;
+        float rotation;
+    };
+    constexpr Piece kPieces[] = {{"speakSen_line1.png", {778.9f, 130.4f}, {0.42f, 0.012f}, 0},
+                                 {"speakSen_line1.png", {782.6f, 412.5f}, {0.42f, 0.012f}, 90},
+                                 {"speakSen_line2.png", {822.2f, 357}, {0.502f, 0.665f}, 0},
+                                 {"speakSen_line2.png", {821.4f, 354}, {0.5f, 0.656f}, -90},
+                                 {"speakSen_light.png", {1010, 90.4f}, {0.5f, 0}, 0}};
+    std::vector<Ref<Sprite>> lines;
+    for (const Piece& piece : kPieces) {
+        const auto line =
+            layer.add(Sprite::fromFrame(piece.frame),
+                      {.at = fitSecond(piece.at), .z = 3, .anchor = piece.anchor, .rotation = piece.rotation});
+        line->setScaleY(0);
+        lines.push_back(line);
+    }
+    lines.push_back(layer.add(Sprite::fromFrame(kBeam), {.at = fitSecond(1404.1f, 281), .z = 3, .opacity = 0}));
+    return lines;
 }
 
 void startWaves(Sprite& waves, const std::string& prefix, int first) {

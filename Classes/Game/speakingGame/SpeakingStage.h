@@ -1,25 +1,18 @@
-// What the speaking games share: their folder, the teacher's numbered prompts, the recorder's calls, the
-// mascot's frame animations and the texts that the scorer is given in place of the written ones.
+// What the speaking games share: the teacher's numbered prompts, the recorder's calls, the mascot's frame
+// animations and the texts that the scorer is given in place of the written ones.
 #pragma once
 
-#include "common/PersonalApi.h"
-#include "common/SceneAssets.h"
+#include "Game/speakingGame/SpeakingFiles.h"
 
 namespace game::speaking {
 
-// Below the template games' folder.
-std::string path(std::string_view name);
 std::string promptClip(int number);
+// Number 0 is no prompt.
 void playPrompt(int number);
-void playEffect(std::string_view name);  // below the folder
 // Plays it now, or after a delay, as a step of a sequence.
 Action prompting(int number);
-
-constexpr const char* kMicrophoneSound = "res/doubleItem/audio/speak_pubMacFengLiang.wav";
-constexpr const char* kMascotFirstFrame = "speak100_anynSmile1.png";
-constexpr const char* kWordSheet = "record/image/h37imagesFrame.plist";
-constexpr const char* kMascotSheet = "record/image/h37Speak100Tivoks.plist";
-constexpr const char* kSentenceSheet = "record/sentenceImg/speakSenceFrame.plist";
+// Opens the microphone with its sound.
+void playMicrophone();
 
 // The host's measure of a clip of the unit, in seconds; 0 if it cannot tell. `kind` is passed on.
 float clipSeconds(const std::string& clip, int kind);
@@ -34,8 +27,12 @@ void anynInit_Action(Sprite& mascot, const std::string& prefix, int first, int e
                      bool restore, float tail, int repeats, float lead,
                      const std::string& firstFrame = kMascotFirstFrame);
 
+// The sentence game's lines from the teachers to the screens, folded up, and its beam, hidden, on the wide
+// design.
+std::vector<Ref<Sprite>> addSentenceLines(Node& layer);
+
 // Voice waves animate for ever, or rest on their still frame.
-void startWaves(Sprite& waves, const std::string& prefix = "h37bigVoice", int first = 4);
-void stopWaves(Sprite& waves, const std::string& still = "h37bigVoice7.png");
+void startWaves(Sprite& waves, const std::string& prefix = kWaves, int first = 4);
+void stopWaves(Sprite& waves, const std::string& still = kWavesStill);
 
 }  // namespace game::speaking

@@ -19,8 +19,7 @@ bool passes(int score) {
 
 std::string face(int score) {
     if (score < 0) return "";
-    if (score >= kTopBand) return "h37_face1.png";
-    return score >= kPassMark ? "h37_face2.png" : "h37_face3.png";
+    return speaking::faceFrame(score >= kTopBand ? 1 : score >= kPassMark ? 2 : 3);
 }
 
 int prompt(int score, int tries, bool wordImage) {

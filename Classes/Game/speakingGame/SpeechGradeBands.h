@@ -2,7 +2,7 @@
 // prompt, and whether the child goes on. A negative score counts as a pass that shows nothing.
 #pragma once
 
-#include <string>
+#include "Game/speakingGame/SpeakingFiles.h"
 
 namespace game::SpeechGradeBands {
 
@@ -14,7 +14,7 @@ int bars(int score);
 bool passes(int score);
 // Empty for a negative score: the face keeps its picture.
 std::string face(int score);
-constexpr const char* kSilentFace = "h37_face3.png";
+inline const std::string kSilentFace = speaking::faceFrame(3);
 
 // The spoken prompt, by number; 0 for none. `tries` counts the failed takes of the item, this one included,
 // and `wordImage` is the second showing of the two-showing variant (the sentence game asks with it set).

@@ -1,4 +1,5 @@
 #include "Game/speakingGame/SaySentenceLayer.h"
+#include "Game/speakingGame/SpeakingFiles.h"
 #include "Game/speakingGame/VXM_SpeechLoadScene.h"
 #include "common/PersonalApi.h"
 #include "support/Player.h"
@@ -6,6 +7,7 @@
 namespace test {
 namespace {
 
+using namespace game::speaking;
 using Take = SpeechRecorder::Take;
 constexpr Take kGood = SpeechRecorder::kGood;
 constexpr Take kPoor = SpeechRecorder::kPoor;
@@ -16,7 +18,7 @@ const Player kSentences("speak-sentences", [](Device&) {});
 const Player kUnscored("speak-sentences-unscored", [](Device&) {});
 
 std::string prompt(int number) {
-    return fmt::format("speak_PubAudio{}.mp3", number);
+    return promptName(number);
 }
 
 int takesBegun(Device& device) {
@@ -56,7 +58,7 @@ TEST_P(SpeakSentences, ThreeRepeatedAndThreeSaidSentencesEndInOneReport) {
     device.wait(1);
     device.shot("1-take");
     device.waitToHear(prompt(9));
-    EXPECT_THAT(device.findAll("speakSen_pingmu?_*"), SizeIs(8)) << "40 lights four pairs";
+    EXPECT_THAT(device.findAll(sentenceBar("?", "*")), SizeIs(8)) << "40 lights four pairs";
     device.shot("2-poor");
     device.waitUntil([&] { return device.timesHeard(prompt(15)) + device.timesHeard(prompt(16)) == 1; },
                      "the silent take's prompt");
@@ -115,13 +117,13 @@ TEST_P(SpeakSentences, TheScreensComeToRestInsideTheWindow) {
     Device device(GetParam());
     device.startStep(1, 2, StepKind::SpeakSentences);
     device.wait(9);
-    const auto screens = device.findAll("speakSen_pingmu1.png");
+    const auto screens = device.findAll(kScreen);
     ASSERT_THAT(screens, SizeIs(3));
     const float width = game::windowSize().width;
     // 2000 to the left of their start points on the 3:2 design.
     const float places[] = {295, 955, 1621};
     for (int i = 0; i < 3; ++i) {
-        const Vec2 place = game::getFitPosition({places[i], 1009}, game::Pin::Auto);
+        const Vec2 place = game::fitSecond(places[i], 1009);
         EXPECT_NEAR(screens[i]->x(), place.x, 1) << i;
         EXPECT_GT(screens[i]->x(), 0);
         EXPECT_LT(screens[i]->x(), width);
@@ -133,7 +135,7 @@ TEST_P(SpeakSentences, ASpeakerReadsItsSentenceAndTheTakeStartsAfresh) {
     device.recorder().answers = false;
     device.startStep(1, 2, StepKind::SpeakSentences);
     device.waitUntil([&] { return takesBegun(device) == 1; }, "the first take");
-    auto speakers = device.findAll("speakSen_voiceBtn5.png");
+    auto speakers = device.findAll(kScreenSpeaker);
     ASSERT_THAT(speakers, SizeIs(3));
     std::ranges::sort(speakers, {}, [](const auto& speaker) { return speaker->worldBounds().x; });
     device.tap(speakers[2]);
@@ -200,7 +202,7 @@ TEST_P(SpeakSentences, TheUnscoredGamePraisesAnyVoice) {
     for (const char* scorer : {"sendMSG_SBC_startRecord", "sendMSG_SBC_audioAnalysis",
                                "sendMSG_SBC_initEngine", "sendMSG_SBC_destroyEngine"})
         EXPECT_THAT(device.host().calls(scorer), IsEmpty()) << scorer;
-    EXPECT_THAT(device.findAll("speakSen_pingmu?_*"), IsEmpty()) << "no bars";
+    EXPECT_THAT(device.findAll(sentenceBar("?", "*")), IsEmpty()) << "no bars";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "Game/speakingGame/SpeakWordsLayer.h"
-#include "Game/speakingGame/SpeakingStage.h"
+#include "Game/speakingGame/SpeakingFiles.h"
 #include "Game/speakingGame/SpeechGradeBands.h"
 #include "bridge/RecordType.h"
 #include "entry/Entries.h"
@@ -8,6 +8,7 @@
 namespace test {
 namespace {
 
+using namespace game::speaking;
 using Take = SpeechRecorder::Take;
 constexpr Take kGood = SpeechRecorder::kGood;
 constexpr Take kPoor = SpeechRecorder::kPoor;
@@ -19,16 +20,16 @@ const Player kTwice("speak-words-twice", [](Device&) {});
 const Player kUnscored("speak-words-unscored", [](Device&) {});
 
 std::string prompt(int number) {
-    return fmt::format("speak_PubAudio{}.mp3", number);
+    return promptName(number);
 }
 
 int shownBars(Device& device) {
-    return int(device.findAll("h37_tiaotiao*").size());
+    return int(device.findAll(barFrame("*")).size());
 }
 
 // The score's digits as the child reads them, left to right.
 std::string shownDigits(Device& device) {
-    auto digits = device.findAll("h37shuzi*");
+    auto digits = device.findAll(digitFrame("*"));
     std::ranges::sort(digits, {}, [](const auto& digit) { return digit->x(); });
     std::string read;
     for (const auto& digit : digits) read += digit->frameName().substr(8, 1);
@@ -37,34 +38,35 @@ std::string shownDigits(Device& device) {
 
 // Waits until the take's result shows: the face comes up.
 Sprite* waitForFace(Device& device) {
-    device.waitUntil([&] { return device.find("h37_face*") && device.find("h37_face*")->opacity() == 255; },
-                     "the face");
-    return device.find("h37_face*");
+    device.waitUntil(
+        [&] { return device.find(faceFrame("*")) && device.find(faceFrame("*"))->opacity() == 255; },
+        "the face");
+    return device.find(faceFrame("*"));
 }
 
 TEST(SpeechGradeBands, MapScoresToBarsFacesAndPrompts) {
     namespace Bands = game::SpeechGradeBands;
     struct Case {
         int score, bars;
-        const char* face;
+        std::string face;
         int firstPrompt, secondPrompt;
     };
     for (const Case& c : {Case{-5, 0, "", 0, 0},
-                          {0, 0, "h37_face3.png", 8, 10},
-                          {1, 1, "h37_face3.png", 8, 10},
-                          {10, 1, "h37_face3.png", 8, 10},
-                          {11, 2, "h37_face3.png", 8, 10},
-                          {40, 4, "h37_face3.png", 8, 10},
-                          {41, 5, "h37_face3.png", 8, 10},
-                          {59, 5, "h37_face3.png", 8, 10},
-                          {60, 5, "h37_face2.png", 7, 7},
-                          {61, 6, "h37_face2.png", 7, 7},
-                          {80, 6, "h37_face2.png", 7, 7},
-                          {81, 7, "h37_face2.png", 7, 7},
-                          {89, 7, "h37_face2.png", 7, 7},
-                          {90, 7, "h37_face1.png", 6, 6},
-                          {91, 8, "h37_face1.png", 6, 6},
-                          {101, 8, "h37_face1.png", 6, 6}}) {
+                          {0, 0, faceFrame(3), 8, 10},
+                          {1, 1, faceFrame(3), 8, 10},
+                          {10, 1, faceFrame(3), 8, 10},
+                          {11, 2, faceFrame(3), 8, 10},
+                          {40, 4, faceFrame(3), 8, 10},
+                          {41, 5, faceFrame(3), 8, 10},
+                          {59, 5, faceFrame(3), 8, 10},
+                          {60, 5, faceFrame(2), 7, 7},
+                          {61, 6, faceFrame(2), 7, 7},
+                          {80, 6, faceFrame(2), 7, 7},
+                          {81, 7, faceFrame(2), 7, 7},
+                          {89, 7, faceFrame(2), 7, 7},
+                          {90, 7, faceFrame(1), 6, 6},
+                          {91, 8, faceFrame(1), 6, 6},
+                          {101, 8, faceFrame(1), 6, 6}}) {
         SCOPED_TRACE(c.score);
         EXPECT_EQ(Bands::bars(c.score), c.bars);
         EXPECT_EQ(Bands::face(c.score), c.face);
@@ -89,9 +91,9 @@ TEST(SpeakWordsFeedback, AFairTakeMakesTheMascotSmileForOneSecond) {
     device.recorder().script = {{70, true}};
     device.startStep(1, 2, StepKind::SpeakWords);
     device.waitToHear(prompt(7));
-    EXPECT_TRUE(device.waitFor("speak100_anynSmile3.png", 0.9)) << "the smile";
+    EXPECT_TRUE(device.waitFor(fmt::format("{}3.png", kSmile), 0.9)) << "the smile";
     device.wait(0.5);
-    EXPECT_TRUE(device.find(game::speaking::kMascotFirstFrame));
+    EXPECT_TRUE(device.find(kMascotFirstFrame));
 }
 
 TEST_P(SpeakWords, NineWordsWithPoorAndSilentTakesEndInOneReport) {
@@ -99,13 +101,13 @@ TEST_P(SpeakWords, NineWordsWithPoorAndSilentTakesEndInOneReport) {
     // The first word fails, then is silent: it ends. The third is silent, then good.
     device.recorder().script = {kPoor, kSilence, kGood, kSilence, kGood};
     device.startStep(1, 2, StepKind::SpeakWords);
-    EXPECT_TRUE(device.waitFor("speak100_anynSmile*"));
+    EXPECT_TRUE(device.waitFor(fmt::format("{}*", kSmile)));
     device.waitToHear(prompt(33));
     device.shot("0-opening");
     EXPECT_THAT(device.host().calls("sendMSG_SBC_initEngine"), SizeIs(1));
 
     Sprite* face = waitForFace(device);
-    EXPECT_EQ(face->frameName(), "h37_face3.png");
+    EXPECT_EQ(face->frameName(), faceFrame(3));
     EXPECT_EQ(shownBars(device), 8) << "40 lights four pairs";
     EXPECT_EQ(shownDigits(device), "40");
     device.shot("1-poor");
@@ -115,7 +117,7 @@ TEST_P(SpeakWords, NineWordsWithPoorAndSilentTakesEndInOneReport) {
         << "a silent second try ends the word at once";
 
     face = waitForFace(device);
-    EXPECT_EQ(face->frameName(), "h37_face1.png");
+    EXPECT_EQ(face->frameName(), faceFrame(1));
     EXPECT_EQ(shownDigits(device), "90");
     device.shot("2-good");
     device.waitToHear(prompt(6));
@@ -149,7 +151,7 @@ TEST_P(SpeakWords, TheSpeakerSaysTheWordAgainAndStartsTheTakeAfresh) {
     device.waitUntil([&] { return takesBegun(device) == 1; }, "the first take");
     const std::string word = device.host().calls("sendMSG_SBC_startRecord")[0];
     device.wait(0.3);
-    device.tap(device.find("h37_voiceBtn5.png"));
+    device.tap(device.find(kSpeaker));
     EXPECT_THAT(device.host().calls("sendMSG_SBC_resetRecord"), SizeIs(1));
     device.wait(0.2);
     EXPECT_EQ(takesBegun(device), 1) << "the word is said first";
@@ -171,7 +173,7 @@ TEST_P(SpeakWords, ATapWhileTheRetryIsPendingStartsOneTakeOnly) {
     device.waitToHear(prompt(8));
     device.wait(3.3);  // the speaker has opened again; the retry would start at 4 s
     EXPECT_EQ(takesBegun(device), 1);
-    device.tap(device.find("h37_voiceBtn5.png"));
+    device.tap(device.find(kSpeaker));
     device.waitUntil([&] { return takesBegun(device) == 2; }, "the take again", 5);
     device.wait(2);
     EXPECT_EQ(takesBegun(device), 2);
@@ -184,7 +186,7 @@ TEST_P(SpeakWords, AfterTheSecondFailureTheSpeakerStaysShut) {
     device.startStep(1, 2, StepKind::SpeakWords);
     device.waitToHear(prompt(10));
     device.wait(3.3);  // where a first failure opens it again
-    device.tap(device.find("h37_voiceBtn5.png"));
+    device.tap(device.find(kSpeaker));
     EXPECT_THAT(device.host().calls("sendMSG_SBC_resetRecord"), IsEmpty());
     device.waitUntil([&] { return takesBegun(device) == 3; }, "the next word");
     const auto takes = device.host().calls("sendMSG_SBC_startRecord");
@@ -213,11 +215,11 @@ TEST_P(SpeakWords, ScoresShowAsDigitsFacesAndPrompts) {
         std::string digits, face;
         int bars, prompt;
     };
-    for (const Shown& shown : {Shown{"100", "h37_face1.png", 8, 6},
-                               {"", "h37_face1.png", 8, 6},
-                               {"60", "h37_face2.png", 5, 7},
-                               {"9", "h37_face3.png", 1, 8},
-                               {"61", "h37_face2.png", 6, 7}}) {
+    for (const Shown& shown : {Shown{"100", faceFrame(1), 8, 6},
+                               {"", faceFrame(1), 8, 6},
+                               {"60", faceFrame(2), 5, 7},
+                               {"9", faceFrame(3), 1, 8},
+                               {"61", faceFrame(2), 6, 7}}) {
         SCOPED_TRACE(shown.digits);
         const int heard = device.timesHeard(prompt(shown.prompt));
         Sprite* face = waitForFace(device);
@@ -225,7 +227,7 @@ TEST_P(SpeakWords, ScoresShowAsDigitsFacesAndPrompts) {
         EXPECT_EQ(shownDigits(device), shown.digits);
         EXPECT_EQ(shownBars(device), 2 * shown.bars);
         device.waitUntil([&] { return device.timesHeard(prompt(shown.prompt)) > heard; }, "the prompt");
-        device.waitUntil([&] { return !device.find("h37_face*"); }, "the next word");
+        device.waitUntil([&] { return !device.find(faceFrame("*")); }, "the next word");
     }
 }
 
@@ -248,7 +250,7 @@ TEST_P(SpeakWords, TheUnscoredGamePraisesAnyVoice) {
     Device device(GetParam());
     device.recorder().script = {kPoor, kSilence, kSilence, kPoor};
     device.open("speak-words-unscored");
-    device.waitUntil([&] { return device.find("h37_face1.png"); }, "the praise");
+    device.waitUntil([&] { return device.find(faceFrame(1)); }, "the praise");
     device.shot("praise");
     device.waitUntil([&] { return device.timesHeard(prompt(6)) + device.timesHeard(prompt(7)) == 1; },
                      "the praise's prompt");
@@ -260,7 +262,7 @@ TEST_P(SpeakWords, TheUnscoredGamePraisesAnyVoice) {
     for (const char* scorer : {"sendMSG_SBC_startRecord", "sendMSG_SBC_audioAnalysis",
                                "sendMSG_SBC_initEngine", "sendMSG_SBC_destroyEngine"})
         EXPECT_THAT(device.host().calls(scorer), IsEmpty()) << scorer;
-    EXPECT_FALSE(device.find("h37shuzi*")) << "no score is shown";
+    EXPECT_FALSE(device.find(digitFrame("*"))) << "no score is shown";
     EXPECT_EQ(device.timesHeard(prompt(15)) + device.timesHeard(prompt(16)), 1);
 }
 
@@ -268,9 +270,9 @@ TEST_P(SpeakWords, UnscoredSpeakerIsOpenWhileTheWordIsSaid) {
     Device device(GetParam());
     device.recorder().answers = false;
     device.open("speak-words-unscored");
-    device.waitUntil([&] { return device.find("h37_voiceBtn5.png"); }, "the speaker", 20);
+    device.waitUntil([&] { return device.find(kSpeaker); }, "the speaker", 20);
     device.wait(0.3);
-    device.tap(device.find("h37_voiceBtn5.png"));
+    device.tap(device.find(kSpeaker));
     EXPECT_THAT(device.host().calls("sendMSG_resetRecord"), SizeIs(1));
     device.waitUntil([&] { return !device.host().calls("sendMSG_startRecord").empty(); }, "the take", 10);
     device.wait(3);

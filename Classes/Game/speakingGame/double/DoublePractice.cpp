@@ -92,7 +92,7 @@ namespace {
 using namespace doublePractice;
 using speaking::playPrompt;
 
-constexpr const char* kMicrophoneSound = speaking::kMicrophoneSound;
+const std::string kMicrophoneSound = speaking::kShared.clip(speaking::kMicrophone);
 constexpr const char* kStarSound = "res/doubleItem/audio/double_h25star.mp3";
 constexpr const char* kEndSound = "res/doubleItem/audio/double_end.mp3";
 constexpr const char* kScoreSound = "record/audio/speak_pubShowScroe.mp3";
@@ -220,7 +220,8 @@ bool DoublePracticeLayer::init() {
     assets_.sheet(form_.tablet ? kTabletSheet : kPhoneSheet);
     assets_.sheet(kSharedSheet);
     assets_.sound(kMicrophoneSound);
-    for (const char* sound : {kEnergySound, kPictureSound, kScoreSound}) assets_.sound(speaking::path(sound));
+    for (const char* sound : {kEnergySound, kPictureSound, kScoreSound})
+        assets_.sound(PersonalApi::modelGetSystemPath(sound));
     if (form_.tablet) {
         assets_.sound(kEndSound);
         assets_.sound(kStarSound);
@@ -544,7 +545,7 @@ void DoublePracticeLayer::showQuestion() {
     const float t = host().sbc_getAudioDuration(teacherAudio_);
     if (!form_.scored) debugLog("t---------{:f}", t);
 
-    speaking::playEffect(kPictureSound);
+    PersonalApi::myPlayEffect(PersonalApi::modelGetSystemPath(kPictureSound));
     if (item.picture.empty()) {
         debugLog("no picture for {}", item.key);
     } else {
@@ -827,7 +828,7 @@ void DoublePracticeLayer::doubleHaveVoice() {
 }
 
 void DoublePracticeLayer::doubleNOVoice() {
-    speaking::playEffect(kScoreSound);
+    PersonalApi::myPlayEffect(PersonalApi::modelGetSystemPath(kScoreSound));
     ring_->stopActions();
     ring_->setPercent(0);
     recordButton_->setFrame(layout().recordWaiting);
@@ -841,7 +842,7 @@ void DoublePracticeLayer::gradeStep(bool voice) {
     const bool child = childTurn_;
     const Item* item = currentItem();
     const bool wordItem = item && item->kind == "1";
-    speaking::playEffect(kScoreSound);
+    PersonalApi::myPlayEffect(PersonalApi::modelGetSystemPath(kScoreSound));
     const Band band = form_.scored ? bandOf(score_, wordItem)
                                    : unscoredBand(voice, wordItem, form_.tablet, rng::fresh() % 2 == 1);
     Label& grade = gradeOf(child);
