@@ -1,4 +1,5 @@
 #include "Game/speakingGame/double/DoublePractice.h"
+#include "Game/speakingGame/double/DoublePracticeFiles.h"
 #include "Game/speakingGame/double/DoubleScoreBoard.h"
 #include "app/Catalogue.h"
 #include "bridge/RecordType.h"
@@ -10,18 +11,19 @@
 namespace test {
 namespace {
 
+using namespace game::doublePractice;
 using Take = SpeechRecorder::Take;
 constexpr Take kGood = SpeechRecorder::kGood;
 constexpr Take kPoor = SpeechRecorder::kPoor;
 constexpr Take kSilence = SpeechRecorder::kSilence;
 
-constexpr const char* kTabletButton = "speakIpad_recordBtn*";
-constexpr const char* kPhoneButton = "speak_doubleButton*";
+const std::string kTabletButton = tabletRecordButton("*");
+const std::string kPhoneButton = phoneRecordButton("*");
 
 // A phone of 3:4, upright.
 constexpr Display kShortPhone{"ShortPhone", 768, 1024, false};
 
-const char* buttonOf(const Device& device) {
+const std::string& buttonOf(const Device& device) {
     return device.display().tablet ? kTabletButton : kPhoneButton;
 }
 
@@ -45,13 +47,15 @@ void expectSignAfterNumber(Device& device) {
 const Player kTabletPlayer("double-speaking", tapMicrophone, boardIsUp);
 const Player kPhonePlayer("double-speaking-phone", tapMicrophone, boardIsUp);
 // The unscored practice stays on its last screen.
-const Player kUnscoredTabletPlayer("double-speaking-unscored", tapMicrophone,
-                                   [](Device& device) { return device.timesLogged("showScoreLayer") > 0; });
-const Player kUnscoredPhonePlayer("double-speaking-unscored-phone", tapMicrophone,
-                                  [](Device& device) { return device.timesLogged("showScoreLayer") > 0; });
+bool isOver(Device& device) {
+    const auto* game = device.first<game::DoublePracticeLayer>();
+    return game && game->isOver();
+}
+const Player kUnscoredTabletPlayer("double-speaking-unscored", tapMicrophone, isOver);
+const Player kUnscoredPhonePlayer("double-speaking-unscored-phone", tapMicrophone, isOver);
 
 std::string prompt(int number) {
-    return fmt::format("speak_PubAudio{}.mp3", number);
+    return game::speaking::promptName(number);
 }
 
 // Taps until the recorder has been started once more.
@@ -172,7 +176,7 @@ TEST_P(ScoredTablet, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     takeTurn(device);
     device.waitToHear(prompt(6));
     EXPECT_TRUE(device.findLabel("90"));
-    EXPECT_TRUE(device.find("speakIpad_face1.png"));
+    EXPECT_TRUE(device.find(tabletFace(1)));
     device.waitToHear(prompt(30));
     takeTurn(device);
     device.waitToHear(prompt(10));  // a poor take of a word
@@ -202,14 +206,14 @@ TEST_P(ScoredTablet, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), IsEmpty());
     passParentGate(device);
     EXPECT_THAT(device.host().calls("sendMSG_openShareAudioTest"), ElementsAre("56 69"));
-    device.tap(device.find("speakIpad_shut.png"));
+    device.tap(device.find(kClose));
     device.waitUntil([&] { return !device.first<game::DoubleScoreBoard>(); }, "the board to close");
-    Sprite* restart = device.waitFor("speakIpad_lvniu1.png", 5);
+    Sprite* restart = device.waitFor(kTabletRestart, 5);
     device.shot("4-restart");
     device.tap(restart);
     device.waitUntil([&] { return device.timesHeard(prompt(1)) == 2; }, "the opening again");
     device.wait(1);
-    EXPECT_FALSE(device.find("speakIpad_lvniu1.png")) << "the restart control fades";
+    EXPECT_FALSE(device.find(kTabletRestart)) << "the restart control fades";
 }
 
 // However wide the window, the child's head, face and grade stand in the list's left column, the parent's in
@@ -218,8 +222,8 @@ TEST_P(ScoredTablet, EachSpeakerStandsInTheirOwnColumnOfTheList) {
     using Layer = game::DoublePracticeLayer;
     Device device(GetParam());
     device.open("double-speaking");
-    const Rect list = device.waitFor("speakIpad_huixian.png", 30)->worldBounds();
-    const float between = device.find("speakIpad_shuxian.png")->worldBounds().centre().x;
+    const Rect list = device.waitFor(kSeparator, 30)->worldBounds();
+    const float between = device.find(kDivider)->worldBounds().centre().x;
     EXPECT_NEAR(between, list.centre().x, 2);
     const Layer& layer = *device.first<Layer>();
     const auto box = [&](int tag) { return layer.child(tag)->worldBounds(); };
@@ -242,7 +246,7 @@ TEST_P(ScoredTablet, TheHornSaysItAgainAndStartsTheTurnAfresh) {
     device.open("double-speaking");
     takeTurn(device);
     const int teacher = device.timesHeard("practice_1.mp3");
-    device.tap(device.find("speakIpad_laba*"));
+    device.tap(device.find(tabletHorn("*")));
     EXPECT_THAT(device.host().calls("sendMSG_SBC_resetRecord"), SizeIs(1));
     EXPECT_EQ(device.timesHeard("practice_1.mp3"), teacher + 1);
     // The teacher's "Cat." is a fifth of a second long.
@@ -254,13 +258,13 @@ TEST_P(ScoredTablet, TheHornSaysItAgainAndStartsTheTurnAfresh) {
     // A host that never answers leaves the game waiting; back still works.
     device.wait(20);
     EXPECT_EQ(device.recorder().starts(), 2);
-    device.tap(device.find("story_backi1.png"));
+    device.tap(device.find(kScoredBack));
     EXPECT_EQ(device.host().leaveRequests(), 1);
 }
 
 TEST_P(ScoredTablet, OrderHyphensAndAnswersForNoTake) {
     Device device(GetParam());
-    device.editPropertyList("speakPublic_nper1info.plist", [](Value& info) {
+    device.editPropertyList(infoName(1), [](Value& info) {
         Value yoyo = info["cat"];
         yoyo.set("order", Value("2"));
         yoyo.set("isword", Value("1"));
@@ -294,8 +298,8 @@ TEST_P(ScoredTablet, ASecondRoundHasAWorkingRestart) {
         SCOPED_TRACE(round);
         kTabletPlayer.playToEnd(device);
         EXPECT_TRUE(device.findLabel("90"));
-        device.tap(device.find("speakIpad_shut.png"));
-        device.tap(device.waitFor("speakIpad_lvniu1.png", 5));
+        device.tap(device.find(kClose));
+        device.tap(device.waitFor(kTabletRestart, 5));
         device.waitUntil([&] { return device.timesHeard(prompt(1)) == round + 1; }, "the opening again");
     }
     EXPECT_THAT(device.host().calls("sendMSG_SBC_startRecord"), SizeIs(16));
@@ -331,11 +335,11 @@ TEST_P(ScoredPhone, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     EXPECT_THAT(device.host().calls("setAudioTestFinished"), SizeIs(1));
     EXPECT_THAT(device.host().calls("sendMSG_SBC_initEngine"), SizeIs(1));
 
-    device.tap(device.find("speakIpad_shut.png"));
+    device.tap(device.find(kClose));
     EXPECT_FALSE(device.first<game::DoubleScoreBoard>()) << "the phone's board goes at once";
-    device.tap(device.waitFor("speak_doubleUpBtn.png", 5));
+    device.tap(device.waitFor(kPhoneRestart, 5));
     device.waitUntil([&] { return device.timesHeard(prompt(1)) == 2; }, "the opening again");
-    EXPECT_TRUE(device.find("speak_double_head1.png")) << "the heads are back";
+    EXPECT_TRUE(device.find(kHeadFrame)) << "the heads are back";
     device.back();
     EXPECT_EQ(device.host().leaveRequests(), 1);
 }
@@ -352,7 +356,7 @@ TEST_P(ScoredPhone, TheHornStopsTheTakeAndSaysTheItemAgain) {
     EXPECT_THAT(device.host().calls("sendMSG_SBC_resetRecord"), SizeIs(1));
     EXPECT_FALSE(device.recorder().isBusy());
     EXPECT_EQ(device.timesHeard("practice_1.mp3"), teacher + 1);
-    EXPECT_TRUE(device.find("speak_doubleLabaVoiceZong.png"));
+    EXPECT_TRUE(device.find(kHornSaying));
     takeTurn(device);
     EXPECT_THAT(device.host().calls("sendMSG_SBC_startRecord"), ElementsAre("cat 1 1", "cat 1 1"));
 }
@@ -368,12 +372,12 @@ TEST_P(UnscoredTablet, PraisesAnyVoiceAndStaysOnItsLastScreen) {
     takeTurn(device);
     device.waitUntil([&] { return device.timesHeard(prompt(6)) + device.timesHeard(prompt(7)) == 1; },
                      "the praise");
-    EXPECT_TRUE(device.find("speakIpad_face1.png"));
+    EXPECT_TRUE(device.find(tabletFace(1)));
     EXPECT_FALSE(device.findLabel("40")) << "no grade is shown";
     device.shot("0-praise");
     takeTurn(device);
     device.waitToHear(prompt(10));
-    EXPECT_TRUE(device.find("speakIpad_face3.png"));
+    EXPECT_TRUE(device.find(tabletFace(3)));
     kUnscoredTabletPlayer.playToEnd(device);
     device.wait(10);
     device.shot("1-end");
@@ -384,12 +388,12 @@ TEST_P(UnscoredTablet, PraisesAnyVoiceAndStaysOnItsLastScreen) {
                                "sendMSG_SBC_initEngine", "sendMSG_SBC_destroyEngine", "setAudioTestFinished"})
         EXPECT_THAT(device.host().calls(scorer), IsEmpty()) << scorer;
     EXPECT_FALSE(device.first<game::DoubleScoreBoard>());
-    EXPECT_FALSE(device.find("speakIpad_lvniu1.png"));
+    EXPECT_FALSE(device.find(kTabletRestart));
     // It takes no back key, and its second button does nothing; its back button is the way out.
     device.back();
-    device.tap(device.find("xuexiniu1.png"));
+    device.tap(device.find(kLearn));
     EXPECT_EQ(device.host().leaveRequests(), 0);
-    device.tap(device.find("fanhuiniu.png"));
+    device.tap(device.find(kUnscoredBack));
     EXPECT_EQ(device.host().leaveRequests(), 1);
 }
 

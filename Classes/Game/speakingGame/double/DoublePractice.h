@@ -8,6 +8,7 @@
 // One turn machine serves the four games; what differs between them is in the tables of the .cpp file.
 #pragma once
 
+#include "Game/speakingGame/double/DoublePracticeFiles.h"
 #include "Prelude.h"
 #include "common/Current.h"
 #include "common/SceneAssets.h"
@@ -28,11 +29,6 @@ struct Issue {
     std::string title;
     int fourth = 0;
 };
-
-// The issue's folder, and its two files.
-std::string issuePath(int issue, std::string_view name);
-std::string infoFile(int issue);
-std::string frameSheet(int issue);
 
 // One entry of the issue's info file, in the order of play.
 struct Item {
@@ -75,6 +71,8 @@ public:
     void removeIphoneLayer() { removeGotLayer(); }
     // The restart button.
     void resetGame();
+    // The last item's parent has been graded, and no new round has begun.
+    bool isOver() const { return over_; }
 
     static constexpr int kHornTag = 1;
     static constexpr int kChildFaceTag = 10;
@@ -102,19 +100,49 @@ protected:
     virtual void setCurrent(bool current) = 0;
 
 private:
-    struct Layout;
+    static constexpr float kFade = 0.23f;
+    // Timers that a later tap or a restart sets anew.
+    static constexpr const char* kMicrophoneTimer = "openMicoTouch";
+    static constexpr const char* kRecordTimer = "startNowRecod";
+
+    // What tells the two screens apart, beyond their places.
+    struct Layout {
+        std::string recordReady;
+        std::string recordPressed;
+        std::string recordRing;
+        std::string recordWaiting;
+        std::string stopShows;  // what the record button shows when a take is stopped
+        std::string (*face)(int);
+        int lowTalkFirst;  // the talking mascot's first frame below the pass mark
+        float lowTalkLead;
+        float thumbsDelay;
+        int middleChildSmiles;  // the child's smile at a middling grade: this many times, then rest
+        float parentTurnWait;   // before the parent's turn on the first item
+    };
     const Layout& layout() const;
     Vec2 at(float x, float y) const;
     Vec2 inList(float x, float y) const;
 
     void buildScreen();
+    void addRestart();
+    void addTabletPanel();
+    void addPhonePanel();
+    void addGrades();
+    void addItemViews();
+    void addTitles();
     void buildList();
+    void addTextLabels();
+    void buildTabletList();
+    void buildPhoneList();
     void addHeads();
     void addButtons();
     Ref<Node> textLabel(const std::string& text) const;
 
     void showLabel();
     void showQuestion();
+    void showItem(const doublePractice::Item& item);
+    void tabletTurns(bool first, float done);
+    void phoneTurns(bool first, float done);
     void maCoShow();
     void maCoDis(bool child);
     void openMicoTouch();
@@ -133,6 +161,9 @@ private:
     void nextTopDis();
     void layerSlideUp();
     void showScoreLayer();
+    void resetList();
+    void resetSpeakers();
+    void resetItemViews();
     void backStudyLayer();
     void openBenQI();
     void voiceAction();
@@ -180,6 +211,7 @@ private:
     bool recording_ = false;
     bool awaitingTake_ = false;
     bool piecesArmed_ = false;
+    bool over_ = false;
     int seconds_ = 0;
     int index_ = 0;
     int score_ = 0;

@@ -31,16 +31,16 @@ Verdict verdictOf(int child, int parent) {
 
 namespace {
 
-constexpr const char* kSheet = "res/doubleItem/image/speakDoubleIpadScoreLayer.plist";
-constexpr const char* kEndSound = "res/doubleItem/audio/double_end.mp3";
+using namespace doublePractice;
+using speaking::kPublic;
+
 constexpr const char* kBold = "Arial-BoldMT";
 constexpr Colour kBrown{117, 41, 23};
 
 }  // namespace
 
 Vec2 DoubleScoreBoard::at(float x, float y) const {
-    return tablet_ ? oldGetFitPosition({x, y}, Pin::Auto)
-                   : VXM_IphoneGotScroeLayer::returnMatchIphonePosition(x, y);
+    return tablet_ ? fit(x, y) : VXM_IphoneGotScroeLayer::returnMatchIphonePosition(x, y);
 }
 
 Vec2 VXM_IphoneGotScroeLayer::returnMatchIphonePosition(float x, float y) {
@@ -71,7 +71,7 @@ Ref<Sprite> DoubleScoreBoard::headOf(bool parent) const {
         head->setScale(180 / photo->size().width * kPhoto[tablet_ ? 0 : 1][who]);
         return head;
     }
-    const auto head = Sprite::fromFrame(parent ? "speak_double_head3.png" : "speak_double_head2.png");
+    const auto head = Sprite::fromFrame(parent ? speaking::kParentHead : speaking::kChildHead);
     head->setScale(kFrame[tablet_ ? 0 : 1][who]);
     return head;
 }
@@ -84,55 +84,74 @@ bool DoubleScoreBoard::setUp(int first, int second, int target) {
     setTouchOptions({.priority = 0});
     setTouchEnabled(true);
     titleKind_ = 0;
-    if (tablet_) assets_.sound(kEndSound);
-    assets_.sheet(kSheet);
+    if (tablet_) kShared.preload(assets_, {kEnd});
+    kShared.sheet(assets_, kScoreSheet);
 
+    add(make<ColourLayer>(kBlack.withAlpha(tablet_ ? 180 : 190)), {.z = 1, .tag = 10});
+    content_ = add(make<Layer>(), {.z = tablet_ ? 10 : 11, .scale = 0});
+    addButtons();
+    const scoreBoard::Verdict verdict = scoreBoard::verdictOf(first, second);
+    titleKind_ = verdict.kind;
+    familyTitle_ = content_->add(Label::create(verdict.title, kBold, 60),
+                                 {.at = tablet_ ? at(1024, 1195) : at(540, 1458), .z = 30});
+    addFrame();
+    addAverages();
+    addVerdict(verdict);
+    return true;
+}
+
+// One shares the two averages, the other closes the board.
+void DoubleScoreBoard::addButtons() {
     const bool tablet = tablet_;
-    add(make<ColourLayer>(kBlack.withAlpha(tablet ? 180 : 190)), {.z = 1, .tag = 10});
-    content_ = add(make<Layer>(), {.z = tablet ? 10 : 11, .scale = 0});
     Layer& content = *content_;
-
-    const auto share =
-        MenuItem::fromFrames("speakIpad_hongniu1.png", "speakIpad_hongniu2.png", [this] { shareEvent(); });
+    const auto share = MenuItem::fromFrames(kShare, kSharePressed, [this] { shareEvent(); });
     shareMenu_ = content.add(Menu::of(share), {.at = tablet ? at(1024, 483) : at(540, 630), .z = 100});
     content.add(Label::create("炫耀一下", kBold, 62),
                 {.at = tablet ? at(1024, 490) : at(540, 630), .z = 111});
-    const auto close =
-        MenuItem::fromFrames("speakIpad_shut.png", "speakIpad_shut.png", [this] { backHome(); });
+    const auto close = MenuItem::fromFrames(kClose, kClose, [this] { backHome(); });
     close->setScale(0.7f);
     closeMenu_ = content.add(Menu::of(close), {.at = tablet ? at(1488, 1145) : at(950, 1413), .z = 100});
+}
 
-    const scoreBoard::Verdict verdict = scoreBoard::verdictOf(first, second);
-    titleKind_ = verdict.kind;
-    familyTitle_ = content.add(Label::create(verdict.title, kBold, 60),
-                               {.at = tablet ? at(1024, 1195) : at(540, 1458), .z = 30});
-
-    const auto rule = content.add(Sprite::fromFile("res/doubleItem/image/speakPubShare_line.png"),
+// The rule, the panel and the ribbon under the family's title.
+void DoubleScoreBoard::addFrame() {
+    const bool tablet = tablet_;
+    Layer& content = *content_;
+    const auto rule = content.add(Sprite::fromFile(kShared.picture(kShareLine)),
                                   {.at = tablet ? at(1024, 946) : at(540, 1200), .z = tablet ? 66 : 100});
     rule->setScaleX(tablet ? 2 : 4);
-    const auto panel = content.add(Sprite::fromFile("res/PublicImage/promptBoard/alert_board.png"),
+    const auto panel = content.add(Sprite::fromFile(kPublic.picture(kBoardPanel)),
                                    {.at = tablet ? at(1024, 768) : at(540, 960), .z = 3});
     if (!tablet) panel->setScale(0.88f, 1.2f);
-    const auto ribbon = content.add(Sprite::fromFrame("speakIpad_hongduandai.png"),
-                                    {.at = tablet ? at(1024, 1185) : at(540, 1448), .z = 11});
+    const auto ribbon =
+        content.add(Sprite::fromFrame(kRibbon), {.at = tablet ? at(1024, 1185) : at(540, 1448), .z = 11});
     tablet ? ribbon->setScale(2) : ribbon->setScale(1.5f, 2);
+}
 
+// The two heads, the crown over the better one and each average on its plate.
+void DoubleScoreBoard::addAverages() {
+    const bool tablet = tablet_;
+    Layer& content = *content_;
     const Vec2 heads[2] = {tablet ? at(1200, 898) : at(745, 1115), tablet ? at(848, 898) : at(335, 1115)};
     for (int who = 0; who < 2; ++who)
         content.add(headOf(who == 1), {.at = heads[who], .z = tablet ? 6 : 30, .anchor = {0.5f, 0}});
-    const auto hat = content.add(Sprite::fromFile("res/doubleItem/image/speakPubShare_hat.png"),
-                                 {.at = tablet ? at(1260, 1056) : at(820, 1290), .z = tablet ? 8 : 80});
-    if (first < second) hat->setPosition(tablet ? at(910, 1078) : at(420, 1323));
-    if (first == second) hat->setVisible(false);
+    const auto crown = content.add(Sprite::fromFile(kShared.picture(kCrown)),
+                                   {.at = tablet ? at(1260, 1056) : at(820, 1290), .z = tablet ? 8 : 80});
+    if (first_ < second_) crown->setPosition(tablet ? at(910, 1078) : at(420, 1323));
+    if (first_ == second_) crown->setVisible(false);
 
     const Vec2 plates[2] = {tablet ? at(1200, 840) : at(745, 1065), tablet ? at(848, 840) : at(335, 1065)};
-    const int values[2] = {first, second};
+    const int values[2] = {first_, second_};
     for (int who = 0; who < 2; ++who) {
-        content.add(Sprite::fromFile("res/doubleItem/image/speakPubShare_sboard.png"),
-                    {.at = plates[who], .z = 6});
+        content.add(Sprite::fromFile(kShared.picture(kPlate)), {.at = plates[who], .z = 6});
         content.add(Label::create(fmt::format("{}", values[who]), kBold, 40), {.at = plates[who], .z = 30});
     }
+}
 
+// The share of families beaten and the family's total.
+void DoubleScoreBoard::addVerdict(const scoreBoard::Verdict& verdict) {
+    const bool tablet = tablet_;
+    Layer& content = *content_;
     content.add(Label::create("超过了                    的家庭", kBold, 40, kBrown),
                 {.at = tablet ? at(1054, 605) : at(570, 772), .z = 50});
     const auto beaten =
@@ -148,12 +167,11 @@ bool DoubleScoreBoard::setUp(int first, int second, int target) {
                 {.at = tablet ? at(959, 755) : at(475, 970), .z = 50});
     content.add(Label::create(fmt::format("{}", verdict.total), kBold, 60, kBrown),
                 {.at = tablet ? at(1054, 755) : at(570, 970), .z = 50});
-    return true;
 }
 
 void DoubleScoreBoard::onEnter() {
     content_->run(sequence(wait(0.5f), scaleTo(0.5f, 1)));
-    runAfter(0.5f, [] { audio::playEffect(kEndSound); });
+    runAfter(0.5f, [] { kShared.play(kEnd); });
 }
 
 void DoubleScoreBoard::shareEvent() {

@@ -37,6 +37,10 @@ protected:
     bool onTouchBegan(const Touch&) override { return true; }
 
 private:
+    void addButtons();
+    void addFrame();
+    void addAverages();
+    void addVerdict(const scoreBoard::Verdict& verdict);
     Vec2 at(float x, float y) const;
     Ref<Sprite> headOf(bool parent) const;
 
