@@ -40,6 +40,17 @@ struct GameFiles {
     void sheet(SceneAssets& assets, std::string_view name) const;
 };
 
+// Names that differ by a number: with `kFace{"face{}.png"}`, kFace(3) is "face3.png" and kFace("*") the
+// pattern of them all.
+struct Numbered {
+    const char* pattern;
+
+    template <class... Parts>
+    std::string operator()(const Parts&... parts) const {
+        return fmt::format(fmt::runtime(pattern), parts...);
+    }
+};
+
 // The current unit's words: their pictures and clips.
 inline constexpr GameFiles kUnitWords{.shelf = Shelf::Words};
 

@@ -17,10 +17,7 @@ inline constexpr GameFiles kPublic{
     .shelf = Shelf::Pack, .folder = "res/", .pictures = "PublicImage/", .clips = "PublicAudio/"};
 
 // The teacher's prompt of a number.
-template <class Number>
-std::string promptName(Number number) {
-    return fmt::format("speak_PubAudio{}.mp3", number);
-}
+inline constexpr Numbered promptName{"speak_PubAudio{}.mp3"};
 
 // ---- Shared ----
 
@@ -54,14 +51,8 @@ inline constexpr const char* kMascotSheet = "h37Speak100Tivoks.plist";
 inline constexpr const char* kBackdrop = "h37_bg.png";
 inline constexpr const char* kPanel = "h37_blackBg.png";  // behind the word
 // The three loudspeakers: by the teacher, by the child, under the word.
-template <class Number>
-std::string loudspeaker(Number number) {
-    return fmt::format("h37_yinxiang{}.png", number);
-}
-template <class Number>
-std::string teacherFrame(Number number) {
-    return fmt::format("h37_teacher{}.png", number);
-}
+inline constexpr Numbered loudspeaker{"h37_yinxiang{}.png"};
+inline constexpr Numbered teacherFrame{"h37_teacher{}.png"};
 // The mascot's animations: prefixes of numbered frames.
 inline constexpr const char* kSmile = "speak100_anynSmile";
 inline constexpr const char* kThumbsUp = "speak100_anynMuzhi";
@@ -76,19 +67,10 @@ inline constexpr const char* kStudyMark = "h37_study2.png";
 inline constexpr const char* kStudyFrame = "h37_study3.png";
 inline constexpr const char* kWaves = "h37bigVoice";
 inline constexpr const char* kWavesStill = "h37bigVoice7.png";
-template <class Number>
-std::string barFrame(Number number) {
-    return fmt::format("h37_tiaotiao{}.png", number);
-}
-template <class Number>
-std::string digitFrame(Number number) {
-    return fmt::format("h37shuzi{}.png", number);
-}
+inline constexpr Numbered barFrame{"h37_tiaotiao{}.png"};
+inline constexpr Numbered digitFrame{"h37shuzi{}.png"};
 // 1 good, 2 fair, 3 poor or silent.
-template <class Number>
-std::string faceFrame(Number number) {
-    return fmt::format("h37_face{}.png", number);
-}
+inline constexpr Numbered faceFrame{"h37_face{}.png"};
 
 // ---- The sentence game ----
 
@@ -107,19 +89,10 @@ inline constexpr const char* kPanelFrame = "speakSen_shenchubg.png";  // drops b
 inline constexpr const char* kSentenceRing = "speakSen_voiceBtn3.png";
 inline constexpr const char* kBeam = "speakSen_i5_line.png";  // from the teachers to the second set
 inline constexpr const char* kSentenceWaves = "speakSen_voice";
-template <class Number>
-std::string sentenceTeacher(Number number) {
-    return fmt::format("speakSen_teacher{}.png", number);
-}
-template <class Number>
-std::string panelButton(Number number) {
-    return fmt::format("speakSen_voiceBtn{}.png", number);
-}
+inline constexpr Numbered sentenceTeacher{"speakSen_teacher{}.png"};
+inline constexpr Numbered panelButton{"speakSen_voiceBtn{}.png"};
 // The bars either side of a screen: "L" or "R", 1 to 8.
-template <class Side, class Number>
-std::string sentenceBar(Side side, Number number) {
-    return fmt::format("speakSen_pingmu{}_{}.png", side, number);
-}
+inline constexpr Numbered sentenceBar{"speakSen_pingmu{}_{}.png"};
 // The unit's own sentence pictures, among its words' pictures.
 inline std::string sentenceSheet(int level, int unit) {
     return fmt::format("Sentence_L{}U{}.plist", level, unit);

@@ -168,7 +168,7 @@ void DoublePracticeLayer::showHornPieces(float scale) {
 void DoublePracticeLayer::voiceAction() {
     Sprite& waves = *hornPieces_[2];
     waves.stopActions();
-    waves.run(sequence(wait(0.5f), forever(animate(framesNumbered(kHornWaves, 1, 4), 0.2f))));
+    waves.run(sequence(wait(0.5f), forever(animate(framesNumbered(kHornWaves.pattern, 1, 4), 0.2f))));
 }
 
 void DoublePracticeLayer::hornReady(bool ready) {

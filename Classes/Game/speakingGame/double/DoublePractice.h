@@ -112,7 +112,7 @@ private:
         std::string recordRing;
         std::string recordWaiting;
         std::string stopShows;  // what the record button shows when a take is stopped
-        std::string (*face)(int);
+        Numbered face;
         int lowTalkFirst;  // the talking mascot's first frame below the pass mark
         float lowTalkLead;
         float thumbsDelay;

@@ -41,20 +41,11 @@ inline constexpr const char* kDivider = "speakIpad_shuxian.png";    // between t
 inline constexpr const char* kNumberFrame = "speakIpad_zhangjiekuang.png";
 inline constexpr const char* kTabletMarker = "speakIpad_baiban.png";  // behind the speaker's row
 // 1 ready, 2 pressed, 3 the ring, 4 waiting for the grade.
-template <class Number>
-std::string tabletRecordButton(Number number) {
-    return fmt::format("speakIpad_recordBtn{}.png", number);
-}
+inline constexpr Numbered tabletRecordButton{"speakIpad_recordBtn{}.png"};
 // 1 good, 2 fair, 3 poor or silent.
-template <class Number>
-std::string tabletFace(Number number) {
-    return fmt::format("speakIpad_face{}.png", number);
-}
+inline constexpr Numbered tabletFace{"speakIpad_face{}.png"};
 // 1 ready, 2 saying the item.
-template <class Number>
-std::string tabletHorn(Number number) {
-    return fmt::format("speakIpad_laba{}.png", number);
-}
+inline constexpr Numbered tabletHorn{"speakIpad_laba{}.png"};
 
 // ---- Frames of the phone ----
 
@@ -64,17 +55,11 @@ inline constexpr const char* kBlueStripe = "speak_doubleBlueTiao.png";
 inline constexpr const char* kDashedLine = "speak_doubleXuLine.png";
 // The horn: its disc, which takes the taps, the waves around it and its picture.
 inline constexpr const char* kHornDisc = "speak_doubleLaba.png";
-inline constexpr const char* kHornWaves = "speak_doubleLabaline{}.png";
+inline constexpr Numbered kHornWaves{"speak_doubleLabaline{}.png"};
 inline constexpr const char* kHornPicture = "speak_doubleLabaVoice.png";
 inline constexpr const char* kHornSaying = "speak_doubleLabaVoiceZong.png";
-template <class Number>
-std::string phoneRecordButton(Number number) {
-    return fmt::format("speak_doubleButton{}.png", number);
-}
-template <class Number>
-std::string phoneFace(Number number) {
-    return fmt::format("speak_doubleFace{}.png", number);
-}
+inline constexpr Numbered phoneRecordButton{"speak_doubleButton{}.png"};
+inline constexpr Numbered phoneFace{"speak_doubleFace{}.png"};
 
 // ---- Both ----
 

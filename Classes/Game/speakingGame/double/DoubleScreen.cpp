@@ -36,7 +36,7 @@ const DoublePracticeLayer::Layout& DoublePracticeLayer::layout() const {
                                 .recordRing = tabletRecordButton(3),
                                 .recordWaiting = tabletRecordButton(4),
                                 .stopShows = tabletRecordButton(2),
-                                .face = tabletFace<int>,
+                                .face = tabletFace,
                                 .lowTalkFirst = 3,
                                 .lowTalkLead = 0.4f,
                                 .thumbsDelay = 0.2f,
@@ -47,7 +47,7 @@ const DoublePracticeLayer::Layout& DoublePracticeLayer::layout() const {
                                .recordRing = phoneRecordButton(3),
                                .recordWaiting = phoneRecordButton(4),
                                .stopShows = phoneRecordButton(1),
-                               .face = phoneFace<int>,
+                               .face = phoneFace,
                                .lowTalkFirst = 2,
                                .lowTalkLead = 0.2f,
                                .thumbsDelay = 0.22f,
@@ -187,7 +187,7 @@ void DoublePracticeLayer::addItemViews() {
         horn_ = add(Sprite::fromFrame(tabletHorn(1)), {.z = 21, .tag = kHornTag, .scale = 0});
         return;
     }
-    const char* pieces[] = {kHornDisc, "speak_doubleLabaline4.png", kHornPicture};
+    const std::string pieces[] = {kHornDisc, kHornWaves(4), kHornPicture};
     for (int i = 0; i < 3; ++i)
         hornPieces_[i] = add(Sprite::fromFrame(pieces[i]), {.at = {-300, -300}, .z = 40 + i, .tag = 1 + i});
     horn_ = hornPieces_[0];
