@@ -16,7 +16,7 @@ inline constexpr GameFiles kShared{.shelf = Shelf::Pack, .folder = "res/doubleIt
 inline constexpr GameFiles kPublic{
     .shelf = Shelf::Pack, .folder = "res/", .pictures = "PublicImage/", .clips = "PublicAudio/"};
 
-// The teacher's prompt of a number.
+// The teacher's prompts, by number.
 inline constexpr Numbered promptName{"speak_PubAudio{}.mp3"};
 
 // ---- Shared ----
@@ -29,7 +29,7 @@ inline constexpr const char* kTabletSheet = "speakDoubleIpadFrame.plist";
 inline constexpr const char* kPhoneSheet = "speakDoubleIphoneFrame.plist";
 inline constexpr const char* kPracticeMascotSheet = "Tivoks_IpadIphoneFrame.plist";
 inline constexpr const char* kPhoneBack = "phone_past_back.png";  // among the public pictures
-// The practice's mascot, as the words game's.
+// The practice's mascot: the prefix of its smile's frames, and its rest.
 inline constexpr const char* kPracticeSmile = "speakDouble_anynSmile";
 inline constexpr const char* kPracticeMascot = "speakDouble_anynSmile1.png";
 // The heads that stand in for the family's photos.

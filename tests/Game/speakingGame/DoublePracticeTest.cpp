@@ -12,6 +12,7 @@ namespace test {
 namespace {
 
 using namespace game::doublePractice;
+using game::speaking::promptName;
 using Take = SpeechRecorder::Take;
 constexpr Take kGood = SpeechRecorder::kGood;
 constexpr Take kPoor = SpeechRecorder::kPoor;
@@ -53,10 +54,6 @@ bool isOver(Device& device) {
 }
 const Player kUnscoredTabletPlayer("double-speaking-unscored", tapMicrophone, isOver);
 const Player kUnscoredPhonePlayer("double-speaking-unscored-phone", tapMicrophone, isOver);
-
-std::string prompt(int number) {
-    return game::speaking::promptName(number);
-}
 
 // Taps until the recorder has been started once more.
 void takeTurn(Device& device) {
@@ -162,7 +159,7 @@ TEST_P(ScoredTablet, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     Device device(GetParam());
     device.recorder().script = {kMix.begin(), kMix.end()};
     device.open("double-speaking");
-    device.waitToHear(prompt(1));
+    device.waitToHear(promptName(1));
     EXPECT_THAT(device.host().calls("sendMSG_SBC_initEngine"), SizeIs(1));
     device.shot("0-opening");
 
@@ -174,12 +171,12 @@ TEST_P(ScoredTablet, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     device.shot("1-child");
 
     takeTurn(device);
-    device.waitToHear(prompt(6));
+    device.waitToHear(promptName(6));
     EXPECT_TRUE(device.findLabel("90"));
     EXPECT_TRUE(device.find(tabletFace(1)));
-    device.waitToHear(prompt(30));
+    device.waitToHear(promptName(30));
     takeTurn(device);
-    device.waitToHear(prompt(10));  // a poor take of a word
+    device.waitToHear(promptName(10));  // a poor take of a word
     device.shot("2-parent");
     kTabletPlayer.playToEnd(device);
     device.wait(1.2);  // it grows
@@ -190,8 +187,8 @@ TEST_P(ScoredTablet, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
         ElementsAre("cat 1 1", "cat 1 1", "Good morning. 1 0", "Good morning. 1 0", "I have a balloon. 1 0",
                     "I have a balloon. 1 0", "Good night. 1 0", "Good night. 1 0"));
     EXPECT_THAT(device.host().calls("sendMSG_SBC_audioAnalysis"), SizeIs(7)) << "none for the silent take";
-    EXPECT_EQ(device.timesHeard(prompt(11)), 2) << "the silent take and 59, both of sentences";
-    EXPECT_EQ(device.timesHeard(prompt(7)), 3);
+    EXPECT_EQ(device.timesHeard(promptName(11)), 2) << "the silent take and 59, both of sentences";
+    EXPECT_EQ(device.timesHeard(promptName(7)), 3);
     EXPECT_TRUE(device.findLabel(kChildAverage));
     EXPECT_TRUE(device.findLabel(kParentAverage));
     EXPECT_TRUE(device.findLabel("亲子好声音"));
@@ -211,7 +208,7 @@ TEST_P(ScoredTablet, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     Sprite* restart = device.waitFor(kTabletRestart, 5);
     device.shot("4-restart");
     device.tap(restart);
-    device.waitUntil([&] { return device.timesHeard(prompt(1)) == 2; }, "the opening again");
+    device.waitUntil([&] { return device.timesHeard(promptName(1)) == 2; }, "the opening again");
     device.wait(1);
     EXPECT_FALSE(device.find(kTabletRestart)) << "the restart control fades";
 }
@@ -300,7 +297,7 @@ TEST_P(ScoredTablet, ASecondRoundHasAWorkingRestart) {
         EXPECT_TRUE(device.findLabel("90"));
         device.tap(device.find(kClose));
         device.tap(device.waitFor(kTabletRestart, 5));
-        device.waitUntil([&] { return device.timesHeard(prompt(1)) == round + 1; }, "the opening again");
+        device.waitUntil([&] { return device.timesHeard(promptName(1)) == round + 1; }, "the opening again");
     }
     EXPECT_THAT(device.host().calls("sendMSG_SBC_startRecord"), SizeIs(16));
     EXPECT_THAT(device.host().calls("setAudioTestFinished"), SizeIs(2));
@@ -314,13 +311,13 @@ TEST_P(ScoredPhone, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     Device device(GetParam());
     device.recorder().script = {kMix.begin(), kMix.end()};
     device.open("double-speaking-phone");
-    device.waitToHear(prompt(28));
+    device.waitToHear(promptName(28));
     device.shot("0-opening");
     device.tap(device.waitFor(kPhoneButton, 30));
     device.wait(0.5);
     EXPECT_EQ(device.recorder().starts(), 0) << "too early";
     takeTurn(device);
-    device.waitToHear(prompt(6));
+    device.waitToHear(promptName(6));
     device.shot("1-child");
     kPhonePlayer.playToEnd(device);
     device.wait(1.2);
@@ -338,7 +335,7 @@ TEST_P(ScoredPhone, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     device.tap(device.find(kClose));
     EXPECT_FALSE(device.first<game::DoubleScoreBoard>()) << "the phone's board goes at once";
     device.tap(device.waitFor(kPhoneRestart, 5));
-    device.waitUntil([&] { return device.timesHeard(prompt(1)) == 2; }, "the opening again");
+    device.waitUntil([&] { return device.timesHeard(promptName(1)) == 2; }, "the opening again");
     EXPECT_TRUE(device.find(kHeadFrame)) << "the heads are back";
     device.back();
     EXPECT_EQ(device.host().leaveRequests(), 1);
@@ -370,18 +367,18 @@ TEST_P(UnscoredTablet, PraisesAnyVoiceAndStaysOnItsLastScreen) {
     device.recorder().script = {kPoor, kSilence, kGood, kSilence};
     device.open("double-speaking-unscored");
     takeTurn(device);
-    device.waitUntil([&] { return device.timesHeard(prompt(6)) + device.timesHeard(prompt(7)) == 1; },
+    device.waitUntil([&] { return device.timesHeard(promptName(6)) + device.timesHeard(promptName(7)) == 1; },
                      "the praise");
     EXPECT_TRUE(device.find(tabletFace(1)));
     EXPECT_FALSE(device.findLabel("40")) << "no grade is shown";
     device.shot("0-praise");
     takeTurn(device);
-    device.waitToHear(prompt(10));
+    device.waitToHear(promptName(10));
     EXPECT_TRUE(device.find(tabletFace(3)));
     kUnscoredTabletPlayer.playToEnd(device);
     device.wait(10);
     device.shot("1-end");
-    EXPECT_EQ(device.timesHeard(prompt(10)), 2);
+    EXPECT_EQ(device.timesHeard(promptName(10)), 2);
     EXPECT_THAT(device.host().calls("sendMSG_startRecord"), Each(Eq("7")));
     EXPECT_THAT(device.host().calls("sendMSG_startRecord"), SizeIs(8));
     for (const char* scorer : {"sendMSG_SBC_startRecord", "sendMSG_SBC_audioAnalysis",
@@ -407,11 +404,11 @@ TEST_P(UnscoredPhone, TheLowPromptFollowsTheItemKind) {
     device.recorder().script = {kSilence, kGood, kSilence, kGood};
     device.open("double-speaking-unscored-phone");
     takeTurn(device);
-    device.waitToHear(prompt(10));
+    device.waitToHear(promptName(10));
     device.shot("0-silent");
     takeTurn(device);
     takeTurn(device);
-    device.waitToHear(prompt(11));
+    device.waitToHear(promptName(11));
     kUnscoredPhonePlayer.playToEnd(device);
     device.shot("1-end");
     EXPECT_THAT(device.host().calls("sendMSG_startRecord"), Each(Eq("6")));

@@ -17,10 +17,6 @@ constexpr Take kSilence = SpeechRecorder::kSilence;
 const Player kSentences("speak-sentences", [](Device&) {});
 const Player kUnscored("speak-sentences-unscored", [](Device&) {});
 
-std::string prompt(int number) {
-    return promptName(number);
-}
-
 int takesBegun(Device& device) {
     return int(device.host().calls("sendMSG_SBC_startRecord").size());
 }
@@ -52,19 +48,20 @@ TEST_P(SpeakSentences, ThreeRepeatedAndThreeSaidSentencesEndInOneReport) {
     device.startStep(1, 2, StepKind::SpeakSentences);
     device.wait(8);
     EXPECT_TRUE(device.first<game::VXM_SaySentenceScene>()) << "the scored game";
-    EXPECT_EQ(device.timesHeard(prompt(33)), 1);
+    EXPECT_EQ(device.timesHeard(promptName(33)), 1);
     device.shot("0-opening");
     device.waitUntil([&] { return takesBegun(device) == 1; }, "the first take");
     device.wait(1);
     device.shot("1-take");
-    device.waitToHear(prompt(9));
+    device.waitToHear(promptName(9));
     EXPECT_THAT(device.findAll(sentenceBar("?", "*")), SizeIs(8)) << "40 lights four pairs";
     device.shot("2-poor");
-    device.waitUntil([&] { return device.timesHeard(prompt(15)) + device.timesHeard(prompt(16)) == 1; },
-                     "the silent take's prompt");
-    device.waitToHear(prompt(11));
-    device.waitToHear(prompt(19));
-    device.waitToHear(prompt(20));
+    device.waitUntil(
+        [&] { return device.timesHeard(promptName(15)) + device.timesHeard(promptName(16)) == 1; },
+        "the silent take's prompt");
+    device.waitToHear(promptName(11));
+    device.waitToHear(promptName(19));
+    device.waitToHear(promptName(20));
     device.shot("3-look");
     device.waitForReward(300);
     device.shot("4-end");
@@ -73,17 +70,17 @@ TEST_P(SpeakSentences, ThreeRepeatedAndThreeSaidSentencesEndInOneReport) {
     ASSERT_THAT(said, SizeIs(8));
     EXPECT_EQ(said[0], said[1]);
     EXPECT_EQ(said[2], said[3]);
-    EXPECT_EQ(device.timesHeard(prompt(17)), 1);
+    EXPECT_EQ(device.timesHeard(promptName(17)), 1);
 }
 
 TEST_P(SpeakSentences, ASilentTakeAfterAFailedOneEndsTheItem) {
     Device device(GetParam());
     device.recorder().script = {kPoor, kSilence};
     device.startStep(1, 2, StepKind::SpeakSentences);
-    device.waitToHear(prompt(9));
-    device.waitToHear(prompt(11));
+    device.waitToHear(promptName(9));
+    device.waitToHear(promptName(11));
     device.waitUntil([&] { return takesBegun(device) == 3; }, "the next sentence");
-    EXPECT_EQ(device.timesHeard(prompt(15)) + device.timesHeard(prompt(16)), 0);
+    EXPECT_EQ(device.timesHeard(promptName(15)) + device.timesHeard(promptName(16)), 0);
     const auto said = saidSentences(device);
     EXPECT_EQ(said[0], said[1]);
     EXPECT_NE(said[2], said[0]);
@@ -190,11 +187,11 @@ TEST_P(SpeakSentences, TheUnscoredGamePraisesAnyVoice) {
     device.recorder().script = {kPoor, kSilence, kSilence, kPoor};
     device.open("speak-sentences-unscored");
     device.wait(1);
-    EXPECT_EQ(device.timesHeard(prompt(1)), 1);
-    device.waitUntil([&] { return device.timesHeard(prompt(6)) + device.timesHeard(prompt(7)) == 1; },
+    EXPECT_EQ(device.timesHeard(promptName(1)), 1);
+    device.waitUntil([&] { return device.timesHeard(promptName(6)) + device.timesHeard(promptName(7)) == 1; },
                      "the praise");
     device.shot("praise");
-    device.waitToHear(prompt(11));
+    device.waitToHear(promptName(11));
     device.waitForReward(300);
     const auto takes = device.host().calls("sendMSG_startRecord");
     EXPECT_THAT(takes, SizeIs(7));

@@ -19,10 +19,6 @@ const Player kWords("speak-words", [](Device&) {});
 const Player kTwice("speak-words-twice", [](Device&) {});
 const Player kUnscored("speak-words-unscored", [](Device&) {});
 
-std::string prompt(int number) {
-    return promptName(number);
-}
-
 int shownBars(Device& device) {
     return int(device.findAll(barFrame("*")).size());
 }
@@ -90,7 +86,7 @@ TEST(SpeakWordsFeedback, AFairTakeMakesTheMascotSmileForOneSecond) {
     Device device;
     device.recorder().script = {{70, true}};
     device.startStep(1, 2, StepKind::SpeakWords);
-    device.waitToHear(prompt(7));
+    device.waitToHear(promptName(7));
     EXPECT_TRUE(device.waitFor(fmt::format("{}3.png", kSmile), 0.9)) << "the smile";
     device.wait(0.5);
     EXPECT_TRUE(device.find(kMascotFirstFrame));
@@ -102,7 +98,7 @@ TEST_P(SpeakWords, NineWordsWithPoorAndSilentTakesEndInOneReport) {
     device.recorder().script = {kPoor, kSilence, kGood, kSilence, kGood};
     device.startStep(1, 2, StepKind::SpeakWords);
     EXPECT_TRUE(device.waitFor(fmt::format("{}*", kSmile)));
-    device.waitToHear(prompt(33));
+    device.waitToHear(promptName(33));
     device.shot("0-opening");
     EXPECT_THAT(device.host().calls("sendMSG_SBC_initEngine"), SizeIs(1));
 
@@ -111,18 +107,19 @@ TEST_P(SpeakWords, NineWordsWithPoorAndSilentTakesEndInOneReport) {
     EXPECT_EQ(shownBars(device), 8) << "40 lights four pairs";
     EXPECT_EQ(shownDigits(device), "40");
     device.shot("1-poor");
-    device.waitToHear(prompt(8));
-    device.waitToHear(prompt(10));
-    EXPECT_EQ(device.timesHeard(prompt(15)) + device.timesHeard(prompt(16)), 0)
+    device.waitToHear(promptName(8));
+    device.waitToHear(promptName(10));
+    EXPECT_EQ(device.timesHeard(promptName(15)) + device.timesHeard(promptName(16)), 0)
         << "a silent second try ends the word at once";
 
     face = waitForFace(device);
     EXPECT_EQ(face->frameName(), faceFrame(1));
     EXPECT_EQ(shownDigits(device), "90");
     device.shot("2-good");
-    device.waitToHear(prompt(6));
-    device.waitUntil([&] { return device.timesHeard(prompt(15)) + device.timesHeard(prompt(16)) == 1; },
-                     "the silent take's prompt");
+    device.waitToHear(promptName(6));
+    device.waitUntil(
+        [&] { return device.timesHeard(promptName(15)) + device.timesHeard(promptName(16)) == 1; },
+        "the silent take's prompt");
 
     device.waitForReward(200);
     device.shot("3-end");
@@ -132,8 +129,8 @@ TEST_P(SpeakWords, NineWordsWithPoorAndSilentTakesEndInOneReport) {
     std::set<std::string> said;
     for (const std::string& take : takes) said.insert(take.substr(0, take.find(' ')));
     EXPECT_THAT(said, SizeIs(AllOf(Ge(5), Le(6)))) << "five words, then four in a new order";
-    EXPECT_EQ(device.timesHeard(prompt(19)), 1);
-    EXPECT_EQ(device.timesHeard(prompt(14)), 1);
+    EXPECT_EQ(device.timesHeard(promptName(19)), 1);
+    EXPECT_EQ(device.timesHeard(promptName(14)), 1);
     EXPECT_THAT(device.reports(), ElementsAre("1 2 8 6 0 0"));
     EXPECT_THAT(device.host().calls("sendMSG_SBC_destroyEngine"), IsEmpty());
     device.tapReward();
@@ -170,7 +167,7 @@ TEST_P(SpeakWords, ATapWhileTheRetryIsPendingStartsOneTakeOnly) {
     Device device(GetParam());
     device.recorder().script = {kPoor};
     device.startStep(1, 2, StepKind::SpeakWords);
-    device.waitToHear(prompt(8));
+    device.waitToHear(promptName(8));
     device.wait(3.3);  // the speaker has opened again; the retry would start at 4 s
     EXPECT_EQ(takesBegun(device), 1);
     device.tap(device.find(kSpeaker));
@@ -184,7 +181,7 @@ TEST_P(SpeakWords, AfterTheSecondFailureTheSpeakerStaysShut) {
     Device device(GetParam());
     device.recorder().script = {kPoor, kPoor};
     device.startStep(1, 2, StepKind::SpeakWords);
-    device.waitToHear(prompt(10));
+    device.waitToHear(promptName(10));
     device.wait(3.3);  // where a first failure opens it again
     device.tap(device.find(kSpeaker));
     EXPECT_THAT(device.host().calls("sendMSG_SBC_resetRecord"), IsEmpty());
@@ -202,8 +199,8 @@ TEST_P(SpeakWords, AnswersForNoTakeAreDropped) {
     game::entry::nativePlayAudioFinished(int(game::RecordType::Sentences), 1);
     device.wait(1);
     EXPECT_THAT(device.host().calls("sendMSG_SBC_audioAnalysis"), IsEmpty());
-    EXPECT_EQ(device.timesHeard(prompt(6)) + device.timesHeard(prompt(8)), 0);
-    device.waitToHear(prompt(6));
+    EXPECT_EQ(device.timesHeard(promptName(6)) + device.timesHeard(promptName(8)), 0);
+    device.waitToHear(promptName(6));
     EXPECT_THAT(device.host().calls("sendMSG_SBC_audioAnalysis"), SizeIs(1));
 }
 
@@ -221,12 +218,12 @@ TEST_P(SpeakWords, ScoresShowAsDigitsFacesAndPrompts) {
                                {"9", faceFrame(3), 1, 8},
                                {"61", faceFrame(2), 6, 7}}) {
         SCOPED_TRACE(shown.digits);
-        const int heard = device.timesHeard(prompt(shown.prompt));
+        const int heard = device.timesHeard(promptName(shown.prompt));
         Sprite* face = waitForFace(device);
         EXPECT_EQ(face->frameName(), shown.face);
         EXPECT_EQ(shownDigits(device), shown.digits);
         EXPECT_EQ(shownBars(device), 2 * shown.bars);
-        device.waitUntil([&] { return device.timesHeard(prompt(shown.prompt)) > heard; }, "the prompt");
+        device.waitUntil([&] { return device.timesHeard(promptName(shown.prompt)) > heard; }, "the prompt");
         device.waitUntil([&] { return !device.find(faceFrame("*")); }, "the next word");
     }
 }
@@ -252,9 +249,9 @@ TEST_P(SpeakWords, TheUnscoredGamePraisesAnyVoice) {
     device.open("speak-words-unscored");
     device.waitUntil([&] { return device.find(faceFrame(1)); }, "the praise");
     device.shot("praise");
-    device.waitUntil([&] { return device.timesHeard(prompt(6)) + device.timesHeard(prompt(7)) == 1; },
+    device.waitUntil([&] { return device.timesHeard(promptName(6)) + device.timesHeard(promptName(7)) == 1; },
                      "the praise's prompt");
-    device.waitToHear(prompt(10));
+    device.waitToHear(promptName(10));
     device.waitForReward(200);
     const auto takes = device.host().calls("sendMSG_startRecord");
     EXPECT_THAT(takes, SizeIs(10));
@@ -263,7 +260,7 @@ TEST_P(SpeakWords, TheUnscoredGamePraisesAnyVoice) {
                                "sendMSG_SBC_initEngine", "sendMSG_SBC_destroyEngine"})
         EXPECT_THAT(device.host().calls(scorer), IsEmpty()) << scorer;
     EXPECT_FALSE(device.find(digitFrame("*"))) << "no score is shown";
-    EXPECT_EQ(device.timesHeard(prompt(15)) + device.timesHeard(prompt(16)), 1);
+    EXPECT_EQ(device.timesHeard(promptName(15)) + device.timesHeard(promptName(16)), 1);
 }
 
 TEST_P(SpeakWords, UnscoredSpeakerIsOpenWhileTheWordIsSaid) {
@@ -286,9 +283,9 @@ TEST_P(SpeakWords, TheTwoShowingVariantShowsTheWrittenWordSecond) {
     device.waitUntil([&] { return takesBegun(device) == 2; }, "the second showing");
     EXPECT_TRUE(device.find("*_word*")) << "the written word's picture";
     device.shot("written");
-    EXPECT_EQ(device.timesHeard(prompt(3)), 1);
-    device.waitToHear(prompt(9));
-    device.waitToHear(prompt(11));
+    EXPECT_EQ(device.timesHeard(promptName(3)), 1);
+    device.waitToHear(promptName(9));
+    device.waitToHear(promptName(11));
     device.waitForReward(300);
     EXPECT_EQ(takesBegun(device), 16);
 }

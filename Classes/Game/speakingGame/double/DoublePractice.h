@@ -5,7 +5,7 @@
 // the unscored one praises any voice and stays on its last screen. A tablet shows the rows side by side, a
 // phone (upright) one above the other. The horn beside the item says it again and starts the turn afresh.
 //
-// One turn machine serves the four games; what differs between them is in the tables of the .cpp file.
+// One turn machine serves the four games; what differs between them is in their form and the Layout table.
 #pragma once
 
 #include "Game/speakingGame/double/DoublePracticeFiles.h"
