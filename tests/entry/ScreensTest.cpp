@@ -1,4 +1,7 @@
 // What holds for every row of the table of screens.
+#include <filesystem>
+
+#include "Game/templateGame/jqSentence/VXM_JQSentence.h"
 #include "course/GameRewardLayer.h"
 #include "support/Player.h"
 #include "support/RandomInput.h"
@@ -29,20 +32,31 @@ TEST_P(EveryScreen, CanBeFinishedAfterRandomInput) {
     for (uint32_t seed : {3, 4}) stress(GetParam(), seed, RandomInput::Manner::Stays);
 }
 
-// A bar, even with something laid across it: over a twentieth of the column pure black.
-bool isBlackBar(const Image& picture, int x) {
+// A bar, even with something laid across it: over a twentieth of the edge pure black. An edge is a column
+// at a side or a row at the top or bottom, so that a tall phone's bar below a screen shows as well.
+bool isBlackBar(const Image& picture, bool column, int at) {
+    const int length = column ? picture.height : picture.width;
     int black = 0;
-    for (int y = 0; y < picture.height; ++y) {
-        const Colour pixel = picture.pixel(x, y);
+    for (int i = 0; i < length; ++i) {
+        const Colour pixel = column ? picture.pixel(at, i) : picture.pixel(i, at);
         black += !pixel.red && !pixel.green && !pixel.blue;
     }
-    return black * 20 > picture.height;
+    return black * 20 > length;
 }
 
-// "left", "right", "left and right" or "".
+// The edges with a bar, as "left, bottom", or "".
 std::string blackSides(const Image& picture) {
-    const bool left = isBlackBar(picture, 0), right = isBlackBar(picture, picture.width - 1);
-    return left && right ? "left and right" : left ? "left" : right ? "right" : "";
+    const std::pair<const char*, bool> sides[] = {
+        {"left", isBlackBar(picture, true, 0)},
+        {"right", isBlackBar(picture, true, picture.width - 1)},
+        {"top", isBlackBar(picture, false, 0)},
+        {"bottom", isBlackBar(picture, false, picture.height - 1)},
+    };
+    std::string found;
+    for (const auto& [side, bar] : sides) {
+        if (bar) found += (found.empty() ? "" : ", ") + std::string(side);
+    }
+    return found;
 }
 
 // The screens that draw a backdrop: the developers' text menu has none, and is black all over.
@@ -65,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(, EveryBackdrop, ValuesIn(screensWithABackdrop()), test
 using EveryPlayedScreen = TestWithParam<Screen>;
 INSTANTIATE_TEST_SUITE_P(, EveryPlayedScreen, ValuesIn(playedScreens()), testNameOf);
 
-// What fills the window reaches both its sides on every window, as the screen opens and once the loading
+// What fills the window reaches all its edges on every window, as the screen opens and once the loading
 // screen has given way to the step's own. Pictured a quarter of the size, which shows the same part of the
 // scene.
-TEST_P(EveryBackdrop, ShowsNoBlackBarAtEitherSide) {
+TEST_P(EveryBackdrop, ShowsNoBlackBarAtAnyEdge) {
     const std::string& name = GetParam().name;
     for (const Display& window : windowsFor(GetParam())) {
         Device device(reduced(window, 4));
@@ -85,10 +99,6 @@ TEST_P(EveryBackdrop, ShowsNoBlackBarAtEitherSide) {
 // The scenes that come later too, on the widest window the screen is meant for: its player plays it to its
 // end, and the scene is pictured without the reward that lies over it.
 TEST_P(EveryPlayedScreen, ShowsNoBlackBarAtItsEnd) {
-    // Its landscape's copies lie where their width puts them, joined without a seam; on a 20:9 phone its last
-    // rounds scroll past the third. Still to mend.
-    if (GetParam().name == "sentence-building")
-        GTEST_SKIP() << "a bar at the right in its last rounds on 20:9";
     const Display window = windowsFor(GetParam()).back();
     Device device(reduced(window, 4));
     device.open(GetParam().name);
@@ -96,6 +106,26 @@ TEST_P(EveryPlayedScreen, ShowsNoBlackBarAtItsEnd) {
     if (GameRewardLayer* reward = device.first<GameRewardLayer>()) reward->setVisible(false);
     EXPECT_EQ(blackSides(device.picture()), "")
         << GetParam().name << " on " << window.width << " x " << window.height;
+}
+
+// The sentence game draws one of three landscapes; each of them reaches the right edge of a 20:9 phone once
+// the last rounds have scrolled it. The landscape is the layer's first copy of it, tag 1.
+TEST(SentenceBuildingOnAWidePhone, EveryLandscapeReachesTheRightEdgeAtTheEnd) {
+    std::set<std::string> landscapes;
+    for (uint32_t seed = 1; seed < 40 && landscapes.size() < 3; ++seed) {
+        Device device(reduced(kWindows[3], 4), seed);
+        device.open("sentence-building");
+        device.wait(2);
+        const auto* game = device.first<VXM_JQSentence>();
+        ASSERT_NE(game, nullptr);
+        const std::string landscape = game->child<Sprite>(1)->frameName();
+        if (!landscapes.insert(landscape).second) continue;
+        Player::of("sentence-building")->playToEnd(device);
+        if (GameRewardLayer* reward = device.first<GameRewardLayer>()) reward->setVisible(false);
+        device.shot(std::filesystem::path(landscape).stem().string());
+        EXPECT_EQ(blackSides(device.picture()), "") << landscape;
+    }
+    EXPECT_EQ(landscapes.size(), 3);
 }
 
 // Still a property list, with half of every array and dictionary.

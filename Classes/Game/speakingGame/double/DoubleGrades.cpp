@@ -152,9 +152,9 @@ void DoublePracticeLayer::layerSlideUp() {
     }
     constexpr float kSlide = 0.8f;
     const auto up = [](float by) { return eased(ease::inOut(2), moveBy(kSlide, {0, by})); };
-    list_->run(up(300));
-    for (const auto& label : textLabels_) label->run(up(300));
-    for (const auto& stripe : separators_) stripe->run(up(300));
+    list_->run(up(kPhoneRow));
+    for (const auto& label : textLabels_) label->run(up(kPhoneRow));
+    for (const auto& stripe : separators_) stripe->run(up(kPhoneRow));
     for (int speaker = 0; speaker < 2; ++speaker) {
         grades_[speaker]->run(spawn(moveBy(kSlide, {0, 600}), fadeOut(0.1f)));
         faces_[speaker]->run(spawn(moveBy(kSlide, {0, 600}), fadeOut(0.1f)));

@@ -86,6 +86,8 @@ public:
     static constexpr int kRestartTextTag = 111;
     static constexpr int kBackTag = 10001;
     static constexpr int kMarkerTag = 8;
+    // How far the phone's list slides up for each new item.
+    static constexpr float kPhoneRow = 300;
 
 protected:
     DoublePracticeLayer(doublePractice::Form form, doublePractice::Issue issue);

@@ -215,8 +215,11 @@ void DoublePracticeLayer::buildList() {
         list_ = add(make<Node>(), {.at = inList(0, 796), .z = 1});
         list_->setSize({2048, n * 220.0f + 252});
     } else {
-        list_ = add(make<ColourLayer>(Colour{166, 166, 166}, Size{1080, n * 600.0f + 150}),
-                    {.at = at(0, 1274), .z = 1});
+        // Each item after the first slides the list up by a row; on a phone taller than 16:9 its foot would
+        // then come into sight above the window's bottom, so it reaches down that far.
+        const Vec2 top = at(0, 1274);
+        const float height = std::max(n * 600.0f + 150, top.y + kPhoneRow * (n - 1));
+        list_ = add(make<ColourLayer>(Colour{166, 166, 166}, Size{1080, height}), {.at = top, .z = 1});
     }
     addTextLabels();
     form_.tablet ? buildTabletList() : buildPhoneList();
