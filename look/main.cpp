@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Sheet.h"
+#include "course/GameRewardLayer.h"
 #include "entry/Entries.h"
 #include "support/Player.h"
 #include "support/Windows.h"
@@ -17,7 +18,8 @@ constexpr char kUsage[] =
     "usage: ./run look [SCREEN...] [--size WxH] [--out FILE] [--pictures FOLDER]\n"
     "Every screen, or those named, at its start, middle and end on each of the windows 1024x768, 1280x800,\n"
     "1136x640 and 2400x1080 (turned for a screen that stands upright), or on the one --size gives. The\n"
-    "middle and end are where the screen's test player gets to. Prints the path of the sheet.\n";
+    "middle and end are where the screen's test player gets to, the end without the reward laid over it.\n"
+    "Prints the path of the sheet.\n";
 
 constexpr uint32_t kSeed = 1;
 // Since the screen was opened.
@@ -56,7 +58,8 @@ std::optional<Options> parse(std::span<char*> words) {
         } else if (const Screen* screen = findScreen(word)) {
             options.screens.push_back(screen);
         } else {
-            fmt::print(stderr, "{}", word.starts_with("-") ? "" : fmt::format("no screen is named {}\n", word));
+            fmt::print(stderr, "{}",
+                       word.starts_with("-") ? "" : fmt::format("no screen is named {}\n", word));
             return {};
         }
     }
@@ -102,12 +105,16 @@ Row look(const Screen& screen, const Display& window) {
         device.open(screen.name);
         const double opened = device.now();
         const auto since = [&] { return device.now() - opened; };
-        const auto take = [&](const char* moment) { row.pictures.push_back({moment, since(), device.picture()}); };
+        const auto take = [&](const char* moment) {
+            row.pictures.push_back({moment, since(), device.picture()});
+        };
         device.wait(kStartSeconds);
         take("start");
         playUntil(device, player, [&] { return since() >= std::max(kStartSeconds, end / 2); });
         take("middle");
         playUntil(device, row.note.empty() ? player : nullptr, [&] { return since() >= end; });
+        // The scene as the child leaves it: the reward laid over it has a row of its own.
+        if (GameRewardLayer* reward = device.first<GameRewardLayer>()) reward->setVisible(false);
         take("end");
     } catch (const std::exception& error) {
         row.note = error.what();
@@ -119,8 +126,8 @@ void writePictures(const Block& block, const std::string& folder) {
     std::filesystem::create_directories(folder);
     for (const Row& row : block.rows) {
         for (const Picture& picture : row.pictures) {
-            const std::string name =
-                fmt::format("{}-{}x{}-{}.png", block.screen, row.window.width, row.window.height, picture.moment);
+            const std::string name = fmt::format("{}-{}x{}-{}.png", block.screen, row.window.width,
+                                                 row.window.height, picture.moment);
             picture.image.savePng(std::filesystem::path(folder) / name);
         }
     }
