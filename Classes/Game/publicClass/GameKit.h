@@ -54,6 +54,11 @@ struct Numbered {
 // The current unit's words: their pictures and clips.
 inline constexpr GameFiles kUnitWords{.shelf = Shelf::Words};
 
+// The child-and-parent speaking practice's folder, whose heads, title bar and microphone sound the duels and
+// the story book borrow.
+inline constexpr GameFiles kPracticeFiles{
+    .shelf = Shelf::Pack, .folder = "res/doubleItem/", .pictures = "image/"};
+
 // ---- A point of the main design on the window ----
 
 // Keeps its distance to what the pin names: by default the nearest edge, or the centre.

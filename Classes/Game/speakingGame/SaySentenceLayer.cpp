@@ -43,7 +43,7 @@ bool SaySentenceLayer::init() {
         {.at = fitSecond(1008, 112), .z = 0, .scale = 2});
     kFiles.preload(assets_, {kEnergy, kPictureShows, kScoreShows, kNoVoice, kVoice});
     kSentenceFiles.preload(assets_, {kEnlarges, kRunsIn, kRunsInAgain, kPanelShows});
-    kShared.preload(assets_, {kMicrophone});
+    kPracticeFiles.preload(assets_, {kMicrophone});
     for (int prompt : scored_ ? std::span<const int>(kScoredPrompts) : std::span<const int>(kUnscoredPrompts))
         assets_.sound(promptClip(prompt));
     debugLog("getLevelNumber--{},unit.--{}", level, unit);

@@ -38,7 +38,7 @@ bool SpeakWordsLayer::init() {
     setTouchEnabled(true);
 
     kFiles.preload(assets_, {kEnergy, kPictureShows, kScoreShows, kNoVoice, kVoice});
-    kShared.preload(assets_, {kMicrophone});
+    kPracticeFiles.preload(assets_, {kMicrophone});
     for (int prompt : kPreloadedPrompts) assets_.sound(promptClip(prompt));
     kFiles.sheet(assets_, kWordSheet);
     kFiles.sheet(assets_, kMascotSheet);
@@ -80,8 +80,9 @@ void SpeakWordsLayer::buildChildSide() {
     studyMark_ = add(Sprite::fromFrame(kStudyMark), {.at = mark, .z = 3, .tag = kStudyMarkTag});
     add(Sprite::fromFrame(kStudyFrame), {.at = mark, .z = 3, .tag = kStudyFrameTag});
     for (int i = 0; i < kBarCount; ++i) {
-        bars_.push_back(add(Sprite::fromFrame(barFrame(i + 1)),
-                            {.at = fitSecond(1702.7f, 667), .z = 10, .tag = kFirstBarTag + i, .hidden = true}));
+        bars_.push_back(
+            add(Sprite::fromFrame(barFrame(i + 1)),
+                {.at = fitSecond(1702.7f, 667), .z = 10, .tag = kFirstBarTag + i, .hidden = true}));
     }
     addHead();
 }
@@ -114,9 +115,9 @@ void SpeakWordsLayer::buildFeedback() {
     const Vec2 mark = fitSecond(1707, 659.5f);
     microphone_ = add(Sprite::fromFrame(kMicrophoneFrame), {.at = mark, .z = 1, .opacity = 0});
     ring_ = add(make<Progress>(Sprite::fromFrame(kRingFrame), Progress::Shape::Radial), {.at = mark, .z = 7});
-    face_ =
-        add(Sprite::fromFrame(faceFrame(1)),
-            {.at = scored_ ? fitSecond(1590, 953) : fitSecond(1761, 953), .z = 10, .scale = 0.8f, .opacity = 0});
+    face_ = add(
+        Sprite::fromFrame(faceFrame(1)),
+        {.at = scored_ ? fitSecond(1590, 953) : fitSecond(1761, 953), .z = 10, .scale = 0.8f, .opacity = 0});
     picture_ = add(Sprite::fromFrame(kMicrophoneFrame), {.at = fitSecond(960, 834), .z = 5, .opacity = 0});
     label_ = add(Label::create("", "Arial-BoldMT", 60), {.at = fitSecond(965, 540), .z = 5, .opacity = 0});
 }

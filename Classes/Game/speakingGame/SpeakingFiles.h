@@ -11,7 +11,6 @@ inline constexpr GameFiles kFiles{.shelf = Shelf::Template, .folder = "record/",
 inline constexpr GameFiles kSentenceFiles{
     .shelf = Shelf::Template, .folder = "record/", .pictures = "sentenceImg/", .clips = "sen_av/"};
 inline constexpr GameFiles kPrompts{.shelf = Shelf::Template, .folder = "record/", .clips = "pubAudio/"};
-inline constexpr GameFiles kShared{.shelf = Shelf::Pack, .folder = "res/doubleItem/", .pictures = "image/"};
 // The pictures and sounds that every kind of screen shares.
 inline constexpr GameFiles kPublic{
     .shelf = Shelf::Pack, .folder = "res/", .pictures = "PublicImage/", .clips = "PublicAudio/"};

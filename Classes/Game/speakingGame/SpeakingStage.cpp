@@ -14,7 +14,7 @@ void playPrompt(int number) {
 }
 
 void playMicrophone() {
-    kShared.play(kMicrophone);
+    kPracticeFiles.play(kMicrophone);
 }
 
 Action prompting(int number) {
@@ -58,13 +58,14 @@ std::vector<Ref<Sprite>> addSentenceLines(Node& layer) {
                                  {"speakSen_light.png", {1010, 90.4f}, {0.5f, 0}, 0}};
     std::vector<Ref<Sprite>> lines;
     for (const Piece& piece : kPieces) {
-        const auto line =
-            layer.add(Sprite::fromFrame(piece.frame),
-                      {.at = fitSecond(piece.at), .z = 3, .anchor = piece.anchor, .rotation = piece.rotation});
+        const auto line = layer.add(
+            Sprite::fromFrame(piece.frame),
+            {.at = fitSecond(piece.at), .z = 3, .anchor = piece.anchor, .rotation = piece.rotation});
         line->setScaleY(0);
         lines.push_back(line);
     }
-    lines.push_back(layer.add(Sprite::fromFrame(kBeam), {.at = fitSecond(1404.1f, 281), .z = 3, .opacity = 0}));
+    lines.push_back(
+        layer.add(Sprite::fromFrame(kBeam), {.at = fitSecond(1404.1f, 281), .z = 3, .opacity = 0}));
     return lines;
 }
 

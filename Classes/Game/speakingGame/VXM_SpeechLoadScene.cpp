@@ -22,7 +22,7 @@ constexpr int kFirstTeacherTag = 4;
 
 // A strip of the one-pixel-high white picture, stretched to a size.
 Ref<Sprite> whiteStrip(Size size, Colour tint = kWhite) {
-    const auto strip = Sprite::fromFile(kShared.picture(kWhiteBand));
+    const auto strip = Sprite::fromFile(kPracticeFiles.picture(kWhiteBand));
     strip->setScale(size.width / std::max(1.0f, strip->width()),
                     size.height / std::max(1.0f, strip->height()));
     strip->setTint(tint);
@@ -67,9 +67,9 @@ std::vector<std::string> VXM_SpeechLoadScene::sheets() const {
         case 1:
             return {kSentenceFiles.picture(kSentenceSheet), kFiles.picture(kMascotSheet)};
         case 2:
-            return {kShared.picture(kTabletSheet), kShared.picture(kPracticeMascotSheet)};
+            return {kPracticeFiles.picture(kTabletSheet), kPracticeFiles.picture(kPracticeMascotSheet)};
         case 3:
-            return {kShared.picture(kPhoneSheet), kShared.picture(kPracticeMascotSheet)};
+            return {kPracticeFiles.picture(kPhoneSheet), kPracticeFiles.picture(kPracticeMascotSheet)};
         default:
             return {};
     }
@@ -159,7 +159,7 @@ void VXM_SpeechLoadScene::tabletPracticeIntro() {
     add(whiteStrip({window.width, strip}), {.at = {middle.x, window.height - strip / 2}, .z = 0});
     add(whiteStrip({window.width, strip}, {0, 197, 198}), {.at = {middle.x, strip / 2}, .z = 0});
     add(Sprite::fromFrame("speakIpad_baiban.png"), {.at = middle, .z = 2, .tag = 8, .opacity = 0});
-    add(Sprite::fromFile(kShared.picture(kBluePanel)), {.at = middle, .z = 3});
+    add(Sprite::fromFile(kPracticeFiles.picture(kBluePanel)), {.at = middle, .z = 3});
     add(Sprite::fromFrame(kPracticeMascot), {.at = {middle.x - 420, middle.y}, .z = 4, .tag = kMascotTag});
     addPracticeTitles({middle.x, middle.y + 120}, {middle.x, middle.y - 40}, 70, 60);
 }
@@ -175,7 +175,7 @@ void VXM_SpeechLoadScene::phonePracticeIntro() {
     }
     for (const float y : {40.0f, window.height - 40})
         add(whiteStrip({window.width, 80}), {.at = {middle.x, y}, .z = 0});
-    add(Sprite::fromFile(kShared.picture(kBluePanel)), {.at = middle, .z = 3});
+    add(Sprite::fromFile(kPracticeFiles.picture(kBluePanel)), {.at = middle, .z = 3});
     add(Sprite::fromFrame(kPracticeMascot), {.at = {middle.x - 420, middle.y}, .z = 4, .tag = kMascotTag});
     add(Sprite::fromFrame("speak_doubleLaba.png"),
         {.at = {middle.x + 420, middle.y}, .z = 4, .tag = kSpeakerTag, .opacity = 0});

@@ -104,7 +104,7 @@ bool SG_mainLayerBase::init() {
     director().setDesignSize(layout_.design);
     if (!Layer::init()) return false;
     audio::stopMusic();
-    kDuelFiles.sheet(assets_, kHeadSheet);
+    kPracticeFiles.sheet(assets_, kHeadSheet);
     addBackdrop();
     addTitle();
     addParent();

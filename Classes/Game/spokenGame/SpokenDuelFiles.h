@@ -7,9 +7,6 @@ namespace game::spokenGame {
 
 inline constexpr GameFiles kFiles{
     .shelf = Shelf::Pack, .folder = "res/spokenGame/", .pictures = "", .clips = "yinXiao/"};
-// What the spoken duel shares with the word duel: the players' heads and the microphone's sound.
-inline constexpr GameFiles kDuelFiles{
-    .shelf = Shelf::Pack, .folder = "res/doubleItem/", .pictures = "image/"};
 // The recording games' prompts ("speak_PubAudio1.mp3" and on) and effects.
 inline constexpr GameFiles kPrompts{.shelf = Shelf::Template, .folder = "record/", .clips = "pubAudio/"};
 inline constexpr GameFiles kRecordEffects{.shelf = Shelf::Template, .folder = "record/"};

@@ -8,9 +8,6 @@ namespace game::story {
 
 inline constexpr GameFiles kFiles{
     .shelf = Shelf::Pack, .folder = "res/storybook/", .pictures = "", .clips = ""};
-// The speaking practice's title bar and microphone sound, which the book borrows.
-inline constexpr GameFiles kPracticeFiles{
-    .shelf = Shelf::Pack, .folder = "res/doubleItem/", .pictures = "image/"};
 inline constexpr GameFiles kPublicFiles{.shelf = Shelf::Pack, .folder = "res/PublicImage/", .pictures = ""};
 
 // ---- Sheets and pictures ----

@@ -209,11 +209,11 @@ void DoublePracticeLayer::maCoShow() {
         if (child) {
             marker_->setFlippedX(false);
             marker_->setPosition({483, y + 239});
-            marker_->run(sequence(wait(0.2f), kShared.playing(kStar), fadeIn(0.05f)));
+            marker_->run(sequence(wait(0.2f), kPracticeFiles.playing(kStar), fadeIn(0.05f)));
             recordButton_->run(sequence(wait(0.2f), fadeIn(0.05f)));
         } else {
             marker_->setFlippedX(true);
-            kShared.play(kStar);
+            kPracticeFiles.play(kStar);
             marker_->setPosition({1570, y + 239});
         }
         startTimerOnce(kMicrophoneTimer, child && first ? 3.2f : 0.25f, [this] { openMicoTouch(); });

@@ -7,8 +7,6 @@
 
 namespace game::doublePractice {
 
-using speaking::kShared;
-
 // ---- Sounds ----
 
 inline constexpr const char* kStar = "double_h25star.mp3";  // the turn marker comes up

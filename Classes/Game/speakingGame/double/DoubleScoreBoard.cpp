@@ -84,8 +84,8 @@ bool DoubleScoreBoard::setUp(int first, int second, int target) {
     setTouchOptions({.priority = 0});
     setTouchEnabled(true);
     titleKind_ = 0;
-    if (tablet_) kShared.preload(assets_, {kEnd});
-    kShared.sheet(assets_, kScoreSheet);
+    if (tablet_) kPracticeFiles.preload(assets_, {kEnd});
+    kPracticeFiles.sheet(assets_, kScoreSheet);
 
     add(make<ColourLayer>(kBlack.withAlpha(tablet_ ? 180 : 190)), {.z = 1, .tag = 10});
     content_ = add(make<Layer>(), {.z = tablet_ ? 10 : 11, .scale = 0});
@@ -117,7 +117,7 @@ void DoubleScoreBoard::addButtons() {
 void DoubleScoreBoard::addFrame() {
     const bool tablet = tablet_;
     Layer& content = *content_;
-    const auto rule = content.add(Sprite::fromFile(kShared.picture(kShareLine)),
+    const auto rule = content.add(Sprite::fromFile(kPracticeFiles.picture(kShareLine)),
                                   {.at = tablet ? at(1024, 946) : at(540, 1200), .z = tablet ? 66 : 100});
     rule->setScaleX(tablet ? 2 : 4);
     const auto panel = content.add(Sprite::fromFile(kPublic.picture(kBoardPanel)),
@@ -135,7 +135,7 @@ void DoubleScoreBoard::addAverages() {
     const Vec2 heads[2] = {tablet ? at(1200, 898) : at(745, 1115), tablet ? at(848, 898) : at(335, 1115)};
     for (int who = 0; who < 2; ++who)
         content.add(headOf(who == 1), {.at = heads[who], .z = tablet ? 6 : 30, .anchor = {0.5f, 0}});
-    const auto crown = content.add(Sprite::fromFile(kShared.picture(kCrown)),
+    const auto crown = content.add(Sprite::fromFile(kPracticeFiles.picture(kCrown)),
                                    {.at = tablet ? at(1260, 1056) : at(820, 1290), .z = tablet ? 8 : 80});
     if (first_ < second_) crown->setPosition(tablet ? at(910, 1078) : at(420, 1323));
     if (first_ == second_) crown->setVisible(false);
@@ -143,7 +143,7 @@ void DoubleScoreBoard::addAverages() {
     const Vec2 plates[2] = {tablet ? at(1200, 840) : at(745, 1065), tablet ? at(848, 840) : at(335, 1065)};
     const int values[2] = {first_, second_};
     for (int who = 0; who < 2; ++who) {
-        content.add(Sprite::fromFile(kShared.picture(kPlate)), {.at = plates[who], .z = 6});
+        content.add(Sprite::fromFile(kPracticeFiles.picture(kPlate)), {.at = plates[who], .z = 6});
         content.add(Label::create(fmt::format("{}", values[who]), kBold, 40), {.at = plates[who], .z = 30});
     }
 }
@@ -171,7 +171,7 @@ void DoubleScoreBoard::addVerdict(const scoreBoard::Verdict& verdict) {
 
 void DoubleScoreBoard::onEnter() {
     content_->run(sequence(wait(0.5f), scaleTo(0.5f, 1)));
-    runAfter(0.5f, [] { kShared.play(kEnd); });
+    runAfter(0.5f, [] { kPracticeFiles.play(kEnd); });
 }
 
 void DoubleScoreBoard::shareEvent() {

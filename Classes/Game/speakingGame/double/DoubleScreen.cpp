@@ -22,7 +22,7 @@ constexpr Colour kGradeColour{28, 164, 184};
 constexpr int kPlayedPrompts[] = {1, 28, 4, 29, 22, 10, 11, 6, 7, 30, 31, 32};
 
 Ref<Sprite> whiteBand(float width, float height, Colour tint) {
-    const auto band = Sprite::fromFile(kShared.picture(speaking::kWhiteBand));
+    const auto band = Sprite::fromFile(kPracticeFiles.picture(speaking::kWhiteBand));
     band->setScale(width, height);
     band->setTint(tint);
     return band;
@@ -87,11 +87,11 @@ bool DoublePracticeLayer::init() {
     setTouchEnabled(true);
     setCurrent(true);
 
-    kShared.sheet(assets_, form_.tablet ? speaking::kTabletSheet : speaking::kPhoneSheet);
-    kShared.sheet(assets_, speaking::kPracticeMascotSheet);
-    kShared.preload(assets_, {speaking::kMicrophone});
+    kPracticeFiles.sheet(assets_, form_.tablet ? speaking::kTabletSheet : speaking::kPhoneSheet);
+    kPracticeFiles.sheet(assets_, speaking::kPracticeMascotSheet);
+    kPracticeFiles.preload(assets_, {speaking::kMicrophone});
     speaking::kFiles.preload(assets_, {speaking::kEnergy, speaking::kPictureShows, speaking::kScoreShows});
-    if (form_.tablet) kShared.preload(assets_, {kEnd, kStar});
+    if (form_.tablet) kPracticeFiles.preload(assets_, {kEnd, kStar});
     if (form_.scored) host().sbc_initSBC();
     buildScreen();
     addButtons();
@@ -132,7 +132,7 @@ void DoublePracticeLayer::addRestart() {
 // The item's panel, with the tablet's microphone below it.
 void DoublePracticeLayer::addTabletPanel() {
     add(whiteBand(2, 740, {0, 197, 198}), {.at = at(1024, 1166), .z = 8});
-    add(Sprite::fromFile(kShared.picture(speaking::kBluePanel)), {.at = at(1024, 1084), .z = 8});
+    add(Sprite::fromFile(kPracticeFiles.picture(speaking::kBluePanel)), {.at = at(1024, 1084), .z = 8});
     recordButton_ =
         add(Sprite::fromFrame(layout().recordReady), {.at = inList(1024, 439), .z = 21, .opacity = 0});
     ring_ = add(make<Progress>(Sprite::fromFrame(layout().recordRing), Progress::Shape::Radial),
@@ -145,7 +145,7 @@ void DoublePracticeLayer::addPhonePanel() {
     add(whiteBand(1, form_.scored ? 136 : 106, {255, 198, 0}), {.at = at(540, 1867), .z = 26});
     add(whiteBand(1, 540, {0, 198, 197}), {.at = at(540, 1544), .z = 25});
     const auto panel =
-        add(Sprite::fromFile(kShared.picture(speaking::kBluePanel)), {.at = at(682, 1499), .z = 25});
+        add(Sprite::fromFile(kPracticeFiles.picture(speaking::kBluePanel)), {.at = at(682, 1499), .z = 25});
     panel->setScale(0.66f, 0.8f);
     const auto edge = add(Sprite::fromFrame(kBlueStripe), {.at = at(540, 1274), .z = 28});
     edge->setScaleY(0.5f);

@@ -28,7 +28,7 @@ Band bandOf(int score, int wordFlag) {
 
 void SG_gameLayerBase::startNowRecod() {
     micEnabled_ = false;
-    kDuelFiles.play(kMicrophoneSound);
+    kPracticeFiles.play(kMicrophoneSound);
     mic_->setFile(kFiles.picture(kMicRecording));
     mic_->child(kInnerIcon)->run(sequence(wait(0.15f), hide()));
     ringBack_->run(fadeIn(0.2f));

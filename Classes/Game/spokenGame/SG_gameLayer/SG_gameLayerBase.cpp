@@ -32,14 +32,14 @@ bool SG_gameLayerBase::init() {
 }
 
 void SG_gameLayerBase::preload() {
-    kDuelFiles.sheet(assets_, kHeadSheet);
-    kDuelFiles.sheet(assets_, kTivokSheet);
+    kPracticeFiles.sheet(assets_, kHeadSheet);
+    kPracticeFiles.sheet(assets_, kTivokSheet);
     kFiles.sheet(assets_, kMascotSheet);
     host().sbc_initSBC();
     for (int prompt : kPreloadedPrompts) assets_.sound(kPrompts.clip(promptClip(prompt)));
     kRecordEffects.preload(assets_, {kPictureShows, kScoreShows});
     kFiles.preload(assets_, {kTakeStarts, kStarRises, kBoardFliesOff, kResultsShow});
-    kDuelFiles.preload(assets_, {kMicrophoneSound});
+    kPracticeFiles.preload(assets_, {kMicrophoneSound});
 }
 
 SG_gameLayerBase::~SG_gameLayerBase() {
