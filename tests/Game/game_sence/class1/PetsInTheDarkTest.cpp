@@ -2,6 +2,7 @@
 #include "Game/game_sence/class1/unit4/Pets.h"
 #include "common/PersonalApi.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -119,6 +120,22 @@ TEST(PetsInTheDarkRules, TheLightIsUnderTheFingerOnEveryWindow) {
         for (const float beside : {-340.0f, 340.0f})
             EXPECT_TRUE(isDark(device.pixelAt(finger + Vec2{beside, 0}))) << beside << " points beside it";
         device.release();
+    }
+}
+
+// However wide the window, no strip at either side stays lit, where a pet would be seen before the light
+// finds it.
+TEST(PetsInTheDarkRules, TheDarknessCoversTheWindow) {
+    for (const Display& display : kWindows) {
+        SCOPED_TRACE(display.name);
+        Device device(display);
+        device.startStep(1, 4, StepKind::UnitGame);
+        device.waitToHear(kWhoIsComing);
+        const float right = windowSize().width - 2;
+        for (const float y : {400.0f, 900.0f, 1500.0f}) {
+            EXPECT_TRUE(isDark(device.pixelAt({2, y}))) << "the left edge at " << y;
+            EXPECT_TRUE(isDark(device.pixelAt({right, y}))) << "the right edge at " << y;
+        }
     }
 }
 
