@@ -105,27 +105,9 @@ bool isDark(Colour colour) {
     return colour.red + colour.green < 80;
 }
 
-// The light comes under the finger on a tablet and on phones of 16:9 and 20:9, and lights only there.
-TEST(PetsInTheDarkRules, TheLightIsUnderTheFingerOnEveryWindow) {
-    for (const Display& display : {kTablet, kPhone, Display{"LongPhone", 2400, 1080, false}}) {
-        SCOPED_TRACE(display.name);
-        Device device(display);
-        device.startStep(1, 4, StepKind::UnitGame);
-        device.waitToHear(kWhoIsComing);
-        const Vec2 finger{windowSize().width * 0.3f, 1300};
-        device.press(finger);
-        device.step();
-        device.shot(std::string("torch-") + display.name);
-        EXPECT_FALSE(isDark(device.pixelAt(finger))) << "lit under the finger";
-        for (const float beside : {-340.0f, 340.0f})
-            EXPECT_TRUE(isDark(device.pixelAt(finger + Vec2{beside, 0}))) << beside << " points beside it";
-        device.release();
-    }
-}
-
-// However wide the window, no strip at either side stays lit, where a pet would be seen before the light
-// finds it.
-TEST(PetsInTheDarkRules, TheDarknessCoversTheWindow) {
+// The darkness covers every window, however wide, so that no strip at a side stays lit where a pet would be
+// seen before the light finds it; and the light comes under the finger, and lights only there.
+TEST(PetsInTheDarkRules, TheDarkCoversTheWindowAndTheLightIsUnderTheFinger) {
     for (const Display& display : kWindows) {
         SCOPED_TRACE(display.name);
         Device device(display);
@@ -136,6 +118,14 @@ TEST(PetsInTheDarkRules, TheDarknessCoversTheWindow) {
             EXPECT_TRUE(isDark(device.pixelAt({2, y}))) << "the left edge at " << y;
             EXPECT_TRUE(isDark(device.pixelAt({right, y}))) << "the right edge at " << y;
         }
+        const Vec2 finger{windowSize().width * 0.3f, 1300};
+        device.press(finger);
+        device.step();
+        device.shot(std::string("torch-") + display.name);
+        EXPECT_FALSE(isDark(device.pixelAt(finger))) << "lit under the finger";
+        for (const float beside : {-340.0f, 340.0f})
+            EXPECT_TRUE(isDark(device.pixelAt(finger + Vec2{beside, 0}))) << beside << " points beside it";
+        device.release();
     }
 }
 
