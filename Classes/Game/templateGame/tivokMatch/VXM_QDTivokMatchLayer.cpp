@@ -80,8 +80,8 @@ void VXM_QDTivokMatchLayer::onEnter() {
     run(forever(sequence(wait(10), call([this] { addBomb(); }), wait(3))));
 }
 
-// The walls stand by the window's sides, or on the inner faces of the box's own where the window is wider
-// than it.
+// The walls stand on the inner faces of the box's own where the window shows them, else by the window's
+// sides.
 void VXM_QDTivokMatchLayer::initPhysics(const Rect& box) {
     stage_ = std::make_unique<PhysicsStage>(kGravity, listener_.get());
     const float w = width() / kPointsPerMetre, h = height() / kPointsPerMetre;
