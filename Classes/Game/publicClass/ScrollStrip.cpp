@@ -12,8 +12,8 @@ ScrollStrip::ScrollStrip(Size viewSize, Size contentSize, Direction along) : Pag
 void ScrollStrip::reSetLeftThing() {
     const bool upright = direction == Direction::Vertical;
     const float offset = std::trunc(upright ? contentOffset().y : contentOffset().x);
-    for (const auto& [node, home] : followers_) {
-        const float along = (home + offset) * stretch;
+    for (const auto& [node, home, besides] : followers_) {
+        const float along = (home + offset) * stretch + besides;
         upright ? node->setY(along) : node->setX(along);
     }
 }

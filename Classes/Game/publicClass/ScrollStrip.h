@@ -11,8 +11,12 @@ public:
     // It takes no touches until they are switched on.
     ScrollStrip(Size viewSize, Size contentSize, Direction along);
 
-    // `home` is the node's x (its y on an upright strip) at offset 0. The other coordinate is left alone.
-    void follow(Ref<Node> node, float home) { followers_.push_back({std::move(node), home}); }
+    // `home` is the node's x (its y on an upright strip) at offset 0, stretched with the window; `besides` is
+    // a distance from there that is not, such as a place within a drawer that keeps its size. The other
+    // coordinate is left alone.
+    void follow(Ref<Node> node, float home, float besides = 0) {
+        followers_.push_back({std::move(node), home, besides});
+    }
     // Puts every follower in its place. Each scroll does this.
     void reSetLeftThing();
 
@@ -23,6 +27,7 @@ private:
     struct Follower {
         Ref<Node> node;
         float home;
+        float besides;
     };
 
     void scrollViewMoved(PagingScrollView&) override { reSetLeftThing(); }

@@ -216,6 +216,51 @@ TEST(SpokenDuelPhone, TheHeadsShowBesideTheTitleAndTheBackButton) {
     }
 }
 
+// The window's pixels of a rectangle in design units, as [x, y] of the picture.
+std::vector<std::pair<int, int>> pixelsOf(const Device& device, const Rect& rect) {
+    const float perUnit = float(device.display().height) / windowSize().height;
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = std::max(0, int(rect.y * perUnit));
+         y < std::min(float(device.display().height), rect.top() * perUnit); ++y)
+        for (int x = std::max(0, int(rect.x * perUnit));
+             x < std::min(float(device.display().width), rect.right() * perUnit); ++x)
+            pixels.push_back({x, device.display().height - 1 - y});
+    return pixels;
+}
+
+// On a tablet the players come in beside the title's text, and the child's card ends above the window's foot:
+// what showed there before they walked in shows there after.
+TEST(SpokenDuelTitle, ThePlayersLeaveTheTitlesTextAndTheWindowsFootInSight) {
+    for (const Display& tablet : {kWindows[0], kWindows[1]}) {
+        SCOPED_TRACE(tablet.name);
+        Device device(tablet);
+        entry::startAudioTest(1, "Issue 1");
+        device.wait(0.2);
+        const Image before = device.picture();
+        device.wait(3.5);
+        const Image after = device.picture();
+        const auto same = [&](int x, int y) { return before.pixel(x, y) == after.pixel(x, y); };
+
+        // The text is the ink in the top of the board.
+        const Rect title = device.find(kTitle)->worldBounds();
+        int ink = 0, covered = 0;
+        for (const auto& [x, y] :
+             pixelsOf(device, {title.x, title.y + 0.7f * title.height, title.width, 0.3f * title.height})) {
+            const Colour colour = before.pixel(x, y);
+            if (colour.red + colour.green + colour.blue >= 330) continue;
+            ++ink;
+            covered += !same(x, y);
+        }
+        EXPECT_GT(ink, 500);
+        EXPECT_EQ(covered, 0) << "of the title's text";
+
+        const Rect child = device.find(kChildWalker)->worldBounds();
+        int changed = 0;
+        for (const auto& [x, y] : pixelsOf(device, {child.x, 0, child.width, 4})) changed += !same(x, y);
+        EXPECT_EQ(changed, 0) << "at the window's foot, under the child";
+    }
+}
+
 TEST(SpokenDuelTitle, PlayReleasedOffTheButtonStartsNothing) {
     Device device(kTablet);
     entry::startAudioTest(1, "Issue 1");

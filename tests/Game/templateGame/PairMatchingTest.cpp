@@ -1,5 +1,6 @@
 #include "Game/templateGame/tivokMatch/VXM_QDTivokMatchLayer.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -171,6 +172,31 @@ TEST(PairMatchingRules, ABombTappedInTimeGoesOffAtOnceAndALateTapIsIgnored) {
     device.waitUntil([&] { return !bomb(); }, "the blast at the end", 0.5);
     device.wait(14);
     EXPECT_FALSE(bomb()) << "bombs fall in the first round only";
+}
+
+// Thrown about by the bombs, the plates stay between the walls that the window shows: the box's own where the
+// window is wider than the box, the window's sides where it is not.
+TEST(PairMatchingRules, ThePlatesMeetTheWallsThatAreDrawn) {
+    constexpr float kPlateRadius = 186, kSlop = 3;
+    for (const Display& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Device device(window);
+        device.startStep(1, 2, StepKind::Listening);
+        waitForPlates(device, 6);
+        const Rect box = device.find(kBox)->bounds();
+        const float left = std::max(0.0f, box.x + kBoxWall),
+                    right = std::min(windowSize().width, box.right() - kBoxWall);
+        float leftmost = windowSize().width, rightmost = 0;
+        for (const double end = device.now() + 40; device.now() < end; device.step()) {
+            for (const auto& plate : game(device)->plates()) {
+                leftmost = std::min(leftmost, plate->x() - kPlateRadius);
+                rightmost = std::max(rightmost, plate->x() + kPlateRadius);
+            }
+        }
+        EXPECT_TRUE(leftmost < left + 100 || rightmost > right - 100) << "a blast throws a plate to a wall";
+        EXPECT_GE(leftmost, left - kSlop);
+        EXPECT_LE(rightmost, right + kSlop);
+    }
 }
 
 TEST(PairMatchingRules, TooFewPlacesOrWordsStartNothingAndBackLeaves) {

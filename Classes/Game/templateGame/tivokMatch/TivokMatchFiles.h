@@ -12,6 +12,8 @@ inline constexpr const char* kSheet = "h1fruitsImage.plist";
 // The plates' places, by level.
 inline constexpr const char* kPoints = "h1pointsDic.plist";
 inline constexpr const char* kBox = "h1_box.png";
+// How thick the box's side walls are drawn at its outer edges, on the window.
+inline constexpr float kBoxWall = 110;
 inline constexpr const char* kStars = "puzzleStar.plist";
 inline std::string unitSheet(int level, int unit) {
     return fmt::format("tivokMatch_L{}U{}.plist", level, unit);

@@ -50,11 +50,11 @@ bool VXM_QDTivokMatchLayer::init() {
     if (level <= 2) kFiles.sheet(assets_, unitSheet(level, unit));
     listener_ = std::make_unique<MyContactListener>();
 
-    add(Sprite::fromFile(kFiles.picture(kBox)), {.at = fit(1024, 768), .z = 0, .scale = 2});
+    const auto box = add(Sprite::fromFile(kFiles.picture(kBox)), {.at = fit(1024, 768), .z = 0, .scale = 2});
     addTivokLogo(*this, 4, 0, false);
     setTouchPriority(kFirstTouchPriority + 1);
 
-    initPhysics();
+    initPhysics(box->bounds());
     kFiles.preload(assets_, {kMusic});
     for (const char* clip : kUnplayed) kFiles.preload(assets_, {clip});
     kFiles.preload(assets_, {kOpen, kClose, kRight, kFuse, kBurst});
@@ -80,12 +80,16 @@ void VXM_QDTivokMatchLayer::onEnter() {
     run(forever(sequence(wait(10), call([this] { addBomb(); }), wait(3))));
 }
 
-void VXM_QDTivokMatchLayer::initPhysics() {
+// The walls stand on the inner faces of the box's own where the window shows them, else by the window's
+// sides.
+void VXM_QDTivokMatchLayer::initPhysics(const Rect& box) {
     stage_ = std::make_unique<PhysicsStage>(kGravity, listener_.get());
     const float w = width() / kPointsPerMetre, h = height() / kPointsPerMetre;
+    const float left = std::max(1.0f, (box.x + kBoxWall) / kPointsPerMetre);
+    const float right = std::min(w, (box.right() - kBoxWall + 50) / kPointsPerMetre);
     stage_->addWall({0, 1}, {w, 1});
-    stage_->addWall({1, 10 * h}, {1, 0});
-    stage_->addWall({(width() - 50) / kPointsPerMetre, 0}, {w, 10 * h});
+    stage_->addWall({left, 10 * h}, {left, 0});
+    stage_->addWall({right - 50 / kPointsPerMetre, 0}, {right, 10 * h});
     startTimer("tick", 0, [this](float seconds) { tick(seconds); });
 }
 

@@ -33,7 +33,7 @@ private:
     void onEnter() override;
     bool onTouchBegan(const Touch& touch) override;
 
-    void initPhysics();
+    void initPhysics(const Rect& box);
     void tick(float seconds);
     void initFruits();
     bool initPoints();

@@ -1,5 +1,6 @@
 #include "Game/game_sence/class1/unit2/QelIceCreamAndJuiceFiles.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -115,6 +116,23 @@ TEST_P(IceCreamShop, TwoCustomersAreServedAndTheStepEndsInOneReport) {
     EXPECT_EQ(device.timesHeard(kLicking), 4);
     EXPECT_THAT(device.timesHeard(sentenceClip(kRabbit, "*")), AllOf(Ge(2), Le(4)));
     EXPECT_THAT(device.reports(), ElementsAre("1 2 3 0 0 0"));
+}
+
+// The shop's sign stands whole on every window: at its height the window's right edge shows the wall, as the
+// wall shows in the middle, where nothing stands before the first customer comes.
+TEST(IceCreamShopFront, TheSignIsWholeOnEveryWindow) {
+    for (const Display& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Device device(window);
+        device.startStep(1, 2, StepKind::UnitGame);
+        const Image picture = device.picture();
+        const float perUnit = float(window.height) / windowSize().height;
+        for (const float y : {700.0f, 850.0f, 1000.0f, 1150.0f}) {
+            const int row = window.height - 1 - int(y * perUnit);
+            EXPECT_EQ(picture.pixel(window.width - 2, row), picture.pixel(window.width / 2, row))
+                << "at " << y;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "Game/game_sence/class1/unit4/Pets.h"
 #include "common/PersonalApi.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -104,13 +105,19 @@ bool isDark(Colour colour) {
     return colour.red + colour.green < 80;
 }
 
-// The light comes under the finger on a tablet and on phones of 16:9 and 20:9, and lights only there.
-TEST(PetsInTheDarkRules, TheLightIsUnderTheFingerOnEveryWindow) {
-    for (const Display& display : {kTablet, kPhone, Display{"LongPhone", 2400, 1080, false}}) {
+// The darkness covers every window, however wide, so that no strip at a side stays lit where a pet would be
+// seen before the light finds it; and the light comes under the finger, and lights only there.
+TEST(PetsInTheDarkRules, TheDarkCoversTheWindowAndTheLightIsUnderTheFinger) {
+    for (const Display& display : kWindows) {
         SCOPED_TRACE(display.name);
         Device device(display);
         device.startStep(1, 4, StepKind::UnitGame);
         device.waitToHear(kWhoIsComing);
+        const float right = windowSize().width - 2;
+        for (const float y : {400.0f, 900.0f, 1500.0f}) {
+            EXPECT_TRUE(isDark(device.pixelAt({2, y}))) << "the left edge at " << y;
+            EXPECT_TRUE(isDark(device.pixelAt({right, y}))) << "the right edge at " << y;
+        }
         const Vec2 finger{windowSize().width * 0.3f, 1300};
         device.press(finger);
         device.step();

@@ -1,5 +1,6 @@
 #include "Game/game_sence/class3/unit2/QelMonsterFiles.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -103,7 +104,8 @@ TEST_P(MonsterFace, AFaceIsBuiltTakenApartAndPhotographed) {
     Sprite* head = tagged(device, 10, 10);
     ASSERT_TRUE(head);
     EXPECT_EQ(device.timesHeard(kPick), 0);
-    EXPECT_NEAR(head->x(), windowSize().width * 240 / 2048, 2);
+    // Where the slide left it: its column's middle spreads with the window, its place in the drawer does not.
+    EXPECT_NEAR(head->x(), windowSize().width * 369 / 2048 - 129, 2);
     device.shot("1-start");
 
     // The parts stay on the shelf until a head is placed.
@@ -223,6 +225,37 @@ TEST(MonsterFaceParts, PartsAndHeadsAreReplacedAndEarsComeOffTogether) {
     device.wait(0.5);
     EXPECT_EQ(countTagged(device, 660, 669) + countTagged(device, 760, 769), 0);
     EXPECT_EQ(device.timesHeard(kWoo), 1);
+}
+
+// Every shelf item lies inside one of the boards, however far the columns spread on a wide window.
+bool everyItemInItsDrawer(Device& device) {
+    std::vector<Rect> boards;
+    for (const auto& each : device.all<Sprite>())
+        if (each->shows(kBackBoard)) boards.push_back(each->bounds());
+    bool inside = true;
+    for (int tag = 10; tag <= 63; tag += tag % 10 == 3 ? 7 : 1) {
+        const Rect item = shelved(device, tag)->bounds();
+        const bool inOne = std::ranges::any_of(boards, [&](const Rect& board) {
+            return board.contains(item.origin()) && board.contains({item.right(), item.top()});
+        });
+        if (!inOne) ADD_FAILURE() << "item " << tag << " at " << item.centre().x;
+        inside = inside && inOne;
+    }
+    return inside;
+}
+
+TEST(MonsterFaceParts, EveryPartLiesInItsDrawerOnEveryWindow) {
+    for (const Display& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Device device(window);
+        device.startStep(3, 2, StepKind::UnitGame);
+        device.wait(1.5);
+        EXPECT_TRUE(everyItemInItsDrawer(device)) << "after the opening slide";
+        const Vec2 from{windowSize().width / 2, 266};
+        device.drag(from, from - Vec2{700, 0}, 0.5);
+        device.wait(1);
+        EXPECT_TRUE(everyItemInItsDrawer(device)) << "after a swipe";
+    }
 }
 
 }  // namespace

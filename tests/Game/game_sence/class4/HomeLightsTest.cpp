@@ -84,5 +84,34 @@ TEST_P(HomeLights, EveryRoomIsLitAndNamed) {
     EXPECT_THAT(device.reports(), ElementsAre("4 5 3 0 0 0"));
 }
 
+// For a few seconds, whether the mascot ever stands over a button that shows.
+bool mascotCoversAButton(Device& device, double seconds) {
+    const double end = device.now() + seconds;
+    bool covers = false;
+    for (; device.now() < end; device.step()) {
+        Sprite* mascot = device.find("i4_wabri_*");
+        for (const auto& [room, frame] : kButtonOf) {
+            Sprite* button = device.find(frame);
+            if (button && mascot && mascot->worldBounds().intersects(button->worldBounds())) covers = true;
+        }
+    }
+    return covers;
+}
+
+// The mascot answers a wrong tap and a right one beside the buttons, so that every word stays readable.
+TEST_P(HomeLights, TheMascotStandsOverNoButton) {
+    Device device(GetParam());
+    device.startStep(4, 5, StepKind::UnitGame);
+    device.waitUntil(
+        [&] { return buttonFor(device, true) && buttonFor(device, true)->parent()->parent()->isIdle(); },
+        "the buttons");
+    device.tap(buttonFor(device, false));
+    device.wait(0.4);
+    device.shot("wrong");
+    EXPECT_FALSE(mascotCoversAButton(device, 2.5)) << "after a wrong tap";
+    device.tap(buttonFor(device, true));
+    EXPECT_FALSE(mascotCoversAButton(device, 4)) << "after the right one";
+}
+
 }  // namespace
 }  // namespace test

@@ -1,5 +1,6 @@
 #include "Game/game_sence/class5/unit1/AquariumFiles.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -64,6 +65,35 @@ int opaquePixels(const RenderTexture& canvas) {
     for (int y = 0; y < canvas.height(); y += 20)
         for (int x = 0; x < canvas.width(); x += 20) count += canvas.pixel(x, y).alpha > 0;
     return count;
+}
+
+bool isCreature(const Sprite& sprite) {
+    return std::ranges::any_of(
+        kCreatures, [&](const std::string& frames) { return matches(frames, sprite.frameName()); });
+}
+
+// Once it wanders the tank, a creature keeps to the water that is drawn, on every window: its legs, its
+// dashes and the fish's run to its food all end within the glass.
+TEST(AquariumRules, TheCreaturesKeepToTheWaterOnEveryWindow) {
+    for (const Display& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Device device(window);
+        device.startStep(5, 1, StepKind::UnitGame);
+        std::set<const Sprite*> wandering;
+        kPlayer.playUntil(device, [&] {
+            const Rect glass = glassOf(device);
+            for (const auto& sprite : device.all<Sprite>()) {
+                // Out of its bag, a creature's legs draw it behind the bags, at 14 or below.
+                if (!isCreature(*sprite) || sprite->z() > 14) continue;
+                wandering.insert(sprite.get());
+                const Rect box = sprite->worldBounds();
+                EXPECT_TRUE(glass.contains(box.origin()) && glass.contains({box.right(), box.top()}))
+                    << sprite->frameName() << " at " << box.centre().x << ", " << box.centre().y;
+            }
+            return device.showsReward();
+        });
+        EXPECT_EQ(wandering.size(), 5);
+    }
 }
 
 using Aquarium = OnBothDisplays;

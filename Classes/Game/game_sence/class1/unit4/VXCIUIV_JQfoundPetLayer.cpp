@@ -14,6 +14,11 @@ constexpr Size kDarknessSize{2760, 1536};
 constexpr float kMaskScale = 8.1f;
 constexpr Vec2 kDarkRoomLight{1024, 768};
 
+// As the room's own darkness, or as wide as a window that is wider still.
+Size darknessSize() {
+    return {std::max(kDarknessSize.width, windowSize().width), kDarknessSize.height};
+}
+
 }  // namespace
 
 bool VXCIUIV_JQfoundPetLayer::init() {
@@ -31,10 +36,12 @@ bool VXCIUIV_JQfoundPetLayer::init() {
     add(Sprite::fromFile(kFiles.picture(kRoom)), {.at = windowCentre(), .scale = 2});
     addTivokLogo(*this, 4, 0, false);
 
-    darkness_ = add(make<RenderTexture>(kDarknessSize), {.at = windowCentre(), .z = 98});
+    const Size dark = darknessSize();
+    darkness_ = add(make<RenderTexture>(dark), {.at = windowCentre(), .z = 98});
     mask_ = Sprite::fromFile(kFiles.picture(kDarknessMask));
     mask_->setScale(kMaskScale);
-    mask_->setPosition(kDarknessSize.centre());
+    mask_->setScaleX(kMaskScale * dark.width / kDarknessSize.width);
+    mask_->setPosition(dark.centre());
     light_ = Sprite::fromFrame("h19_guangquan.png");
     light_->setScale(2);
     light_->setBlend(kErasingBlend);
@@ -116,7 +123,7 @@ void VXCIUIV_JQfoundPetLayer::addBoard() {
 // The darkness is centred on the window and drawn from its own lower left: a point of the layer lies this
 // much further right on it, so that the light comes under the finger on every window.
 float VXCIUIV_JQfoundPetLayer::getFixWithScreenWidth() {
-    return (kDarknessSize.width - windowSize().width) / 2;
+    return (darknessSize().width - windowSize().width) / 2;
 }
 
 void VXCIUIV_JQfoundPetLayer::drawDarkness(Vec2 light) {

@@ -20,6 +20,10 @@ float shelfHome(int tag) {
 float boardHome(int i) {
     return 3993 - 301.5f - column(i);
 }
+// The board under a shelf item's column: the heads' column, the first, lies on the last board.
+float drawerHome(int tag) {
+    return boardHome(6 - tag / 10);
+}
 
 }  // namespace
 
@@ -72,12 +76,14 @@ void VXCIIIUII_QelMonster::addShelf() {
     for (int c = 0; c < 6; ++c)
         for (int v = 0; v < 4; ++v) {
             const int tag = 10 * (c + 1) + v;
-            const auto item = add(Sprite::fromFrame(look(c + 1).shelfFrames[v]),
-                                  {.at = stretched({shelfHome(tag) - kStripWidth, v < 2 ? 160.0f : 372.0f}),
-                                   .tag = tag,
-                                   .scale = look(c + 1).shelfScale});
+            // The columns spread with the window, but an item keeps its place in its drawer, which does not.
+            const float inDrawer = shelfHome(tag) - drawerHome(tag);
+            const Vec2 start = stretched({drawerHome(tag) - kStripWidth, v < 2 ? 160.0f : 372.0f});
+            const auto item =
+                add(Sprite::fromFrame(look(c + 1).shelfFrames[v]),
+                    {.at = start + Vec2{inDrawer, 0}, .tag = tag, .scale = look(c + 1).shelfScale});
             item->run(slide);
-            shelf_->follow(item, shelfHome(tag));
+            shelf_->follow(item, drawerHome(tag), inDrawer);
             (c == 0 ? shelfHeads_ : shelfParts_).push_back(item);
         }
     camera_ = add(Sprite::fromFrame(kCamera), {.at = stretched({1881.5f, 1300}), .scale = 0});

@@ -13,8 +13,9 @@ constexpr int kDarkRoomTag = 200;
 constexpr int kTalkTag = 0;
 constexpr int kWrongTag = 1;
 constexpr Vec2 kTorchHome{162, 145};
-constexpr Vec2 kMascotUp{604, 336};
-constexpr Vec2 kMascotAway{604, -984};
+// The mascot answers beside the buttons, clear of the lowest one, which the child may have to tap next.
+constexpr Vec2 kMascotUp{850, 336};
+constexpr Vec2 kMascotAway{850, -984};
 constexpr Vec2 kLeftPoints[] = {{264, 1188}, {264, 840}, {264, 493}};
 // The dark pictures that stand a little higher and to the left.
 constexpr const char* kRaisedRooms[] = {"i4_bigstudy1.png", "i4_bigstudy2.png", "i4_bigdiningroom1.png",

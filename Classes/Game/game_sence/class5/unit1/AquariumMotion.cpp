@@ -10,7 +10,7 @@ namespace {
 // What a leg is decided on, taken when it starts.
 struct Measures {
     float x, w;         // the creature's place and width
-    float left, right;  // the tank's edges
+    float left, right;  // the water's edges, as drawn
     float step;
     float windowWidth;
 };
@@ -99,15 +99,28 @@ constexpr Vec2 kDroppingOffsets[3][2][2] = {
 
 }  // namespace
 
+// The glass as the window shows it: the tank is drawn narrower than its picture.
+Rect VXCVUI_Nuv_Aquarium::water() const {
+    return glass_->worldBounds();
+}
+
+// The nearest point to `point` where all of the creature is in the water.
+Vec2 VXCVUI_Nuv_Aquarium::inWater(const Node& creature, Vec2 point) const {
+    const Rect water = this->water();
+    const Vec2 half = creature.bounds().size().centre();
+    const Vec2 low = water.origin() + half;
+    const Vec2 high{std::max(low.x, water.right() - half.x), std::max(low.y, water.top() - half.y)};
+    return {std::clamp(point.x, low.x, high.x), std::clamp(point.y, low.y, high.y)};
+}
+
 void VXCVUI_Nuv_Aquarium::runLeg(const Leg& leg, MySprite& creature, float speed) {
     creature.stopActions();
     creature.setZ(leg.z);
     const bool drawnLeft = rng::draw() % 20 < 10;
     const float step = float(500 + rng::draw() % 500);
     if (speed <= 0) speed = float((rng::draw() % 3) * 50 + 150);  // the crab's
-    const Measures measures{
-        creature.x(), creature.width(), tank_->x() - tank_->width() / 2, tank_->x() + tank_->width() / 2,
-        step,         width()};
+    const Rect water = this->water();
+    const Measures measures{creature.x(), creature.width(), water.x, water.right(), step, width()};
     Case legCase;
     if (drawnLeft)
         legCase = !leg.roomLeft(measures) ? kLeftNoRoom : leg.fitsLeft(measures) ? kLeftFits : kLeftGoesRight;
@@ -116,7 +129,8 @@ void VXCVUI_Nuv_Aquarium::runLeg(const Leg& leg, MySprite& creature, float speed
                   : leg.fitsRight(measures) ? kRightFits
                                             : kRightGoesLeft;
     creature.setFlippedX(leg.flipped[legCase]);
-    const Vec2 target{creature.x() + (kGoesLeft[legCase] ? -step : step), leg.targetY(legCase)};
+    const Vec2 target =
+        inWater(creature, {creature.x() + (kGoesLeft[legCase] ? -step : step), leg.targetY(legCase)});
 
     const std::string frames = creature.tag() == kFishTag     ? fishFrames(fishKind_)
                                : creature.tag() == kTurtleTag ? kTurtle
@@ -151,9 +165,9 @@ void VXCVUI_Nuv_Aquarium::pangxieMove() {
     crab->setZ(kCrabLeg.z);
     crab->run(forever(animate(framesNumbered(kCrab, 1, 4), 0.15f)));
     const Vec2 start = crab->position();
-    const bool right = start.x + 350 <= (width() - (width() / 2 - tank_->width() / 2)) - crab->width();
-    crab->run(sequence(walkTo(*crab, start + Vec2{right ? 350.0f : -350.0f, 0}, 1000), wait(0.05f),
-                       call([](Node& node) { changeFlipX(*node.as<Sprite>()); }),
+    const bool right = start.x + 350 <= water().right() - crab->width();
+    crab->run(sequence(walkTo(*crab, inWater(*crab, start + Vec2{right ? 350.0f : -350.0f, 0}), 1000),
+                       wait(0.05f), call([](Node& node) { changeFlipX(*node.as<Sprite>()); }),
                        moveTo(350.0f / 1000, start), call([this] { pangxieMove(); })));
 }
 
@@ -174,10 +188,10 @@ void VXCVUI_Nuv_Aquarium::fishMove() {
     fish->setZ(kFishLeg.z);
     fish->run(forever(animate(framesNumbered(fishFrames(fishKind_), 1, 4), 0.15f)));
     const Vec2 start = fish->position();
-    const bool right = start.x + 400 <= (width() - (width() / 2 - tank_->width() / 2)) - fish->width();
+    const bool right = start.x + 400 <= water().right() - fish->width();
     fish->setFlippedX(right);
-    const Vec2 away{start.x + (right ? 400.0f : -400.0f), lowOrHigh(400, 696)};
-    const Vec2 back{start.x, lowOrHigh(400, 696)};
+    const Vec2 away = inWater(*fish, {start.x + (right ? 400.0f : -400.0f), lowOrHigh(400, 696)});
+    const Vec2 back = inWater(*fish, {start.x, lowOrHigh(400, 696)});
     fish->run(sequence(walkTo(*fish, away, 1000), wait(0.05f),
                        call([](Node& node) { changeFlipX(*node.as<Sprite>()); }),
                        moveTo(distance(away, back) / 1000, back), call([this] { fishMove(); })),
@@ -188,7 +202,8 @@ void VXCVUI_Nuv_Aquarium::wuzeiMove() {
     MySprite* octopus = creature(kOctopusTag);
     if (!octopus) return;
     octopus->setZ(14);
-    const Vec2 target = byTheTank({float(400 + rng::draw() % 1650), octopus->y() >= 430 ? 430.0f : 980.0f});
+    const Vec2 target = inWater(
+        *octopus, byTheTank({float(400 + rng::draw() % 1650), octopus->y() >= 430 ? 430.0f : 980.0f}));
     octopus->run(sequence(walkTo(*octopus, target, 250), call([this] { wuzeiMove(); })));
 }
 
@@ -221,7 +236,7 @@ void VXCVUI_Nuv_Aquarium::fishStopMoveAction() {
     if (!fish) return;
     fish->stopAction(kFishWanderTag);
     const std::string eating = fishFrames(fishKind_);
-    fish->run(sequence(moveTo(std::max(0.0f, fallTime_ - 1.5f), fishGoal_ + Vec2{0, 200}),
+    fish->run(sequence(moveTo(std::max(0.0f, fallTime_ - 1.5f), inWater(*fish, fishGoal_ + Vec2{0, 200})),
                        animate(framesNumbered(eating, {5, 4, 5, 4}), 0.15f), call([this] { fishEated(); })));
 }
 

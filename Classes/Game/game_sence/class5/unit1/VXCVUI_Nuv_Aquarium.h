@@ -139,6 +139,8 @@ private:
     void woniuMove();
     void wuzeiMove();
     void runLeg(const Leg& leg, MySprite& creature, float speed);
+    Rect water() const;
+    Vec2 inWater(const Node& creature, Vec2 point) const;
     static void changeFlipX(Sprite& sprite) { sprite.setFlippedX(!sprite.isFlippedX()); }
     void fishFoodDown();
     void fishStopMoveAction();
