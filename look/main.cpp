@@ -109,12 +109,15 @@ Row look(const Screen& screen, const Display& window) {
             row.pictures.push_back({moment, since(), device.picture()});
         };
         device.wait(kStartSeconds);
+        // The reward's own screen shows it from the start; the reward laid over a game comes at its end.
+        const bool showsReward = device.first<GameRewardLayer>() != nullptr;
         take("start");
         playUntil(device, player, [&] { return since() >= std::max(kStartSeconds, end / 2); });
         take("middle");
         playUntil(device, row.note.empty() ? player : nullptr, [&] { return since() >= end; });
         // The scene as the child leaves it: the reward laid over it has a row of its own.
-        if (GameRewardLayer* reward = device.first<GameRewardLayer>()) reward->setVisible(false);
+        if (GameRewardLayer* reward = device.first<GameRewardLayer>(); reward && !showsReward)
+            reward->setVisible(false);
         take("end");
     } catch (const std::exception& error) {
         row.note = error.what();

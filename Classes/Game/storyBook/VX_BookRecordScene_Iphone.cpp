@@ -16,10 +16,15 @@ constexpr float kLastCardY = 862;
 constexpr float kCoverBand = 414.5f;  // a stop within this of the top returns to the cover
 constexpr float kReadingPause = 1.5f;
 
-// A card fills the design's width at scale 2; on a phone narrower than that, such as a 20:9 one, it is drawn
-// smaller in proportion so that its text and buttons stay in sight.
+// The page's picture in its frame, the cards and the made book's words fill the design's width; on a phone
+// narrower than that, such as a 20:9 one, they are drawn smaller in proportion, so that the picture keeps its
+// frame and a card its text and buttons in sight.
+float narrowed(float scale) {
+    return scale * phoneContentWidth() / kPortraitDesign.width;
+}
+
 float cardScale() {
-    return 2 * phoneContentWidth() / kPortraitDesign.width;
+    return narrowed(2);
 }
 
 constexpr const char* kScrollWatch = "listenScrollViewMove";
@@ -45,9 +50,9 @@ void VX_BookRecordScene_Iphone::initInterface() {
         {.at = windowSize().at(0.063f, 0.965f), .z = 9900});
     addTitleBar(size().at(0.5f, 0.976f), 176, size().at(0.5f, 0.964f), 60);
     add(Sprite::fromFile(kFiles.picture(kBookGround)),
-        {.at = size().at(0.5f, 0.755f), .z = 1, .scale = 1.56f});
+        {.at = size().at(0.5f, 0.755f), .z = 1, .scale = narrowed(1.56f)});
     picture_ = add(Sprite::fromFile(book_.backBookPageImage(kCover)),
-                   {.at = size().at(0.5f, 0.762f), .z = 2, .scale = 1.1f});
+                   {.at = size().at(0.5f, 0.762f), .z = 2, .scale = narrowed(1.1f)});
     speaker_ = add(Sprite::fromFrame(kSpeakerOn), {.at = size().at(0.925f, 0.882f), .z = 3, .opacity = 0});
     addCardList();
 }
@@ -279,7 +284,8 @@ void VX_BookRecordScene_Iphone::showMadeBook() {
                      {.z = 100});
     for (auto [text, up] : {std::pair{"太棒啦！快把你的故事书分享给小伙伴吧！", 0.557f},
                             {"分享本周故事还可以获得金币奖励哦！", 0.517f}}) {
-        shareMenu_->add(Label::create(text, kTextFont, 45, kBlack), {.at = size().at(0.5f, up)});
+        shareMenu_->add(Label::create(text, kTextFont, 45, kBlack),
+                        {.at = size().at(0.5f, up), .scale = narrowed(1)});
     }
     list_->setTouchEnabled(false);
     selectPage(kCover);

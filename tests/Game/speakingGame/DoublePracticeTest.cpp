@@ -322,6 +322,9 @@ TEST_P(ScoredPhone, TwoPlayersReadFourItemsAndTheBoardShowsTheirAverages) {
     kPhonePlayer.playToEnd(device);
     device.wait(1.2);
     device.shot("2-board");
+    const Rect panel = device.find(kBoardPanel)->worldBounds();
+    EXPECT_GE(panel.x, 0) << "the board within the window's sides";
+    EXPECT_LE(panel.x + panel.width, windowSize().width);
     EXPECT_THAT(device.host().calls("sendMSG_SBC_startRecord"), SizeIs(8));
     for (const std::string& take : device.host().calls("sendMSG_SBC_startRecord"))
         EXPECT_THAT(take, HasSubstr(" 1 "));

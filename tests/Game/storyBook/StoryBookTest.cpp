@@ -133,21 +133,26 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, Story, Values(kTablet, kWideTablet, kPhone.upright()),
                          [](const auto& info) { return info.param.name; });
 
-// Every card of the phone's book, its text and its buttons within the window's sides, however narrow the
-// phone: at the design's scale a 20:9 phone cut the text at the left and the microphone at the right.
-TEST(StoryOnAPhone, KeepsEveryCardWithinTheWindowsSides) {
+// Every card of the phone's book, its text and its buttons, and the page's picture within the window's sides,
+// however narrow the phone: at the design's scale a 20:9 phone cut the text at the left and the microphone at
+// the right, and the picture at both sides, where its frame did not show.
+TEST(StoryOnAPhone, KeepsEveryCardAndThePictureWithinTheWindowsSides) {
     for (const Display& window : {kPhone.upright(), kWindows[3].upright()}) {
         Device device(window);
         device.open("story-phone");
         device.wait(3);
-        const auto cards = device.all<StoryPageSprite>();
-        ASSERT_FALSE(cards.empty());
-        for (const auto& card : cards) {
-            const Rect box = card->worldBounds();
+        std::vector<Ref<Sprite>> within{device.find("page1.png")};
+        for (const auto& card : device.all<StoryPageSprite>()) within.push_back(card);
+        ASSERT_GT(within.size(), 1u);
+        for (const auto& sprite : within) {
+            ASSERT_TRUE(sprite);
+            const Rect box = sprite->worldBounds();
             EXPECT_GE(box.x, 0) << "on " << window.width << " x " << window.height;
             EXPECT_LE(box.x + box.width, windowSize().width)
                 << "on " << window.width << " x " << window.height;
         }
+        const Rect frame = device.find(kBookGround)->worldBounds();
+        EXPECT_LT(frame.x, within.front()->worldBounds().x) << "the picture keeps its frame";
     }
 }
 

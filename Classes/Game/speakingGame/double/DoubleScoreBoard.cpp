@@ -122,7 +122,10 @@ void DoubleScoreBoard::addFrame() {
     rule->setScaleX(tablet ? 2 : 4);
     const auto panel = content.add(Sprite::fromFile(kPublic.picture(kBoardPanel)),
                                    {.at = tablet ? at(1024, 768) : at(540, 960), .z = 3});
-    if (!tablet) panel->setScale(0.88f, 1.2f);
+    // On the phone the panel keeps a margin within the window's sides, which a wide picture would pass.
+    constexpr float kPhoneMargin = 30;
+    const float fitting = (windowSize().width - 2 * kPhoneMargin) / std::max(panel->width(), 1.f);
+    if (!tablet) panel->setScale(std::min(0.88f, fitting), 1.2f);
     const auto ribbon =
         content.add(Sprite::fromFrame(kRibbon), {.at = tablet ? at(1024, 1185) : at(540, 1448), .z = 11});
     tablet ? ribbon->setScale(2) : ribbon->setScale(1.5f, 2);

@@ -1,5 +1,6 @@
 #include "Game/game_sence/class3/unit3/FixVehicleFiles.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -172,6 +173,27 @@ TEST(VehicleRepairData, VehiclesWithLongRepairListsTakeTheirOwnSteps) {
     EXPECT_EQ(device.timesHeard(kFixIn), 6 + 7 + 6 + 5 + 5 + 5);
     EXPECT_EQ(device.timesLogged("*1 more than*"), 6);
     EXPECT_THAT(device.reports(), ElementsAre("3 3 3 0 0 0"));
+}
+
+// The street and the shop are drawn at their own proportions, round things round, and still reach both sides
+// of every window.
+TEST(VehicleRepairLayout, TheStreetAndTheShopKeepTheirProportionsOnEveryWindow) {
+    for (const Display& window : kWindows) {
+        Device device(window);
+        device.startStep(3, 3, StepKind::UnitGame);
+        for (const char* backdrop : {kStreet, kShop}) {
+            const auto sprites = device.all<Sprite>();
+            const auto found = std::ranges::find_if(sprites, [&](const auto& each) {
+                return matches(fmt::format("*{}", backdrop), each->frameName());
+            });
+            ASSERT_NE(found, sprites.end()) << backdrop;
+            const Sprite& picture = **found;
+            EXPECT_FLOAT_EQ(picture.scaleX(), picture.scaleY()) << backdrop << " on " << window.name;
+            const Rect box = picture.worldBounds();
+            EXPECT_LE(box.x, 0) << backdrop << " on " << window.name;
+            EXPECT_GE(box.right(), windowSize().width) << backdrop << " on " << window.name;
+        }
+    }
 }
 
 }  // namespace

@@ -97,5 +97,27 @@ TEST(PlaygroundLayout, TheBubblesLeaveThePictureInSightOnEveryWindow) {
     }
 }
 
+// The ten score lamps on the board stand clear of the lion and the girl at the window's sides.
+TEST(PlaygroundLayout, TheSpeakersLeaveTheScoreLampsInSightOnEveryWindow) {
+    for (const Display& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Device device(window);
+        device.startStep(4, 4, StepKind::UnitGame);
+        device.wait(2);
+        const auto bulbs = device.findAll(bulbFrame(0));
+        ASSERT_THAT(bulbs, SizeIs(10));
+        for (const char* speaker : {"h41_tivok_000?.png", "h41_girl_000?.png"}) {
+            Sprite* figure = device.find(speaker);
+            ASSERT_TRUE(figure) << speaker;
+            for (const auto& bulb : bulbs) {
+                const Rect box = bulb->worldBounds();
+                for (float across : {0.2f, 0.5f, 0.8f})
+                    EXPECT_EQ(pixelOf(*figure, {box.x + across * box.width, box.centre().y}).alpha, 0)
+                        << speaker << " over the lamp at " << box.x;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace test

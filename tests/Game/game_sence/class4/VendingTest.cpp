@@ -94,6 +94,16 @@ TEST_P(Vending, SixGoodsAreStockedPricedAndThreeBought) {
     device.wait(2);
     device.shot("1-empty");
     EXPECT_EQ(device.findAll(kSoldOut).size(), 3u);
+    // The shelves and the slot lights lie on the machine's front, from end to end.
+    Sprite& front = *device.find(kEmptyFrame);
+    std::vector<Ref<Sprite>> onFront = device.findAll(kShelf);
+    for (const auto& light : device.findAll(lightFrame(kFree))) onFront.push_back(light);
+    ASSERT_THAT(onFront, SizeIs(12));
+    for (const auto& each : onFront) {
+        const Rect box = each->worldBounds();
+        for (float x : {box.x + 1, box.right() - 1})
+            EXPECT_EQ(pixelOf(front, {x, box.centre().y}).alpha, 255) << each->frameName() << " at " << x;
+    }
 
     // A goods dropped on a sold-out slot goes back to the strip.
     const std::vector<Slot> machine = slots(device);

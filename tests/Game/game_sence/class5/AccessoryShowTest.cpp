@@ -2,6 +2,7 @@
 #include "Game/game_sence/class5/unit5/AccessoryParts.h"
 #include "support/FreshProcess.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -180,6 +181,22 @@ TEST(AccessoryRules, LeavingWhileAnItemIsHeldLocksNothingNextTime) {
     device.startStep(5, 5, StepKind::UnitGame);
     kPlayer.playUntil(device, [&] { return device.find(kOk); });
     EXPECT_EQ(device.timesHeard(kWearing), 2) << "lit once in the presentation, and put on";
+}
+
+// After a win the stage and its model leave by the right and wait out of sight, on a 20:9 phone too.
+TEST(AccessoryRules, TheWonStageWaitsOutOfTheWindow) {
+    for (const Display& window : {kTablet, kWindows[3]}) {
+        Device device(window);
+        device.startStep(5, 5, StepKind::UnitGame);
+        kPlayer.playUntil(device, [&] { return device.timesHeard(kHeadLit) == 1; });
+        device.wait(0.5);
+        const auto sprites = device.all<Sprite>();
+        const auto stage =
+            std::ranges::find_if(sprites, [](const auto& each) { return each->shows(kShowStage); });
+        ASSERT_NE(stage, sprites.end());
+        EXPECT_GE((*stage)->worldBounds().x, windowSize().width) << "on " << window.name;
+        EXPECT_GE(dressedModel(device)->x(), windowSize().width) << "on " << window.name;
+    }
 }
 
 TEST(AccessoryRules, AHeldItemFollowsItsOwnFingerOnly) {

@@ -61,6 +61,10 @@ TEST_P(Zoo, SixAnimalsAreFedAndCleanedUpAfter) {
     device.waitUntil([&] { return device.findAll(kBox).size() == 6; }, "the boxes");
     device.wait(0.5);
     device.shot("1-boxes");
+    const Sprite* back = device.find("pub_back_1.png");
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->worldBounds().intersects(device.find(kHeadBoard)->worldBounds()))
+        << "the back button stands clear of the board and its boxes";
     device.tap({1024, 1400});
     EXPECT_EQ(device.timesHeard(kClick), 0) << "nothing but a box is picked";
     device.waitToHear(kPickHelp);

@@ -14,18 +14,15 @@ bool VXCIIIUIII_QDFixVehicle::init() {
     if (!TempGameBaseLayer::init()) return false;
     setTouchOptions({.priority = INT_MIN + 1, .swallows = false, .oneFinger = true});
     preLoadEfc();
-    const float stretch = k();
 
+    // The street and the shop keep their proportions, so that the houses, the school's clock and the shop's
+    // wall are not pulled wide: their pictures reach the sides of the widest window at twice their size.
     layerOne_ = add(make<Node>(), {.z = 1});
-    const auto street =
-        layerOne_->add(Sprite::fromFile(kFiles.picture(kStreet)), {.at = fit(1024, 768), .z = -1});
-    street->setScale(2 * stretch, 2);
+    layerOne_->add(Sprite::fromFile(kFiles.picture(kStreet)), {.at = fit(1024, 768), .z = -1, .scale = 2});
     layerOne_->add(Sprite::fromFile(kLogo), {.at = fit(1024, 1470), .z = 1, .scale = 0.75f});
 
     layerTwo_ = add(make<Node>(), {.at = fit(0, -1536), .z = 2});
-    const auto shop =
-        layerTwo_->add(Sprite::fromFile(kFiles.picture(kShop)), {.at = fit(1024, 768), .z = -1});
-    shop->setScale(2 * stretch, 2);
+    layerTwo_->add(Sprite::fromFile(kFiles.picture(kShop)), {.at = fit(1024, 768), .z = -1, .scale = 2});
     addTivokLogo(*layerTwo_, 0, -1, true);
 
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);

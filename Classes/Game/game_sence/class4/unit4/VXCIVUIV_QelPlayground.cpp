@@ -76,6 +76,7 @@ bool VXCIVUIV_QelPlayground::init() {
     addDesks();
     addRoles();
     addSpeakers();
+    keepLampsInSight();
     randomQuestion();
     startGame();
     return true;
@@ -84,9 +85,8 @@ bool VXCIVUIV_QelPlayground::init() {
 void VXCIVUIV_QelPlayground::addBackdrop() {
     const float W = width(), H = height();
     add(Sprite::fromFrame(backdropFrame(0)), {.at = {0.5f * W, 0.5f * H}, .z = 0, .scale = 2});
-    const auto lights =
-        add(Sprite::fromFrame(backdropFrame(1)), {.at = {0.52f * W, 0.65f * H}, .z = 1, .scale = 2});
-    const float w1 = lights->width(), h1 = lights->height();
+    lamps_ = add(Sprite::fromFrame(backdropFrame(1)), {.at = {0.52f * W, 0.65f * H}, .z = 1, .scale = 2});
+    const float w1 = lamps_->width(), h1 = lamps_->height();
     add(Sprite::fromFrame(backdropFrame(2)),
         {.at = {0.5f * W - 0.35f * w1, 0.5f * H + 150}, .z = 0, .scale = 2});
     add(Sprite::fromFile(kFiles.picture(kBackdropFront)),
@@ -94,12 +94,26 @@ void VXCIVUIV_QelPlayground::addBackdrop() {
     addTivokLogo(*this, 7, 2, true);
     for (int i = 0; i < 10; ++i) {
         const float f = 0.1f + 0.2f * float(i % 5);
-        const auto bulb = lights->add(
+        const auto bulb = lamps_->add(
             Sprite::fromFrame(bulbFrame(0)),
             {.at = {i < 5 ? 0.07f * w1 : 0.87f * w1, f * h1}, .anchor = {i < 5 ? 1.0f : 0.0f, 0.5f}});
         bulb->setFlippedX(i < 5);
         bulbs_.push_back(bulb);
     }
+}
+
+// On a window too narrow for the board of lamps at twice its size, such as a 4:3 one, the board is drawn
+// smaller, so that its lamps stand clear of the lion and the girl at the window's sides.
+void VXCIVUIV_QelPlayground::keepLampsInSight() {
+    float left = lamps_->width(), right = 0;
+    for (const auto& bulb : bulbs_) {
+        left = std::min(left, bulb->bounds().x);
+        right = std::max(right, bulb->bounds().right());
+    }
+    const float middle = lamps_->x(), half = lamps_->width() / 2;
+    const float roomLeft = (middle - mascot_->bounds().right()) / std::max(1.0f, half - left);
+    const float roomRight = (girl_->bounds().x - middle) / std::max(1.0f, right - half);
+    lamps_->setScale(std::min({lamps_->scale(), roomLeft, roomRight}));
 }
 
 void VXCIVUIV_QelPlayground::addDesks() {

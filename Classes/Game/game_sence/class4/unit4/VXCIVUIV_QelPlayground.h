@@ -41,6 +41,7 @@ private:
     void addDesks();
     void addRoles();
     void addSpeakers();
+    void keepLampsInSight();
     void randomQuestion();
     void startGame();
     void askQuestion();
@@ -67,7 +68,7 @@ private:
     std::array<int, 3> roleDesks_{};
     std::vector<Ref<Sprite>> desks_, bulbs_, toRemove_, deskPictures_;
     std::vector<Ref<VXCIVUIV_QelPlaygroundRole>> roles_;
-    Ref<Sprite> questionPicture_, answerPicture_, mascot_, girl_, board_, word_;
+    Ref<Sprite> questionPicture_, answerPicture_, mascot_, girl_, board_, word_, lamps_;
 };
 
 }  // namespace game

@@ -314,8 +314,10 @@ void VXCVUV_qelAccessory::winLevel() {
     run(sequence(wait(0.5f), call([this] { kFiles.play(kWearRight); }), wait(1),
                  call([this] { closeCurtain(); }), wait(0.2f), call([this] {
                      kFiles.play(kStageOut);
-                     stage_->run(moveBy(0.2f, {1500, 0}));
-                     dressed_->run(moveBy(0.2f, {1500, 0}));
+                     // Out of the window on the right, as far past its edge as on the main design.
+                     const Vec2 away{1500 + (windowSize().width - kMainDesign.width) / 2, 0};
+                     stage_->run(moveBy(0.2f, away));
+                     dressed_->run(moveBy(0.2f, away));
                      updateLevelStatus();
                  }),
                  wait(1), call([this] { startLevel(); })));

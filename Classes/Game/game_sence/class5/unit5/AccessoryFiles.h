@@ -30,6 +30,7 @@ inline constexpr const char* kFlowers = "h48_flower1.plist";
 // ---- Frames ----
 inline constexpr const char* kBackdrop = "h48_changjing.png";
 inline constexpr const char* kOk = "h48_ok.png";
+inline constexpr const char* kShowStage = "h48_zhantai.png";  // the dressed model's
 inline constexpr const char* kClosedCurtain = "h48_shiyijianlianclose.png";
 // One of the lion's lines of a worn accessory, which the show lets go of before its reward.
 inline constexpr const char* kSheWearsACap = "h48_Shewearingcap.png";

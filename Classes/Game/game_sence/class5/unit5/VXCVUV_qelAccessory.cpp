@@ -108,7 +108,7 @@ void VXCVUV_qelAccessory::addShowStage(Layout& put) {
     const float H = kDesignHeight, W = width();
     const auto backdrop = put(Sprite::fromFrame(kBackdrop), {W / 2, H / 2}, {0.5f, 0.5f});
     if (backdrop->width() > 0) backdrop->setScale(W / backdrop->width(), H / backdrop->height());
-    stage_ = put(Sprite::fromFrame("h48_zhantai.png"), fit(1484, H - 1336), {0.5f, 0.5f}, 1, true);
+    stage_ = put(Sprite::fromFrame(kShowStage), fit(1484, H - 1336), {0.5f, 0.5f}, 1, true);
     for (Vec2 at : {Vec2{1003, H + 36}, Vec2{1410, H + 45}, Vec2{1833, H + 56}}) {
         const auto lamp = put(make<Sprite>(), fit(at.x, at.y, Pin::Centre), {0, 1}, 1, true);
         lamp->run(animation("h48_dingdeng2"));
