@@ -32,7 +32,8 @@ void VX_BookRecordScene_Ipad::initInterface() {
         {.at = fit(300, 1327.4f), .z = 111, .anchor = {0, 0.5}});
     add(Sprite::fromFile(kFiles.picture(kBookGround)), {.at = fit(1024, 852), .z = 1, .scale = 2});
     picture_ = add(make<Sprite>(), {.at = fit(1024, 872.7f), .z = 2, .scale = 1.4f, .opacity = 0});
-    speaker_ = add(Sprite::fromFrame(kSpeakerOn), {.at = fit(1622, 1180), .z = 3, .opacity = 0});
+    // On the picture's corner, which keeps to the centre.
+    speaker_ = add(Sprite::fromFrame(kSpeakerOn), {.at = centred({1622, 1180}), .z = 3, .opacity = 0});
     addControls();
     addPageButtons();
 }

@@ -156,6 +156,27 @@ TEST(StoryOnAPhone, KeepsEveryCardAndThePictureWithinTheWindowsSides) {
     }
 }
 
+// On either tablet the page arrows lie within the window's sides and the speaker on the page's picture: the
+// next arrow's plate ran past a 4:3 window's right edge, and a 16:10 one carried the speaker off the picture.
+TEST(StoryOnATablet, KeepsItsArrowsWithinTheWindowAndItsSpeakerOnThePicture) {
+    for (const Display& window : {kWindows[0], kWindows[1]}) {
+        Device device(window);
+        device.open("story-tablet");
+        device.wait(3);
+        turn(device, 1);
+        const auto plates = device.findAll(kPageArrow);
+        ASSERT_EQ(plates.size(), 2u);
+        for (const auto& plate : plates) {
+            const Rect box = plate->worldBounds();
+            EXPECT_GE(box.x, 0) << "on " << window.name;
+            EXPECT_LE(box.x + box.width, windowSize().width) << "on " << window.name;
+        }
+        const Rect picture = device.find("page2.png")->worldBounds();
+        EXPECT_TRUE(picture.contains(device.waitFor(kSpeakerOn, 2)->worldBounds().centre()))
+            << "on " << window.name;
+    }
+}
+
 TEST_P(Story, IsReadRecordedMadeAndSharedDespiteEverySetback) {
     open();
     device.wait(3);

@@ -1,5 +1,6 @@
 #include "Game/templateGame/hatGame/VXM_QelHatGame.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -173,6 +174,21 @@ TEST(HatShuffleRules, FewerThanSixWordsStartNothingAndBackStillLeaves) {
     EXPECT_EQ(device.timesLogged("the game needs 6 words*"), 1);
     device.back();
     EXPECT_EQ(device.host().leaveRequests(), 1);
+}
+
+// The pelmet spans every window over both curtains' tops: on a 20:9 phone it ended short of the sides, where
+// the curtains ran up to the top edge.
+TEST(HatShuffleLooks, ThePelmetSpansEveryWindow) {
+    for (const Display& window : kWindows) {
+        Device device(window);
+        device.open("hat-shuffle");
+        Sprite* pelmet = nullptr;
+        for (const auto& each : device.all<Sprite>())
+            if (each->frameName().ends_with(kPelmet)) pelmet = each.get();
+        ASSERT_TRUE(pelmet) << window.name;
+        EXPECT_LE(pelmet->worldBounds().x, 0) << window.name;
+        EXPECT_GE(pelmet->worldBounds().right(), windowSize().width) << window.name;
+    }
 }
 
 }  // namespace

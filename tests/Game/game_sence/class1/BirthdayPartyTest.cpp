@@ -1,5 +1,6 @@
 #include "Game/game_sence/class1/unit3/QDBrithdayFiles.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -131,6 +132,20 @@ TEST(BirthdayPartyRules, ASecondFingerTakesNoCandle) {
     device.release();
     EXPECT_TRUE(candles[0]->isVisible()) << "dropped beside the cake, it is back on the plate";
     EXPECT_EQ(device.timesHeard(kClick), 2);
+}
+
+// The bench runs past both sides of every window, its round ends out of sight, so that the lion and the guest
+// stand on it: on a 20:9 phone it stopped short of both, and a 16:9 one showed its ends.
+TEST(BirthdayPartyLooks, TheBenchReachesPastBothSidesOfEveryWindow) {
+    constexpr float kRoundEnd = 80;
+    for (const Display& window : kWindows) {
+        Device device(window);
+        device.open("birthday-party");
+        device.wait(1);
+        const Rect bench = device.find(kTableLit)->worldBounds();
+        EXPECT_LE(bench.x, -kRoundEnd) << window.name;
+        EXPECT_GE(bench.right(), windowSize().width + kRoundEnd) << window.name;
+    }
 }
 
 }  // namespace

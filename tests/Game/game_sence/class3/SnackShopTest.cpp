@@ -1,5 +1,6 @@
 #include "Game/game_sence/class3/unit4/JQlitterFoodFiles.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -216,6 +217,24 @@ TEST_P(SnackShop, EightBoxesAreStockedAndTwoCustomersServedAndPaid) {
     EXPECT_EQ(device.timesHeard(kDogBye), 1);
     EXPECT_EQ(device.timesHeard("h38_?_juzi_*.mp3"), 8);
     EXPECT_THAT(device.reports(), ElementsAre("3 4 3 0 0 0"));
+}
+
+// On every window the till waits beyond the right side until it is called, and goes back there when the
+// last customer has paid: a 20:9 phone showed it, empty, from the start.
+TEST(SnackShopTill, WaitsOutOfSightOnEveryWindow) {
+    for (const Display& window : kWindows) {
+        Device device(window);
+        const auto tillLeft = [&] {
+            for (const auto& each : device.all<Sprite>())
+                if (each->shows(kRegisterClosed)) return each->worldBounds().x;
+            return 0.0f;
+        };
+        device.open("snack-shop");
+        device.wait(1);
+        EXPECT_GE(tillLeft(), windowSize().width) << "at the start on " << window.name;
+        kPlayer.playToEnd(device);
+        EXPECT_GE(tillLeft(), windowSize().width) << "at the end on " << window.name;
+    }
 }
 
 }  // namespace

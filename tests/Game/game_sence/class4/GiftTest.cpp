@@ -202,6 +202,18 @@ TEST_P(Gift, AnAnimalGetsTheGiftAndTheCameraStaysShut) {
     EXPECT_THAT(device.reports(), ElementsAre("4 2 3 0 0 0"));
 }
 
+// The four toys shown in the opened box at the end stand apart: the lower row covered the upper one's foot.
+TEST(GiftLooks, TheToysInTheOpenedBoxCoverNoneOfEachOther) {
+    Device device;
+    device.open("gift");
+    kPlayer.playToEnd(device);
+    const auto toys = device.findAll(toyFrame("?"));
+    ASSERT_EQ(toys.size(), 4u);
+    for (size_t i = 0; i < toys.size(); ++i)
+        for (size_t j = i + 1; j < toys.size(); ++j)
+            EXPECT_FALSE(toys[i]->worldBounds().intersects(toys[j]->worldBounds())) << i << " and " << j;
+}
+
 // A stored photo is used without the camera; a stored flag whose photo has gone opens it.
 TEST_P(Gift, AStoredPhotoIsUsedOnlyWhileItExists) {
     for (const bool photoLeft : {true, false}) {

@@ -159,7 +159,7 @@ void VXCIIIUIV_JQlitterFoodLayer::shouyinjiComeIn() {
     register_->removeAllChildren();
     register_->add(Sprite::fromFrame(priceFrame(price_)), {.at = {223, 368}, .tag = kPriceTag});
     kFiles.play(kRegisterIn);
-    register_->run(sequence(moveBy(1, {-1400, 0}), wait(0.5f), call([this] { shouyinjiChange(); })));
+    register_->run(sequence(moveTo(1, kRegisterPlace), wait(0.5f), call([this] { shouyinjiChange(); })));
 }
 
 void VXCIIIUIV_JQlitterFoodLayer::shouyinjiChange() {
@@ -186,7 +186,7 @@ void VXCIIIUIV_JQlitterFoodLayer::animalOut() {
     bigLid_->run(moveBy(1, {-1000, 0}));
     kFiles.play(kDrawer);
     register_->setFrame(kRegisterClosed);
-    register_->run(sequence(wait(0.5f), moveBy(1, {1400, 0}), wait(0.5f),
+    register_->run(sequence(wait(0.5f), moveTo(1, registerAway()), wait(0.5f),
                             call([this] { stock_.empty() ? gameCompleted() : animalTwoComeIn(); })));
     if (Node* price = register_->child(kPriceTag)) price->setPosition({223, 368});
     for (const auto& coin : paidCoins_) coin->run(sequence(scaleTo(0.2f, 0), removeSelf()));

@@ -11,6 +11,12 @@ inline constexpr float kPieceScale[] = {0.67f, 0.58f, 0.6f,  0.47f, 0.46f, 0.48f
 inline constexpr int kLidTag = 51, kPieceTag = 500, kCopyTag = 200, kCoinTag = 1000, kPriceTag = 1200;
 inline constexpr float kShelfStep = 416.5f;
 inline constexpr Vec2 kRabbitStart{-556.1f, 1134}, kDogStart{-569.2f, 986.4f}, kBigLidHome{1615.2f, 2106.9f};
+// The till's place by the counter, and where it waits: 1400 to the right, beyond a 4:3 window, and as much
+// further as a wider window reaches.
+inline constexpr Vec2 kRegisterPlace{1727, 885.4f};
+inline Vec2 registerAway() {
+    return kRegisterPlace + Vec2{1400 + windowSize().width - kMainDesign.width, 0};
+}
 
 inline const Kind& kindOf(int n) {
     for (const Kind& kind : kKinds)

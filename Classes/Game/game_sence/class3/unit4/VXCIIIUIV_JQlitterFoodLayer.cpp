@@ -42,7 +42,7 @@ void VXCIIIUIV_JQlitterFoodLayer::addShop() {
          {Vec2{1470, 2001.7f}, Vec2{1462, 1841.7f}, Vec2{1754, 2005.7f}, Vec2{1778, 1850.7f}})
         freeSpots_.push_back(add(Sprite::fromFrame(kSpot), {.at = spot}));
     bigLid_ = add(Sprite::fromFrame(kBigLid), {.at = kBigLidHome, .z = 10});
-    register_ = add(Sprite::fromFrame(kRegisterClosed), {.at = {3127, 885.4f}});
+    register_ = add(Sprite::fromFrame(kRegisterClosed), {.at = registerAway()});
 
     // The shelf slides in from the left; its snacks stand on the layer and follow it.
     shelf_ = add(PagingScrollView::create({3000, 400}), {.at = {0, 868}});
