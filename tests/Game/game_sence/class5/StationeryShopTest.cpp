@@ -157,6 +157,41 @@ TEST(StationeryShopRules, GoodsGrabbedAgainOnTheirWayBackEndOnTheShelf) {
     EXPECT_LT(distance(unwanted->position(), home), 1) << "a second grab stops the first way back";
 }
 
+// Taken while the shelf bounces back from its end, the goods stay under the finger, and go back to where the
+// shelf comes to rest.
+TEST(StationeryShopRules, GoodsTakenAsTheShelfBouncesStayUnderTheFinger) {
+    Device device;
+    device.startStep(5, 3, StepKind::UnitGame);
+    device.waitUntil([&] { return h43_App::share().acceptsTouch(); }, "the shop to take touches");
+    const Sprite* wall = device.find(kShelfWall);
+    const int towards = wall->x() < -20 ? 10 : 11;  // the arrow of a side with room to scroll
+    BSP* arrow = nullptr;
+    for (const auto& each : device.all<BSP>())
+        if (each->tag() == towards) arrow = each.get();
+    ASSERT_TRUE(arrow);
+    device.press(arrow);
+    // Until the shelf turns back.
+    for (float last = wall->x(), direction = 0;; device.step()) {
+        ASSERT_LT(device.now(), 60) << "the shelf bounces at its end";
+        const float moved = wall->x() - std::exchange(last, wall->x());
+        if (moved * direction < 0) break;
+        if (moved != 0) direction = moved;
+    }
+    device.release();
+    BSP* goods = nullptr;
+    for (const auto& item : shelf(device))
+        if (!goods && Device::canSee(*item)) goods = item.get();
+    ASSERT_TRUE(goods);
+    device.press(goods);
+    const Vec2 taken = goods->position();
+    device.wait(0.4);
+    EXPECT_LT(distance(goods->position(), taken), 1) << "the bounce leaves the goods in the hand";
+    device.release();
+    device.wait(0.5);
+    EXPECT_LT(distance(goods->position(), goods->home), 1)
+        << "released, they go back to their place on the shelf";
+}
+
 // A scrolled shelf bounces back from its ends, so only a shelf placed there shows what the next list does.
 TEST(StationeryShopRules, TheNextListAtTheLeftEndShowsBothArrows) {
     Device device;
