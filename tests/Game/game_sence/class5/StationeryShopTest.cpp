@@ -210,7 +210,8 @@ TEST(StationeryShopRules, TheNextListAtTheLeftEndShowsBothArrows) {
 }
 
 // The ticked list's star lies at the picture's place in the panel, and the customer's thanks at the size of
-// the customer, both on the layer; the checkout logs its clips by name.
+// the customer, both on the layer; the checkout logs its own clips by name, and the kit's question and counts
+// by their paths.
 TEST(StationeryShopRules, TheStarAndTheThanksShowWhereTheyArePut) {
     Device device;
     device.startStep(5, 3, StepKind::UnitGame);
@@ -229,6 +230,15 @@ TEST(StationeryShopRules, TheStarAndTheThanksShowWhereTheyArePut) {
     EXPECT_EQ(particles(kCustomerLeaves)->position(), Vec2(customer->width() / 2, customer->height()));
     EXPECT_EQ(particles(kCustomerLeaves)->parent(), customer->parent());
     EXPECT_EQ(device.timesLogged(fmt::format("palySound {}", thanksClip("*", "ty*"))), 1);
+    int asked = 0;
+    for (const char* kind : kKindNames)
+        asked += device.timesLogged(
+            fmt::format("palySound {}", kFiles.clip(fmt::format("w/h43_d_juzi_{}.mp3", kind))));
+    EXPECT_EQ(asked, 1) << "the question, by its path";
+    const int counted = device.timesHeard("*pub_unit3_*_audio.mp3");
+    EXPECT_GT(counted, 0);
+    EXPECT_EQ(device.timesLogged(fmt::format("palySound {}", kFiles.clip("w/pub_unit3_*_audio.mp3"))),
+              counted);
     device.wait(0.5);
     device.shot("thanks");
 }
