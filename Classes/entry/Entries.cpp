@@ -29,28 +29,28 @@ void load() {
 }
 
 void startStep(int level, int unit, int kind) {
-    post([=] { app().startStep(level, unit, StepKind(kind)); });
+    postStart([=] { app().startStep(level, unit, StepKind(kind)); });
 }
 
 void startAudioTest(int issue, Title title) {
-    post([=, text = orEmpty(title)] { app().startAudioTest(issue, text, 0); });
+    postStart([=, text = orEmpty(title)] { app().startAudioTest(issue, text, 0); });
 }
 
 void startAudioTestForKestu(int issue, Title title) {
     debugLog("-----null title\n for kestu ya");
-    post([=, text = orEmpty(title)] { app().startAudioTestForKestu(issue, text, 0); });
+    postStart([=, text = orEmpty(title)] { app().startAudioTestForKestu(issue, text, 0); });
 }
 
 void startMakeStory(int issue, Title title) {
-    post([=, text = orEmpty(title)] { app().startAudioTest(issue, text, 2); });
+    postStart([=, text = orEmpty(title)] { app().startAudioTest(issue, text, 2); });
 }
 
 void startGameTest(int issue, int mode) {
-    post([=] { app().inQinZi(issue, mode); });
+    postStart([=] { app().inQinZi(issue, mode); });
 }
 
 void startParkGame() {
-    post([] { app().startparkGame(); });
+    postStart([] { app().startparkGame(); });
 }
 
 void nativeRecordAudioStart(int type) {

@@ -326,7 +326,7 @@ const Screen* findScreen(std::string_view name) {
 bool openScreen(std::string_view name) {
     const Screen* screen = findScreen(name);
     if (!screen) return false;
-    post([screen] {
+    postStart([screen] {
         app().level = screen->level;
         app().unit = screen->unit;
         app().stepKind = screen->kind;

@@ -52,7 +52,7 @@ ENGINE_ENTRY(Renderer_enterForeground)(JNIEnv*, jclass) {
 }
 
 ENGINE_ENTRY(Renderer_setDpi)(JNIEnv*, jclass, jfloat dpi) {
-    if (dpi > 0) post([=] { director().setDpi(dpi); });
+    if (dpi > 0) director().setDpi(dpi);
 }
 
 ENGINE_ENTRY(Renderer_setDebugLog)(JNIEnv*, jclass, jboolean on) {

@@ -18,32 +18,38 @@ constexpr int kMostStepsInFrame = 6;
 
 using Task = std::function<void()>;
 
+struct Posted {
+    Task task;
+    bool starts = false;  // launches the engine when it has ended
+};
+
+template <class Item>
 class TaskQueue {
 public:
-    void push(Task task) {
+    void push(Item item) {
         const std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
+        items_.push_back(std::move(item));
     }
     size_t size() {
         const std::lock_guard lock(mutex_);
-        return tasks_.size();
+        return items_.size();
     }
     void clear() {
         const std::lock_guard lock(mutex_);
-        tasks_.clear();
+        items_.clear();
     }
     // Empty if there is none.
-    Task pop() {
+    Item pop() {
         const std::lock_guard lock(mutex_);
-        if (tasks_.empty()) return {};
-        Task task = std::move(tasks_.front());
-        tasks_.pop_front();
-        return task;
+        if (items_.empty()) return {};
+        Item item = std::move(items_.front());
+        items_.pop_front();
+        return item;
     }
 
 private:
     std::mutex mutex_;
-    std::deque<Task> tasks_;
+    std::deque<Item> items_;
 };
 
 struct Life {
@@ -56,6 +62,7 @@ struct Life {
 
     void launch() {
         thread = std::this_thread::get_id();
+        running = true;
         if (std::exchange(launched, true)) return;
         input.clear();  // a back key pressed once too often would close the next game
         if (!application && factory) application = factory();
@@ -68,21 +75,31 @@ struct Life {
         if (application && launched) application->ended();
         director().shutDown();
         audio::restart();
-        launched = ending = false;
+        launched = ending = running = false;
         --depth;
     }
 
-    // A task that follows an end launches the engine again, on the surface that is there.
+    // A start that follows an end launches the engine again, on the surface that is there; what comes between
+    // the end and the start finds no game to answer, and is dropped.
     void runPosted() {
         for (size_t waiting = posted.size(); waiting > 0; --waiting) {
-            launch();
-            guarded(posted.pop());
+            Posted next = posted.pop();
+            if (next.starts) {
+                launch();
+                --startsWaiting;
+            }
+            if (launched) guarded(next.task);
         }
     }
 
-    TaskQueue posted;
-    TaskQueue input;
+    // Read across threads: the number first, so that a start that has launched the engine meanwhile is seen.
+    bool isAsleep() const { return startsWaiting == 0 && !running; }
+
+    TaskQueue<Posted> posted;
+    TaskQueue<Task> input;
     std::atomic<std::thread::id> thread;  // none before the launch and after the end
+    std::atomic<bool> running = false;    // from the launch to the end
+    std::atomic<int> startsWaiting = 0;
 
     std::function<std::unique_ptr<Application>()> factory;
     std::unique_ptr<Application> application;
@@ -97,15 +114,25 @@ Life& life() {
     return processWide<Life>();
 }
 
+void enqueue(Posted posted) {
+    const bool onEngineThread = life().thread.load() == std::this_thread::get_id();
+    if (onEngineThread && !life().ending) return life().guarded(posted.task);
+    if (posted.starts) {
+        ++life().startsWaiting;
+    } else if (life().isAsleep()) {
+        return;  // before the first start or surface, or after an end
+    }
+    life().posted.push(std::move(posted));
+}
+
 }  // namespace
 
 void post(Task task) {
-    const bool onEngineThread = life().thread.load() == std::this_thread::get_id();
-    if (onEngineThread && !life().ending) {
-        life().guarded(task);
-    } else {
-        life().posted.push(std::move(task));
-    }
+    enqueue({std::move(task)});
+}
+
+void postStart(Task task) {
+    enqueue({std::move(task), true});
 }
 
 namespace platform {
@@ -182,10 +209,10 @@ void enterForeground() {
 }
 
 void end() {
-    // A second end would wait in the queue and strike the next launch.
-    const std::thread::id thread = life().thread;
-    const bool over = thread == std::thread::id() || (thread == std::this_thread::get_id() && life().ending);
-    if (over && life().posted.size() == 0) return;
+    const bool onEngineThread = life().thread.load() == std::this_thread::get_id();
+    if (onEngineThread && life().ending) return;  // it comes at this frame's end already
+    // Once the engine has ended, a second end is dropped with everything else that comes before the next
+    // start.
     post([] { life().ending = true; });
 }
 

@@ -14,7 +14,7 @@ class Application {
 public:
     virtual ~Application() = default;
 
-    // At the first surface, and at the first use after each end.
+    // At the first surface, and at the first surface or start after each end.
     virtual void launched() = 0;
     virtual void ended() = 0;
     virtual void enteredBackground() = 0;
@@ -22,8 +22,13 @@ public:
 };
 
 // Runs a task on the engine's thread: at once when called there, otherwise in order before the next frame,
-// also while the director is paused. Until there is a surface, tasks wait.
+// also while the director is paused. While the engine does not run (before the first surface, and from an
+// end to the next surface or start) a task is dropped, since there is nothing for it to reach, unless a start
+// waits before it.
 void post(std::function<void()> task);
+// Posts the start of a piece of content: as post(), but it launches the engine after an end, and waits for
+// the surface.
+void postStart(std::function<void()> task);
 
 namespace platform {
 

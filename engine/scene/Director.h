@@ -1,6 +1,8 @@
 // Owns the running scene and the design size, and runs one frame at a time.
 #pragma once
 
+#include <atomic>
+
 #include "engine/graphics/DrawList.h"
 #include "engine/scene/Layer.h"
 
@@ -37,6 +39,7 @@ public:
 
     void setDesignSize(Size size, Fit fit = Fit::FixedHeight);
     void setSurface(Size pixels) { surface_ = pixels; }
+    // From any thread: the host may tell it before the surface or between an end and a start.
     void setDpi(float dpi) { dpi_ = dpi; }
     // In design units; all of it is visible.
     Size windowSize() const;
@@ -68,7 +71,7 @@ private:
     Size surface_{1024, 768};
     Size design_{1024, 768};
     Fit fit_ = Fit::FixedHeight;
-    float dpi_ = 160;
+    std::atomic<float> dpi_ = 160;
     bool paused_ = false;
     bool skipsNextFrameTime_ = false;
     DrawList list_;

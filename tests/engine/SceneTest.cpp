@@ -182,6 +182,28 @@ TEST_F(EngineScene, EndsAfterItsFrameAndStartsAgain) {
     EXPECT_EQ(trace, "b.made b.enter b.ready running");
 }
 
+// What the host sends after the end finds no scene to answer: only a start brings the engine back.
+TEST_F(EngineScene, AfterAnEndOnlyAStartLaunchesTheEngineAgain) {
+    platform::end();
+    std::thread([&] {
+        post(noting("late answer"));
+        platform::end();
+    }).join();
+    step(2);
+    EXPECT_EQ(trace, "");
+    EXPECT_FALSE(director().runningScene());
+
+    std::thread([&] {
+        postStart(noting("start"));
+        post(noting("answer"));
+        platform::end();
+        post(noting("late answer"));
+        postStart(noting("again"));
+    }).join();
+    step();
+    EXPECT_EQ(trace, "start answer again");
+}
+
 TEST_F(EngineScene, TheSeededGeneratorEqualsTheCLibrarys) {
     for (int64_t seed : {0L, 1L, -7L, 1'500'000'000L, 1L << 40 | 5}) {
         srand48(seed);

@@ -110,7 +110,9 @@ void SpeechRecorder::start(int type) {
         });
     };
     later(0.05, [=] { entry::nativeRecordAudioStart(type); });
-    later(kTakeSeconds, [=] { entry::nativeRecordAudioFinished(type); });
+    later(kTakeSeconds, [=, this] {
+        if (saysClosed) entry::nativeRecordAudioFinished(type);
+    });
     later(kTakeSeconds + 1, [=, this] {
         const Take take = script.empty() ? usual : script.front();
         if (!script.empty()) script.pop_front();

@@ -98,6 +98,7 @@ public:
     std::deque<Take> script;  // the next takes
     Take usual;               // once the script has run out
     bool answers = true;      // false: a host that never answers
+    bool saysClosed = true;   // false: one that never says "recording finished"
 
 private:
     void start(int type);

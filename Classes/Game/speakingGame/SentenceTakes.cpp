@@ -111,6 +111,8 @@ void SaySentenceLayer::nativeRecordFinished() {
 void SaySentenceLayer::nativePlayRecordAudioFinished(int value) {
     // One answer for one take: a repeated one, or one for a take that was cancelled, is dropped.
     if (!std::exchange(awaitingTake_, false)) return;
+    // The take is over even if the host never said that the microphone closed: no speaker starts another.
+    std::ranges::fill(speakerOpen_, false);
     value < 1 ? sen_HaveNoVoice() : sen_HaveVoice();
 }
 
@@ -126,7 +128,7 @@ void SaySentenceLayer::sen_endRecod() {
     ring_->setPercent(0);
     waves_->stopActions();
     waves_->run(scaleTo(0.05f, 0));
-    for (bool& open : speakerOpen_) open = false;
+    std::ranges::fill(speakerOpen_, false);
 }
 
 // ---- After a take ----

@@ -126,17 +126,18 @@ void StoryBookLayer::sendMadeEvent() const {
 }
 
 void StoryBookLayer::upload() {
-    uploading_ = host().isLoginStyle();
-    VX_StoryLoadingLayer& shown = showOverlay(uploading_ ? Overlay::Saving : Overlay::Login);
-    if (!uploading_) return;
-    // A failed upload is no sharing: a stray answer after it must not finish the reading.
-    shown.whenClosedUnsaved([this] { uploading_ = false; });
+    uploaded_ = false;
+    const bool loggedIn = host().isLoginStyle();
+    VX_StoryLoadingLayer& shown = showOverlay(loggedIn ? Overlay::Saving : Overlay::Login);
+    if (!loggedIn) return;
+    // Only a book that the host has saved is shared: a stray answer before that, or after a failure, is not.
+    shown.whenSaved([this] { uploaded_ = true; });
     debugLog("录音上传字符=={}", book_.shareList());
     host().storyShareUpLoadResource(book_.id(), book_.shareList());
 }
 
 void StoryBookLayer::shareMakeStoryFinishedCallBack() {
-    if (!std::exchange(uploading_, false)) return;
+    if (!std::exchange(uploaded_, false)) return;
     host().AVOSCloud_ViewEvent(fmt::format("故事书{}版分享点击", deviceName_));
     host().setReadingFinished();
 }

@@ -89,7 +89,7 @@ private:
     bool pictureIsStale_ = false;
     bool bookMade_ = false;
     bool making_ = false;
-    bool uploading_ = false;
+    bool uploaded_ = false;  // by the host, and not yet shared
 };
 
 }  // namespace game

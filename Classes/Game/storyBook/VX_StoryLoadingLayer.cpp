@@ -89,6 +89,7 @@ void VX_StoryLoadingLayer::menuCloseCallBack() {
 void VX_StoryLoadingLayer::uploadAnswered(bool succeeded) {
     if (type_ != Type::Saving || uploaded_) return;
     uploaded_ = succeeded;
+    if (succeeded && saved_) saved_();
     runAfter(1, [this] { replace(); });
 }
 
@@ -117,7 +118,6 @@ void VX_StoryLoadingLayer::closeAfterSaying(const std::string& text, float secon
 void VX_StoryLoadingLayer::removeSelf() {
     if (type_ == Type::Making) host().storyMakeFinishedCallBack();
     if (uploaded_ == true) host().storyShareFinishedCallBack();
-    if (type_ == Type::Saving && uploaded_ != true && unsaved_) unsaved_();
     removeFromParent();
 }
 

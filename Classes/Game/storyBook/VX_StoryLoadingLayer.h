@@ -17,8 +17,8 @@ public:
 
     void recordRecoreUploadSuccessed() { uploadAnswered(true); }
     void recordRecoreUploadFailed() { uploadAnswered(false); }
-    // The saving overlay calls this when it closes without a successful upload.
-    void whenClosedUnsaved(std::function<void()> then) { unsaved_ = std::move(then); }
+    // The saving overlay calls this when the host answers that the upload succeeded.
+    void whenSaved(std::function<void()> then) { saved_ = std::move(then); }
     // "Stay", and the back key.
     void menuCloseCallBack();
 
@@ -40,7 +40,7 @@ private:
 
     const Type type_;
     std::optional<bool> uploaded_;
-    std::function<void()> unsaved_;
+    std::function<void()> saved_;
     SceneAssets assets_;
     Ref<Label> message_;
     Ref<Sprite> leaveButton_;

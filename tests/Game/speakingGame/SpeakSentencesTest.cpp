@@ -151,6 +151,23 @@ TEST_P(SpeakSentences, ASpeakerReadsItsSentenceAndTheTakeStartsAfresh) {
     EXPECT_EQ(device.host().leaveRequests(), 1);
 }
 
+// Whatever the host sends, one take runs at a time: the speakers close with the take's answer.
+TEST_P(SpeakSentences, AHostThatNeverSaysTheMicrophoneClosedStillGetsOneTakeAtATime) {
+    Device device(GetParam());
+    device.recorder().saysClosed = false;
+    device.startStep(1, 2, StepKind::SpeakSentences);
+    // As each take's score comes, the child taps every speaker, and again while the score shows.
+    for (size_t scored = 0; !device.showsReward(); device.step()) {
+        ASSERT_LT(device.now(), 300) << "the game ends";
+        if (device.host().calls("sendMSG_SBC_audioAnalysis").size() == scored) continue;
+        ++scored;
+        for (int i = 0; i < 3; ++i, device.wait(0.5))
+            for (const auto& speaker : device.findAll(kScreenSpeaker)) device.tap(speaker);
+    }
+    EXPECT_THAT(saidSentences(device), SizeIs(6));
+    EXPECT_THAT(device.reports(), ElementsAre("1 2 9 0 1 0"));
+}
+
 TEST_P(SpeakSentences, ALongSentenceClipCountsAsTwoSeconds) {
     Device device(GetParam());
     device.host().on("sendMSG_getMediaDuring", [](const FakeHost::Arguments& arguments) {

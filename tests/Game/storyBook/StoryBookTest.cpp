@@ -228,10 +228,14 @@ TEST_P(Story, IsReadRecordedMadeAndSharedDespiteEverySetback) {
 
     service(device).loggedIn = service(device).online = false;
     for (const std::string& message : {std::string(kLoginPrompt), fmt::format("{}?.png", kBusy)}) {
+        const double tapped = device.now();
         device.tap(device.find(kShare));
         EXPECT_TRUE(device.find(message));
-        device.wait(4.2);
-        entry::storyShareFinishedCallBack();  // a stray answer after the failure
+        // Stray answers, before the upload fails at 1 s, while the network message shows and after it.
+        for (const double at : {0.5, 1.5, 2.5, 3.5, 4.5}) {
+            device.wait(tapped + at - device.now());
+            entry::storyShareFinishedCallBack();
+        }
         device.wait(0.1);
         EXPECT_FALSE(isShared(device)) << message;
     }

@@ -90,15 +90,22 @@ struct RoundCase {
     int words;
     int round;
     std::set<Deal> deals;  // every one that may come, and no other
+    Dealing dealing = Dealing::InPlay;
 };
 
-void PrintTo(const RoundCase& c, std::ostream* stream) {
-    *stream << c.words << " words, round " << c.round;
+std::string nameOf(const RoundCase& c) {
+    return fmt::format("Words{}Round{}{}", c.words, c.round, c.dealing == Dealing::AtSetUp ? "AtSetUp" : "");
 }
 
-// The first round is dealt before the size of the unit is known, so a unit of eight deals it by the rules of
-// six: its second card is one of the first six words.
+void PrintTo(const RoundCase& c, std::ostream* stream) {
+    *stream << nameOf(c);
+}
+
+// The first round is dealt at set-up, before the size of the unit is known, so a unit of eight deals it by
+// the rules of six: its second card is one of the first six words. Dealt again after the idle wait, it
+// follows the rules of eight.
 const std::vector<int> kFirstOtherFive{1, 2, 3, 4, 5}, kFirstFour{0, 1, 2, 3}, kFirstSix{0, 1, 2, 3, 4, 5};
+const std::vector<int> kFirstOtherSeven{1, 2, 3, 4, 5, 6, 7};
 const std::vector<int> kOthersOfEight{0, 1, 2, 3, 6, 7};
 const std::set<Deal> kRound3 = both(both(withOneOf({0, 0}, {2}, 0), withOneOf({0, 2}, {2}, 0)),
                                     both(withOneOf({1, 1}, {2}, 1), withOneOf({1, 2}, {2}, 1)));
@@ -108,8 +115,10 @@ const std::set<Deal> kRound6{{{1, 3, 4}, 1}, {{1, 3, 4}, 3}};
 class WordCardsRounds : public TestWithParam<RoundCase> {};
 INSTANTIATE_TEST_SUITE_P(
     , WordCardsRounds,
-    Values(RoundCase{6, 1, withOneOf({0}, kFirstOtherFive, 0)},
-           RoundCase{8, 1, withOneOf({0}, kFirstOtherFive, 0)}, RoundCase{6, 2, {{{0, 1}, 1}}},
+    Values(RoundCase{6, 1, withOneOf({0}, kFirstOtherFive, 0), Dealing::AtSetUp},
+           RoundCase{8, 1, withOneOf({0}, kFirstOtherFive, 0), Dealing::AtSetUp},
+           RoundCase{6, 1, withOneOf({0}, kFirstOtherFive, 0)},
+           RoundCase{8, 1, withOneOf({0}, kFirstOtherSeven, 0)}, RoundCase{6, 2, {{{0, 1}, 1}}},
            RoundCase{8, 2, {{{0, 1}, 1}}}, RoundCase{6, 3, kRound3}, RoundCase{8, 3, kRound3},
            RoundCase{6, 4, kRound4}, RoundCase{8, 4, kRound4}, RoundCase{6, 5, {{{4, 4, 5}, 4}}},
            RoundCase{8, 5, {{{4, 4, 5}, 4}}}, RoundCase{6, 6, kRound6}, RoundCase{8, 6, kRound6},
@@ -121,14 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
            RoundCase{8, 9, both(withOneOf({4, 4}, {6, 7}, 4), withOneOf({5, 5}, {6, 7}, 5))},
            RoundCase{8, 10, withOneOf({6, 7}, kFirstSix, 6)},
            RoundCase{8, 11, withOneOf({6, 7}, kFirstSix, 7)}),
-    [](const auto& info) { return fmt::format("Words{}Round{}", info.param.words, info.param.round); });
+    [](const auto& info) { return nameOf(info.param); });
 
 TEST_P(WordCardsRounds, DealEveryCardTheRulesAllowAndNoOther) {
     const RoundCase& c = GetParam();
     std::set<Deal> seen;
     std::set<std::vector<int>> orders;
     for (int deal = 0; deal < 1000; ++deal) {
-        const Round round = CreatAnswer(c.words, c.round);
+        const Round round = CreatAnswer(c.words, c.round, c.dealing);
         orders.insert(round.cards);
         std::vector<int> cards = round.cards;
         std::ranges::sort(cards);

@@ -50,9 +50,8 @@ int roundCount(int wordCount) {
     return wordCount == 6 ? 9 : followsEightWordRules(wordCount) ? 11 : 0;
 }
 
-Round CreatAnswer(int wordCount, int round) {
-    // The first round is dealt before the game knows the size of its unit, so it follows the rules of six.
-    const bool eight = followsEightWordRules(wordCount) && round > 1;
+Round CreatAnswer(int wordCount, int round, Dealing dealing) {
+    const bool eight = followsEightWordRules(wordCount) && dealing == Dealing::InPlay;
     Round drawn = eight ? CreatGameType8Answer(round) : CreatGameType6Answer(round);
     return {PersonalApi::drawAll(drawn.cards, rng::freshBelow), drawn.target};
 }

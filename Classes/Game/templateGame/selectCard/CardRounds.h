@@ -16,8 +16,12 @@ constexpr int kLeastWords = 6;
 // 0 for a dictionary of an odd size, which plays its first round only.
 int roundCount(int wordCount);
 
+// The deal at set-up comes before the game knows the size of its unit, so it follows the rules of six; a
+// round dealt again after the child has not tapped for a while, and every later round, follows the unit's.
+enum class Dealing { AtSetUp, InPlay };
+
 // Rounds are numbered from 1, and each call draws afresh.
-Round CreatAnswer(int wordCount, int round);
+Round CreatAnswer(int wordCount, int round, Dealing dealing = Dealing::InPlay);
 Round CreatGameType6Answer(int round);
 Round CreatGameType8Answer(int round);
 

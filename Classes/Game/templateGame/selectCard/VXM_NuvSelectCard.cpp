@@ -29,13 +29,13 @@ bool VXM_NuvSelectCard::init() {
     add(Sprite::fromFile(kFiles.picture(kBackdrop)), {.at = windowCentre(), .scale = 3});
     addTivokLogo(*this, 4, 0, false);
     setTouchPriority(kFirstTouchPriority + 1);
-    if (hasWords(kLeastWords)) deal();
+    if (hasWords(kLeastWords)) deal(Dealing::AtSetUp);
     return true;
 }
 
-void VXM_NuvSelectCard::deal() {
+void VXM_NuvSelectCard::deal(Dealing dealing) {
     for (const auto& card : std::exchange(cards_, {})) card->removeFromParent();
-    const Round round = CreatAnswer(int(words().size()), round_);
+    const Round round = CreatAnswer(int(words().size()), round_, dealing);
     addCard(round.cards);
     addTivokLion(words()[round.target]);
 }

@@ -20,7 +20,7 @@ private:
     bool onTouchBegan(const Touch& touch) override;
 
     // A round, in its order.
-    void deal();
+    void deal(selectCard::Dealing dealing = selectCard::Dealing::InPlay);
     void addCard(const std::vector<int>& dealt);
     void addTivokLion(Word target);
     void showAndReadCard();

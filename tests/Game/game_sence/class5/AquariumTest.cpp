@@ -60,6 +60,16 @@ void play(Device& device) {
 
 const Player kPlayer("aquarium", play);
 
+// Plays on to the continue button that shows after the bags announced so far (none before the first bag, two
+// before the food), and presses it, so that a test can watch what the hand brings next from its start.
+void pressContinue(Device& device, int bags) {
+    kPlayer.playUntil(device, [&] {
+        const Sprite* button = device.find(kContinue);
+        return device.timesHeard(narrator("them")) == bags && button && button->opacity() == 255;
+    });
+    device.tap(device.find(kContinue));
+}
+
 int opaquePixels(const RenderTexture& canvas) {
     int count = 0;
     for (int y = 0; y < canvas.height(); y += 20)
@@ -215,13 +225,18 @@ TEST(AquariumRules, APieceTakenAsTheShelfRisesFliesToItsSpot) {
 TEST(AquariumRules, ACreaturePickedFromItsBagGlidesAnimatedToItsPlace) {
     Device device;
     device.open("aquarium");
-    kPlayer.playUntil(device, [&] { return device.find(anyFrameOf(kTurtle)); });
-    device.wait(3);  // the player has picked the crab
-    Sprite* turtle = device.find(anyFrameOf(kTurtle));
+    pressContinue(device, 0);
+    Sprite* turtle = device.waitFor(anyFrameOf(kTurtle));
+    const Vec2 bag = device.find(kBag)->position();
     device.tap(turtle);
     ASSERT_EQ(turtle->scale(), 1) << "picked";
+    ASSERT_NE(device.find(kBag)->position(), bag) << "the bag was still sliding in";
+    const Vec2 picked = turtle->position();
+    device.wait(0.5);
+    const Vec2 first = turtle->position() - picked;
     std::set<std::string> frames;
-    for (int i = 0; i < 60; ++i, device.step()) frames.insert(turtle->frameName());
+    for (int i = 0; i < 30; ++i, device.step()) frames.insert(turtle->frameName());
+    EXPECT_LT(distance(turtle->position() - picked, first * 2), 1) << "it glides straight from the finger";
     EXPECT_GT(frames.size(), 1) << "its frames run while it glides into the tank";
     EXPECT_GT(turtle->y(), 768) << "still on its way";
 
@@ -232,6 +247,32 @@ TEST(AquariumRules, ACreaturePickedFromItsBagGlidesAnimatedToItsPlace) {
     for (int i = 0; i < 45; ++i, device.step())
         nearest = std::min(nearest, distance(octopus->position(), windowSize().centre()));
     EXPECT_LT(nearest, 5) << "the octopus swims to the middle of the tank";
+}
+
+// Taken while the hand still brings it, the bottle or the cloth stays under the finger, still or moving.
+TEST(AquariumRules, TheBottleAndTheClothTakenAsTheHandBringsThemFollowTheFinger) {
+    Device device;
+    device.open("aquarium");
+    const auto takeAtFirstSight = [&](const char* frame) {
+        Sprite* thing = device.waitFor(frame, 10);
+        // The hand's middle lies beyond the window's edge.
+        const Sprite* hand = nullptr;
+        for (const auto& sprite : device.all<Sprite>())
+            if (sprite->frameName() == kHand) hand = sprite.get();
+        const float handAt = hand ? hand->x() : 0;
+        device.press(thing);
+        const Vec2 finger = Vec2(Spot(thing)) + Vec2{-60, -40};
+        device.moveTo(finger, 0.1);
+        EXPECT_LT(distance(Spot(thing), finger), 1) << frame << " as the finger moves";
+        ASSERT_TRUE(hand && hand->x() != handAt) << "the hand was still bringing " << frame;
+        device.wait(0.6);
+        EXPECT_LT(distance(Spot(thing), finger), 1) << frame << " under a still finger";
+        device.release();
+    };
+    pressContinue(device, 2);
+    takeAtFirstSight(kBottle);
+    kPlayer.playUntil(device, [&] { return device.timesHeard(narrator("dirty")) == 1; });
+    takeAtFirstSight(kCloth);
 }
 
 }  // namespace

@@ -157,6 +157,41 @@ TEST(StationeryShopRules, GoodsGrabbedAgainOnTheirWayBackEndOnTheShelf) {
     EXPECT_LT(distance(unwanted->position(), home), 1) << "a second grab stops the first way back";
 }
 
+// Taken while the shelf bounces back from its end, the goods stay under the finger, and go back to where the
+// shelf comes to rest.
+TEST(StationeryShopRules, GoodsTakenAsTheShelfBouncesStayUnderTheFinger) {
+    Device device;
+    device.startStep(5, 3, StepKind::UnitGame);
+    device.waitUntil([&] { return h43_App::share().acceptsTouch(); }, "the shop to take touches");
+    const Sprite* wall = device.find(kShelfWall);
+    const int towards = wall->x() < -20 ? 10 : 11;  // the arrow of a side with room to scroll
+    BSP* arrow = nullptr;
+    for (const auto& each : device.all<BSP>())
+        if (each->tag() == towards) arrow = each.get();
+    ASSERT_TRUE(arrow);
+    device.press(arrow);
+    // Until the shelf turns back.
+    for (float last = wall->x(), direction = 0;; device.step()) {
+        ASSERT_LT(device.now(), 60) << "the shelf bounces at its end";
+        const float moved = wall->x() - std::exchange(last, wall->x());
+        if (moved * direction < 0) break;
+        if (moved != 0) direction = moved;
+    }
+    device.release();
+    BSP* goods = nullptr;
+    for (const auto& item : shelf(device))
+        if (!goods && Device::canSee(*item)) goods = item.get();
+    ASSERT_TRUE(goods);
+    device.press(goods);
+    const Vec2 taken = goods->position();
+    device.wait(0.4);
+    EXPECT_LT(distance(goods->position(), taken), 1) << "the bounce leaves the goods in the hand";
+    device.release();
+    device.wait(0.5);
+    EXPECT_LT(distance(goods->position(), goods->home), 1)
+        << "released, they go back to their place on the shelf";
+}
+
 // A scrolled shelf bounces back from its ends, so only a shelf placed there shows what the next list does.
 TEST(StationeryShopRules, TheNextListAtTheLeftEndShowsBothArrows) {
     Device device;
@@ -175,7 +210,8 @@ TEST(StationeryShopRules, TheNextListAtTheLeftEndShowsBothArrows) {
 }
 
 // The ticked list's star lies at the picture's place in the panel, and the customer's thanks at the size of
-// the customer, both on the layer; the checkout logs its clips by name.
+// the customer, both on the layer; the checkout logs its own clips by name, and the kit's question and counts
+// by their paths.
 TEST(StationeryShopRules, TheStarAndTheThanksShowWhereTheyArePut) {
     Device device;
     device.startStep(5, 3, StepKind::UnitGame);
@@ -194,6 +230,15 @@ TEST(StationeryShopRules, TheStarAndTheThanksShowWhereTheyArePut) {
     EXPECT_EQ(particles(kCustomerLeaves)->position(), Vec2(customer->width() / 2, customer->height()));
     EXPECT_EQ(particles(kCustomerLeaves)->parent(), customer->parent());
     EXPECT_EQ(device.timesLogged(fmt::format("palySound {}", thanksClip("*", "ty*"))), 1);
+    int asked = 0;
+    for (const char* kind : kKindNames)
+        asked += device.timesLogged(
+            fmt::format("palySound {}", kFiles.clip(fmt::format("w/h43_d_juzi_{}.mp3", kind))));
+    EXPECT_EQ(asked, 1) << "the question, by its path";
+    const int counted = device.timesHeard("*pub_unit3_*_audio.mp3");
+    EXPECT_GT(counted, 0);
+    EXPECT_EQ(device.timesLogged(fmt::format("palySound {}", kFiles.clip("w/pub_unit3_*_audio.mp3"))),
+              counted);
     device.wait(0.5);
     device.shot("thanks");
 }

@@ -24,7 +24,7 @@ void VXCVUI_Nuv_Aquarium::TivokGiveObj() {
     hand_->run(moveBy(0.5f, reach));
     const auto bring = [&](Ref<Sprite> thing, int tag, int z) {
         add(thing, {.at = besideHand(), .z = z, .tag = tag});
-        thing->run(moveBy(0.5f, reach));
+        thing->run(moveBy(0.5f, reach), kSlideTag);
     };
     if (cleaning_) {
         bring(Sprite::fromFrame(kCloth), kClothTag, 16);

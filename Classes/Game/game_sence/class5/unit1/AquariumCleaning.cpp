@@ -25,6 +25,8 @@ Vec2 VXCVUI_Nuv_Aquarium::onCanvas(Vec2 point) const {
 bool VXCVUI_Nuv_Aquarium::takeBottle(Vec2 point) {
     Node* bottle = child(kBottleTag);
     if (!bottle || pellets_ >= 10 || !bottle->bounds().contains(point)) return false;
+    // Taken out of the hand's slide or the way back, or the finger and the move would carry it together.
+    bottle->stopAction(kSlideTag);
     bottle->stopAction(kReturnTag);
     bottle->setRotation(-70);
     held_ = bottle;
@@ -97,6 +99,7 @@ bool VXCVUI_Nuv_Aquarium::takeCloth(Vec2 point) {
     Node* cloth = child(kClothTag);
     if (!cloth || !cleaning_ || !cloth->bounds().contains(point)) return false;
     if (stage_ == Stage::Inked) stopTimer(kInking);
+    cloth->stopAction(kSlideTag);
     kFiles.play(kHandMoves);
     held_ = cloth;
     return true;

@@ -16,6 +16,7 @@ inline constexpr const char* kBubbles = "h32_shuipao_list.plist";
 inline constexpr const char* kDirtSpots = "h32posInfo.plist";
 
 // ---- Frames ----
+inline constexpr const char* kHand = "h32_wabrishou0002.png";
 inline constexpr const char* kShelf = "h32_gezi.png";
 inline constexpr const char* kBigCoral = "h32_shanhu_da1.png";
 inline constexpr const char* kBigCoralSway = "h32_shanhu_da2.png";

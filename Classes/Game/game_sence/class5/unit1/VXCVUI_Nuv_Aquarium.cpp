@@ -72,7 +72,7 @@ bool VXCVUI_Nuv_Aquarium::init() {
     shelf_ = add(Sprite::fromFrame(kShelf), {.at = fit({1024, -180}), .z = 11, .tag = kShelfTag});
     continue_ = add(Sprite::fromFile(kFiles.picture(kContinue)),
                     {.at = fit({1024, 768}), .z = 99, .tag = kContinueTag, .hidden = true});
-    hand_ = add(Sprite::fromFrame("h32_wabrishou0002.png"), {.z = 15, .tag = kHandTag});
+    hand_ = add(Sprite::fromFrame(kHand), {.z = 15, .tag = kHandTag});
     hand_->setPosition({width() + hand_->width() / 2, height() - hand_->height() / 2});
     clothShadow_ = Sprite::fromFrame(kClothShadow);
     clothShadow_->setBlend(kErasingBlend);

@@ -45,8 +45,8 @@ private:
     // Of the fish's wander, so that the chase can stop it alone.
     static constexpr int kFishWanderTag = 1000;
     static constexpr int kPulseTag = 2000;  // a starfish's
-    // Of the bottle's way back to the hand, and of a piece's rise with the shelf or a creature's slide in
-    // with its bag: what a grab stops.
+    // Of the bottle's way back to the hand, and of a piece's rise with the shelf or the slide in from the
+    // hand of a creature with its bag, of the bottle or of the cloth: what a grab stops.
     static constexpr int kReturnTag = 3000;
     static constexpr int kSlideTag = 3001;
 

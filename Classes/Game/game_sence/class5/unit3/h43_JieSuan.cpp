@@ -215,7 +215,7 @@ void h43_JieSuan::make_act2() {
 void h43_JieSuan::make_act3() {
     mascot_->setAction(2);
     mascotBubble_->setVisible(true);
-    playSound(fmt::format("w/h43_d_juzi_{}.mp3", kKindNames[kind()]), 0);
+    app().playSound(fmt::format("w/h43_d_juzi_{}.mp3", kKindNames[kind()]), 0);
 }
 
 void h43_JieSuan::make_act_x0() {
@@ -232,8 +232,8 @@ void h43_JieSuan::make_act_x0() {
 
 void h43_JieSuan::make_act10() {
     if (Node* counted = item(count_index)) counted->run(blink(1, 2));
-    playSound(fmt::format("w/pub_unit3_{}_audio.mp3", kCounts[std::min(count_index, 3)]),
-              std::min(count_index + 1, 3));
+    app().playSound(fmt::format("w/pub_unit3_{}_audio.mp3", kCounts[std::min(count_index, 3)]),
+                    std::min(count_index + 1, 3));
     ++count_index;
 }
 
