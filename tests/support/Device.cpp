@@ -196,6 +196,12 @@ bool Device::spansTheWidth(const Node& node) {
     return box.x <= 0 && box.right() >= windowSize().width;
 }
 
+bool Device::liesInWindow(const Node& node) {
+    const Rect box = node.worldBounds();
+    const Size window = windowSize();
+    return box.x >= 0 && box.y >= 0 && box.right() <= window.width && box.top() <= window.height;
+}
+
 std::vector<Ref<Sprite>> Device::findAll(std::string_view pattern) const {
     std::vector<Ref<Sprite>> found;
     walk([&](Node& node) {
