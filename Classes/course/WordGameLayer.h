@@ -82,7 +82,8 @@ protected:
 private:
     // The board, or null for a word that the dictionary lacks.
     Ref<Sprite> showWordBoard(Word word, Vec2 position, float scale, bool secondAudio);
-    Ref<Sprite> showBoard(Word word, std::string_view pictureKey, const Placement& placement, bool secondAudio);
+    Ref<Sprite> showBoard(Word word, std::string_view pictureKey, const Placement& placement,
+                          bool secondAudio);
 
     Value wordDictionary_;
     std::string wordFolder_;

@@ -78,7 +78,8 @@ bool VXCVUIII_JQstationery::initRes() {
 void VXCVUIII_JQstationery::addShelf() {
     const auto wall = add(make<ColourLayer>(kClear), {.z = 1});
     background_ = wall->add(Sprite::fromFrame(kShelfWall), {.at = {kShelfLeft, height()}, .anchor = {0, 1}});
-    background_->add(Sprite::fromFrame(kShopSign), {.at = {kSignX, background_->height() / 2}, .z = 1, .scale = 4});
+    background_->add(Sprite::fromFrame(kShopSign),
+                     {.at = {kSignX, background_->height() / 2}, .z = 1, .scale = 4});
     leftArrow_ = add(BSP::createNode("btn_left.png"),
                      {.at = {25, height() - 990}, .z = 1000, .tag = 10, .anchor = {0, 1}, .hidden = true});
     rightArrow_ =
