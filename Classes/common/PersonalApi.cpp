@@ -25,11 +25,24 @@ Rect myWorldBoundingBox(const Node& node) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+namespace {
+
+// How far a span from `low`, `length` long, moves to lie within 0 to `window`.
+float into(float low, float length, float window) {
+    if (length > window) return 0;
+    return low < 0 ? -low : std::min(0.0f, window - (low + length));
+}
+
+}  // namespace
+
 float intoWindow(const Node& node) {
     const Rect box = myWorldBoundingBox(node);
-    const float width = windowSize().width;
-    if (box.width > width) return 0;
-    return box.x < 0 ? -box.x : std::min(0.0f, width - box.right());
+    return into(box.x, box.width, windowSize().width);
+}
+
+Vec2 intoWindowBothWays(const Node& node) {
+    const Rect box = myWorldBoundingBox(node);
+    return {into(box.x, box.width, windowSize().width), into(box.y, box.height, windowSize().height)};
 }
 
 namespace PersonalApi {

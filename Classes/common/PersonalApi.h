@@ -32,6 +32,8 @@ Rect myWorldBoundingBox(const Node& node);
 // How far along x a node has to move for all of it to stand in the window: nothing when it does already or
 // is wider than the window. For a bubble or a board that would run past an edge.
 float intoWindow(const Node& node);
+// The same along both axes: for a board that may run past a side or the top.
+Vec2 intoWindowBothWays(const Node& node);
 
 namespace PersonalApi {
 

@@ -50,20 +50,30 @@ Vec2 WordGameLayer::inEitherDesign(Vec2 main, Vec2 second, Pin pin) {
 }
 
 void WordGameLayer::showWord(Word word, Vec2 position, float scale, bool secondAudio) {
-    const bool shown = showBoard(word, "word_img", {.at = position, .z = 9000, .scale = scale}, secondAudio);
-    if (shown && secondAudio) debugLog("==========={}", clipOf(word, "audio2"));
+    showWordBoard(word, position, scale, secondAudio);
 }
 
-bool WordGameLayer::showBoard(Word word, std::string_view pictureKey, const Placement& placement,
-                              bool secondAudio) {
+void WordGameLayer::showWordInWindow(Word word, Vec2 position, float scale, bool secondAudio) {
+    if (const auto board = showWordBoard(word, position, scale, secondAudio))
+        board->setPosition(board->position() + intoWindowBothWays(*board));
+}
+
+Ref<Sprite> WordGameLayer::showWordBoard(Word word, Vec2 position, float scale, bool secondAudio) {
+    const auto board = showBoard(word, "word_img", {.at = position, .z = 9000, .scale = scale}, secondAudio);
+    if (board && secondAudio) debugLog("==========={}", clipOf(word, "audio2"));
+    return board;
+}
+
+Ref<Sprite> WordGameLayer::showBoard(Word word, std::string_view pictureKey, const Placement& placement,
+                                     bool secondAudio) {
     if (!wordDictionary_.contains(word)) {
         reportMissing("the word " + word);
-        return false;
+        return nullptr;
     }
-    showOnBoard(*this, Sprite::fromFrame(getWordBoardImgBy(word)), Sprite::fromFrame(entry(word, pictureKey)),
-                placement, kWordSeconds);
+    const auto board = showOnBoard(*this, Sprite::fromFrame(getWordBoardImgBy(word)),
+                                   Sprite::fromFrame(entry(word, pictureKey)), placement, kWordSeconds);
     audio::playEffect(clipOf(word, secondAudio ? "audio2" : "audio1"));
-    return true;
+    return board;
 }
 
 void WordGameLayer::showTipBubble(Word word, Vec2 position, int z) {

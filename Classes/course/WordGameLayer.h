@@ -36,6 +36,8 @@ public:
 
     // Says the word and shows it for 1.5 s.
     void showWord(Word word, Vec2 position, float scale, bool secondAudio);
+    // The same, moved as far as it takes for the whole board to stand in the window.
+    void showWordInWindow(Word word, Vec2 position, float scale, bool secondAudio);
     void showTipBubble(Word word, Vec2 position, int z = 0);
 
     // At one of nine preset places; it replaces the logo added before.
@@ -78,7 +80,10 @@ protected:
     Ref<Sprite> logo;
 
 private:
-    bool showBoard(Word word, std::string_view pictureKey, const Placement& placement, bool secondAudio);
+    // The board, or null for a word that the dictionary lacks.
+    Ref<Sprite> showWordBoard(Word word, Vec2 position, float scale, bool secondAudio);
+    Ref<Sprite> showBoard(Word word, std::string_view pictureKey, const Placement& placement,
+                          bool secondAudio);
 
     Value wordDictionary_;
     std::string wordFolder_;

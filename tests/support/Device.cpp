@@ -191,6 +191,17 @@ bool Device::canSee(const Node& node) {
     return box.width > 0 && box.height > 0 && Rect(Vec2{}, windowSize()).contains(box.centre());
 }
 
+bool Device::spansTheWidth(const Node& node) {
+    const Rect box = node.worldBounds();
+    return box.x <= 0 && box.right() >= windowSize().width;
+}
+
+bool Device::liesInWindow(const Node& node) {
+    const Rect box = node.worldBounds();
+    const Size window = windowSize();
+    return box.x >= 0 && box.y >= 0 && box.right() <= window.width && box.top() <= window.height;
+}
+
 std::vector<Ref<Sprite>> Device::findAll(std::string_view pattern) const {
     std::vector<Ref<Sprite>> found;
     walk([&](Node& node) {

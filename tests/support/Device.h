@@ -96,6 +96,10 @@ public:
 
     // Visible, not transparent, not shrunk to nothing, and with its middle in the window.
     static bool canSee(const Node& node);
+    // Reaching from the window's left side to its right, as ground or a belt should.
+    static bool spansTheWidth(const Node& node);
+    // All of it inside the window, as a board or a button should be.
+    static bool liesInWindow(const Node& node);
     // Every T in the running scene, seen or not; and the first of them, or null.
     template <class T>
     std::vector<Ref<T>> all() const {

@@ -2,6 +2,7 @@
 #include "entry/Entries.h"
 #include "support/ParkScreens.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -133,6 +134,19 @@ TEST_P(AmusementPark, TenQuestionsWithOneWrongBoxEndOnThreeStars) {
     device.waitUntil([] { return settledWheel(); }, "the wheel");
     EXPECT_EQ(settledWheel()->frontCard()->gameNumber(), 6);
     device.shot("6-wheel");
+}
+
+TEST(AmusementParkRules, TheGrassAndTheFenceReachBothSidesOfEveryWindow) {
+    for (const Display& window : kWindows) {
+        Device device(reduced(window, 4));
+        device.open("amusement-park");
+        device.wait(1);
+        for (const char* ground : {kGrass, kFence}) {
+            const Sprite* sprite = device.find(ground);
+            ASSERT_NE(sprite, nullptr) << ground;
+            EXPECT_TRUE(Device::spansTheWidth(*sprite)) << ground << " on " << window.name;
+        }
+    }
 }
 
 TEST(AmusementParkRules, TheShortGameHasSixQuestions) {

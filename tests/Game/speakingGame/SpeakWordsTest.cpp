@@ -4,6 +4,7 @@
 #include "bridge/RecordType.h"
 #include "entry/Entries.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -225,6 +226,25 @@ TEST_P(SpeakWords, ScoresShowAsDigitsFacesAndPrompts) {
         EXPECT_EQ(shownBars(device), 2 * shown.bars);
         device.waitUntil([&] { return device.timesHeard(promptName(shown.prompt)) > heard; }, "the prompt");
         device.waitUntil([&] { return !device.find(faceFrame("*")); }, "the next word");
+    }
+}
+
+// The face and the digits show on the display of the child's loudspeaker, none of them over its left side.
+TEST(SpeakWordsLayout, OnEveryWindowTheGradeLiesOnTheChildsLoudspeaker) {
+    for (const Display& window : kWindows) {
+        Device device(reduced(window, 4));
+        device.recorder().script = {kGood};
+        device.startStep(1, 2, StepKind::SpeakWords);
+        const Rect stand = device.find(loudspeaker(2))->worldBounds();
+        std::vector<Ref<Sprite>> grade{waitForFace(device)};
+        std::ranges::copy(device.findAll(digitFrame("*")), std::back_inserter(grade));
+        ASSERT_EQ(grade.size(), 3) << "the face and 90";
+        device.shot(window.name);
+        for (const auto& part : grade) {
+            const Rect box = part->worldBounds();
+            EXPECT_TRUE(box.x >= stand.x && box.right() <= stand.right())
+                << window.name << ": " << part->frameName();
+        }
     }
 }
 

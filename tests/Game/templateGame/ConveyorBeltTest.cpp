@@ -1,5 +1,6 @@
 #include "Game/templateGame/conveyorbelt/VXM_JQConveyorbelt.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -110,6 +111,25 @@ TEST_P(ConveyorBelt, EveryRoundWithOneWrongDropEndsInOneReport) {
 
 // However the child sorts, no item leaves the belt, and a hidden tray takes nothing even where it lies
 // under a shown one of the same list.
+// The boards that name a tray or a right drop, over the trays by the right side, stay in the window.
+TEST(ConveyorBeltRules, OnEveryWindowTheWordBoardsStandInTheWindow) {
+    for (const Display& window : kWindows) {
+        Device device(reduced(window, 4));
+        device.startStep(2, 3, StepKind::Listening);
+        const std::string boardFrame = game(device)->getWordBoardImgBy(game(device)->words().front());
+        std::set<const Sprite*> seen, outside;
+        kPlayer.playUntil(device, [&] {
+            for (const auto& board : device.findAll(boardFrame)) {
+                seen.insert(board.get());
+                if (!Device::liesInWindow(*board)) outside.insert(board.get());
+            }
+            return device.showsReward();
+        });
+        EXPECT_GE(seen.size(), 10) << window.name;
+        EXPECT_EQ(outside.size(), 0) << window.name;
+    }
+}
+
 TEST(ConveyorBeltRules, ItemsStayOnTheBeltAndHiddenTraysTakeNothing) {
     Device device(kPhone);
     device.startStep(2, 3, StepKind::Listening);

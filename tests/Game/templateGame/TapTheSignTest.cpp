@@ -3,6 +3,7 @@
 
 #include "support/Heard.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -193,6 +194,24 @@ TEST(TapTheSignRules, TheSoundButtonRepeatsOnlyWhileTheSignsAreOpen) {
     device.tap(boardOf(sign(device, false)));
     device.tap(speaker);
     EXPECT_EQ(device.timesHeard("*_1.mp3"), said + 2) << "closed after a tap on a sign";
+}
+
+// The boards, the upper halves of the signs, stand clear of the sound button, and the meadow and its three
+// hedges reach both sides.
+TEST(TapTheSignRules, OnEveryWindowTheBoardsStayUnderTheSoundButtonAndTheHedgesReachBothSides) {
+    for (const Display& window : kWindows) {
+        Device device(reduced(window, 4));
+        device.startStep(1, 5, StepKind::Listening);
+        waitUntilOpen(device);
+        const Rect button = device.find(fmt::format("*{}", kSoundButton))->worldBounds();
+        for (const auto& each : signs(device)) {
+            const Rect sign = each->worldBounds();
+            const Rect board{sign.x, sign.centre().y, sign.width, sign.height / 2};
+            EXPECT_FALSE(board.intersects(button)) << window.name << ": " << contentOf(*each);
+        }
+        for (const char* scenery : {kMeadow, kHedges[0], kHedges[1], kHedges[2]})
+            EXPECT_TRUE(Device::spansTheWidth(*device.find(scenery))) << window.name << ": " << scenery;
+    }
 }
 
 TEST(TapTheSignRules, AUnitOfTwoWordsShowsOneWrongSign) {

@@ -228,7 +228,8 @@ void VXM_JQConveyorbelt::playSoundAndShowWord(int tag) {
     if (!tray) return;
     tray->setVisible(true);
     const Tray& place = kTrays[tag - kFirstTrayTag];
-    if (place.wordRow >= 0) showWord(rows_[place.wordRow].type, tray->position() + Vec2{0, 150}, 1, true);
+    if (place.wordRow >= 0)
+        showWordInWindow(rows_[place.wordRow].type, tray->position() + Vec2{0, 150}, 1, true);
 }
 
 void VXM_JQConveyorbelt::runActionAndPlaySound(int tag, bool show) {
@@ -329,7 +330,7 @@ void VXM_JQConveyorbelt::drop(std::vector<Item>::iterator item) {
         return;
     }
 
-    showWord(rows_[test->row].type, item->sprite->position() + Vec2{0, 150}, 1, true);
+    showWordInWindow(rows_[test->row].type, item->sprite->position() + Vec2{0, 150}, 1, true);
     item->sprite->removeFromParent();
     belt_.erase(item);
     ChuanSongZhuan();

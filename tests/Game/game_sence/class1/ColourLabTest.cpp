@@ -1,5 +1,6 @@
 #include "Game/game_sence/class1/unit1/NuvLabFiles.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -97,6 +98,42 @@ TEST_P(ColourLab, EightColoursInTheirOrderEndInOneReport) {
     ASSERT_GE(words.size(), 8);
     EXPECT_THAT(std::vector(words.end() - 8, words.end()), ElementsAreArray(kColours));
     EXPECT_THAT(device.reports(), ElementsAre("1 1 3 0 0 0"));
+}
+
+// Wholly beyond the window's right side.
+bool isAway(const Sprite& board) {
+    return board.worldBounds().x >= windowSize().width - 0.5f;
+}
+
+// The mascot that introduces the lab leaves the rack's tubes in sight, the waiting board stays out of sight,
+// and the belt and its rail run from side to side wherever the belt has moved.
+TEST(ColourLabRules, OnEveryWindowTheRackTheBoardAndTheBeltShowAsTheyShould) {
+    for (const Display& window : kWindows) {
+        Device device(reduced(window, 4));
+        device.open("colour-lab");
+        device.wait(1.5);
+        const Sprite* mascot = device.find(fmt::format(kMascotTalk, "*"));
+        ASSERT_NE(mascot, nullptr) << window.name;
+        for (int frame = 1; frame <= 3; ++frame) {
+            for (const auto& tube : device.findAll(rackTubeFrame(frame)))
+                EXPECT_FALSE(mascot->worldBounds().contains(tube->worldBounds().centre())) << window.name;
+        }
+        const Sprite* board = nullptr;
+        for (const auto& sprite : device.all<Sprite>())
+            if (matches(kBoard, sprite->frameName())) board = sprite.get();
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(isAway(*board)) << window.name;
+        EXPECT_TRUE(Device::spansTheWidth(*device.find(kBaffle))) << window.name;
+
+        bool covered = true;
+        kPlayer.playUntil(device, [&] {
+            covered = covered && beltCoversBottom(device);
+            return device.timesHeard(kRight) == 2;
+        });
+        EXPECT_TRUE(covered) << window.name;
+        device.wait(2.1);
+        EXPECT_TRUE(isAway(*board)) << window.name << ", back after a round";
+    }
 }
 
 TEST(ColourLabRules, TwoTubesPourOnceEachBeforeTheVinegarAndTintTheLiquid) {

@@ -2,6 +2,7 @@
 #include "Game/game_sence/class3/unit1/VXCIIIUI_QelFamily.h"
 #include "common/PersonalApi.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -160,6 +161,34 @@ TEST_P(FamilyPhoto, FourGradesOfMissingMembersEndInOneReport) {
     EXPECT_GT(gameSounds, 0);
     device.wait(8);
     EXPECT_EQ(device.timesHeard("*class3/unit1/*"), gameSounds) << "the game is silent under the reward";
+}
+
+// The OK button stands by the right side, clear of it on every window: beside the button the window's last
+// column shows what lies above it, both when it comes up and when it is pressed.
+TEST(FamilyPhotoRules, OnEveryWindowTheOkButtonStandsClearOfTheRightSide) {
+    for (const Display& window : kWindows) {
+        Device device(reduced(window, 4));
+        device.startStep(3, 1, StepKind::UnitGame);
+        kPlayer.playUntil(device, [&] { return device.find(kOkUp); });
+        device.wait(0.5);
+        for (const char* look : {kOkUp, kOkDown}) {
+            const Sprite* ok = device.find(look);
+            ASSERT_NE(ok, nullptr) << window.name << ": " << look;
+            const Rect box = ok->worldBounds();
+            EXPECT_TRUE(Device::liesInWindow(*ok)) << window.name << ": " << look;
+            const float edge = windowSize().width - 1;
+            const Colour behind = device.pixelAt(Vec2{edge, box.top() + 40});
+            const Colour beside = device.pixelAt(Vec2{edge, box.centre().y});
+            EXPECT_LT(std::abs(beside.red - behind.red) + std::abs(beside.green - behind.green) +
+                          std::abs(beside.blue - behind.blue),
+                      30)
+                << window.name << ": " << look;
+            if (look == kOkUp) {
+                device.tap(device.find(kOkUp));
+                device.wait(0.2);
+            }
+        }
+    }
 }
 
 // Two places, one filled right and one wrong: the right one keeps its tick, and the next OK checks the other.

@@ -1,5 +1,6 @@
 #include "Game/game_sence/class5/unit3/h43_App.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -241,6 +242,20 @@ TEST(StationeryShopRules, TheStarAndTheThanksShowWhereTheyArePut) {
               counted);
     device.wait(0.5);
     device.shot("thanks");
+}
+
+// The sign hangs where a 4:3 tablet shows it, in the middle of the shelf as drawn for it, and the checkout's
+// belt runs from one side of the window to the other.
+TEST(StationeryShopRules, OnEveryWindowTheSignHangsInItsPlaceAndTheBeltReachesBothSides) {
+    for (const Display& window : kWindows) {
+        Device device(reduced(window, 4));
+        device.startStep(5, 3, StepKind::UnitGame);
+        const Sprite* sign = device.find(kShopSign);
+        ASSERT_NE(sign, nullptr);
+        EXPECT_NEAR(sign->worldBounds().centre().x, 1110, 1) << window.name;
+        kPlayer.playUntil(device, [&] { return device.find(kTill); });
+        EXPECT_TRUE(Device::spansTheWidth(*device.find(kBelt))) << window.name;
+    }
 }
 
 TEST(StationeryShopRules, LeftAtTheSecondLevelItStartsAgainAtTheFirst) {

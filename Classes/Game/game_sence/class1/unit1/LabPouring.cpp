@@ -173,7 +173,7 @@ void VXCIUI_NuvLab::RightTagOut() {
 
 void VXCIUI_NuvLab::renwuBoardBack() {
     debugLog("renwuBoardBack");
-    board_->run(spawn(moveTo(0.5f, fit(2486, 912)), rotateTo(0.5f, 30)));
+    board_->run(spawn(moveTo(0.5f, boardAway()), rotateTo(0.5f, kBoardTurn)));
     nextColor();
 }
 

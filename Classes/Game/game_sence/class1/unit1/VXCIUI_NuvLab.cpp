@@ -96,8 +96,9 @@ void VXCIUI_NuvLab::buildRoom() {
     add(Sprite::fromFrame(kStove), {.at = centred({976, 250})});
     add(Sprite::fromFrame(kBaffle), {.at = fit(1024, 175, Pin::Bottom)});
 
-    // On the wall under the big beakers: the task board swings in over the right side.
-    const auto rack = add(Sprite::fromFrame(kRack), {.at = fit(420, 620, Pin::Left)});
+    // On the wall under the big beakers, where the task board swinging in over the right side leaves it in
+    // sight, and its tubes above the head of the mascot that introduces the lab.
+    const auto rack = add(Sprite::fromFrame(kRack), {.at = fit(420, 745, Pin::Left)});
     constexpr int kRackFrames[] = {1, 2, 3, 1, 3, 2};
     for (int i = 0; i < 6; ++i) {
         const auto tube = rack->add(MySprite::createWithSpriteFrameName(rackTubeFrame(kRackFrames[i])),
@@ -123,12 +124,22 @@ void VXCIUI_NuvLab::buildRoom() {
 }
 
 void VXCIUI_NuvLab::buildBoard() {
-    board_ = add(Sprite::fromFile(kFiles.picture(kBoard)), {.at = fit(2486, 912), .z = 6, .rotation = 30});
+    board_ = add(Sprite::fromFile(kFiles.picture(kBoard)), {.z = 6, .rotation = kBoardTurn});
+    board_->setPosition(boardAway());
     // Slots 1, 3, 5, 7 down the left, 2, 4, 6, 8 down the right.
     for (int slot = 1; slot <= 8; ++slot) {
         const Vec2 at{slot % 2 ? 170 : 470, 700 - 180 * ((slot - 1) / 2)};
         slots_[slot - 1] = board_->add(Sprite::fromFrame(slotFrame(slot)), {.at = at, .tag = slot});
     }
+}
+
+// Where the board waits, turned, beyond the right side: the design's place, or further out on a window where
+// its turned corner would show there.
+Vec2 VXCIUI_NuvLab::boardAway() const {
+    const Vec2 place = fit(2486, 912);
+    const float turn = toRadians(kBoardTurn);
+    const float halfWidth = (board_->width() * std::cos(turn) + board_->height() * std::sin(turn)) / 2;
+    return {std::max(place.x, windowSize().width + halfWidth), place.y};
 }
 
 void VXCIUI_NuvLab::onEnterFinished() {

@@ -62,6 +62,8 @@ private:
     void loadAssets();
     void buildRoom();
     void buildBoard();
+    static constexpr float kBoardTurn = 30;  // degrees, while it waits
+    Vec2 boardAway() const;
     void lionSayBeforGameBegin();
     void gameBegin() { shaoBeiMoveIn(); }
     void shaoBeiMoveIn();

@@ -51,6 +51,8 @@ inline constexpr const char* kSuccess = "success.plist";
 // ---- Frames ----
 inline constexpr const char* kShelfWall = "game_bg.png";
 inline constexpr const char* kListPanel = "buy_ui0.png";
+inline constexpr const char* kShopSign = "game_bg1.png";
+inline constexpr const char* kBelt = "js_tn0.png";
 inline constexpr const char* kTill = "js_ui0.png";
 inline constexpr const char* kReceipt = "js_piao.png";
 inline constexpr const char* kBoxLid = "good_box1.png";

@@ -26,6 +26,9 @@ constexpr ShelfPlace kShelf1[] = {
     {1708, 542, 1},  {1911, 550, 2},  {2470, 551, 31}, {2608, 557, 32}, {2747, 534, 33}, {2908, 566, 31},
 };
 constexpr float kShelfLeft = -590;
+// The sign hangs in the middle of the shelf as it is drawn for a 4:3 tablet; the picture may carry on to the
+// right, for the scrolling of wider windows, without moving it.
+constexpr float kSignX = 1700;
 constexpr int kArrowBlinks = 4;
 
 Action blinking() {
@@ -75,7 +78,8 @@ bool VXCVUIII_JQstationery::initRes() {
 void VXCVUIII_JQstationery::addShelf() {
     const auto wall = add(make<ColourLayer>(kClear), {.z = 1});
     background_ = wall->add(Sprite::fromFrame(kShelfWall), {.at = {kShelfLeft, height()}, .anchor = {0, 1}});
-    background_->add(Sprite::fromFrame("game_bg1.png"), {.at = background_->middle(), .z = 1, .scale = 4});
+    background_->add(Sprite::fromFrame(kShopSign),
+                     {.at = {kSignX, background_->height() / 2}, .z = 1, .scale = 4});
     leftArrow_ = add(BSP::createNode("btn_left.png"),
                      {.at = {25, height() - 990}, .z = 1000, .tag = 10, .anchor = {0, 1}, .hidden = true});
     rightArrow_ =

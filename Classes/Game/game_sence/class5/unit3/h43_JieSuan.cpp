@@ -53,8 +53,7 @@ void h43_JieSuan::addChildren() {
         add(Sprite::fromFrame("g_ui2.png"),
             {.at = at, .z = 101, .tag = 100 + i, .anchor = {0, 1}, .hidden = i >= app().gk_index});
     }
-    belt_ =
-        add(Sprite::fromFrame("js_tn0.png"), {.at = {-50, h - 988}, .z = 200, .scale = 4, .anchor = {0, 1}});
+    belt_ = add(Sprite::fromFrame(kBelt), {.at = {-50, h - 988}, .z = 200, .scale = 4, .anchor = {0, 1}});
     box_ = add(Sprite::fromFrame("good_box0.png"), {.at = {78, h - 1045}, .z = 205, .anchor = {0, 1}});
     lid_ = add(Sprite::fromFrame(kBoxLid), {.at = {310, h - 994}, .z = 215, .hidden = true});
     addTill();
