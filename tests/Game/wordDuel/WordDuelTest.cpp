@@ -8,6 +8,7 @@
 #include "entry/Entries.h"
 #include "support/Gate.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -413,6 +414,42 @@ TEST(WordDuelRules, TheSecondDuelsTurnLastsTenSecondsAndEachPointFloatsItsWord) 
     EXPECT_NEAR(device.now() - live, 10, 0.05) << "601 frames";
     device.wait(2);
     EXPECT_TRUE(device.all<FloatWorord>().empty());
+}
+
+// On every window, narrow phones too, a point's word floats inside its side's board, and the score, grown back
+// after its pop, stays clear of the head beside it.
+class SecondDuelOnEveryWindow : public TestWithParam<Display> {
+protected:
+    Device device{GetParam().upright()};
+};
+INSTANTIATE_TEST_SUITE_P(, SecondDuelOnEveryWindow, ValuesIn(kWindows),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(SecondDuelOnEveryWindow, TheFloatingWordStaysOnItsBoardAndTheScoreClearOfTheHead) {
+    start(device, 1, 2);
+    tapSigns(device);
+    for (int turn = 0; turn < 12; ++turn) {
+        waitUntilLive(device);
+        device.tapTogether({picture(device, kParent, true), picture(device, kChild, true)});
+        device.wait(0.8);
+    }
+    const auto words = device.all<FloatWorord>();
+    ASSERT_EQ(words.size(), 2u);
+    for (const auto& word : words) {
+        const Rect text = word->children().front()->worldBounds();
+        const int side = onSide(*word->children().front(), kParent) ? kParent : kChild;
+        const auto boards = device.findAll(kBoard);
+        const auto own = std::ranges::find_if(boards, [&](const auto& b) { return onSide(*b, side); });
+        ASSERT_NE(own, boards.end());
+        const Rect board = (*own)->worldBounds();
+        EXPECT_TRUE(board.contains(text.origin() + Vec2{1, 1}) && board.contains({text.right() - 1, text.top() - 1}))
+            << "side " << side;
+        const Rect head = (*own)->child<Node>(5)->children().front()->worldBounds();
+        for (const auto& label : device.all<Label>()) {
+            if (label->style().font != kScoreFont || !onSide(*label, side)) continue;
+            EXPECT_FALSE(label->worldBounds().intersects(head)) << label->text() << " on side " << side;
+        }
+    }
 }
 
 TEST(WordDuelIssue, SplitsAtTheFirstSevenCommasAndTrimsNothing) {
