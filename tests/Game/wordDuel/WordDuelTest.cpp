@@ -416,6 +416,35 @@ TEST(WordDuelRules, TheSecondDuelsTurnLastsTenSecondsAndEachPointFloatsItsWord) 
     EXPECT_TRUE(device.all<FloatWorord>().empty());
 }
 
+// The sprites of the frames that reach into the window, seen or not.
+std::vector<std::string> reachingIn(Device& device, std::initializer_list<std::string_view> patterns) {
+    const Rect inside{1, 1, windowSize().width - 2, windowSize().height - 2};
+    std::vector<std::string> found;
+    for (const auto& sprite : device.all<Sprite>()) {
+        const bool named = std::ranges::any_of(patterns, [&](auto p) { return matches(p, sprite->frameName()); });
+        if (named && sprite->isShown() && sprite->worldBounds().intersects(inside))
+            found.push_back(sprite->frameName());
+    }
+    return found;
+}
+
+// The ready screen's characters and signs wait wholly out of sight before they slide in and after they leave
+// (the first duel keeps the ready screen under its board): also on an upright tablet, where the window is
+// wider than the duel's shape.
+TEST(WordDuelRules, WhatWaitsAboveAndBelowTheWindowShowsNoPartOfItself) {
+    for (const Display& tablet : {kWindows[0], kWindows[1]}) {
+        SCOPED_TRACE(tablet.name);
+        Device device(tablet.upright());
+        entry::startGameTest(1, 1);
+        device.waitUntil([&] { return device.first<DuelReady>(); }, "the ready screen");
+        EXPECT_THAT(reachingIn(device, {"mKuang*", kSign}), IsEmpty());
+        device.waitUntil([&] { return device.first<DuelReady>()->isTouchEnabled(); }, "the ready signs");
+        tapSigns(device);
+        waitUntilLive(device);
+        EXPECT_THAT(reachingIn(device, {"mKuang*", kSign}), IsEmpty()) << "after they left";
+    }
+}
+
 // On every window, narrow phones too, a point's word floats inside its side's board, and the score, grown back
 // after its pop, stays clear of the head beside it.
 class SecondDuelOnEveryWindow : public TestWithParam<Display> {
