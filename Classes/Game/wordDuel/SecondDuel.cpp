@@ -129,10 +129,10 @@ void VXM_XKFightLayer::scored(int side) {
     const Fit screen = fit();
     const bool top = side == 0;
     const Vec2 point = top ? Vec2{680, 1460 - screen.h} : Vec2{500, 450};
+    const Vec2 onBoard{screen.middle() + (point.x - 640) * screen.k,
+                       (top ? screen.h : 0) + point.y * screen.k};
     const auto floating = add(make<FloatWorord>(), {.z = 11});
-    floating->showWord(issue().words[target()],
-                       {screen.middle() + (point.x - 640) * screen.k, (top ? screen.h : 0) + point.y * screen.k},
-                       side, screen.k);
+    floating->showWord(issue().words[target()], onBoard, side, screen.k);
 }
 
 void VXM_XKFightLayer::nextStage() {

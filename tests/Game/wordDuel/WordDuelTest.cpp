@@ -421,7 +421,8 @@ std::vector<std::string> reachingIn(Device& device, std::initializer_list<std::s
     const Rect inside{1, 1, windowSize().width - 2, windowSize().height - 2};
     std::vector<std::string> found;
     for (const auto& sprite : device.all<Sprite>()) {
-        const bool named = std::ranges::any_of(patterns, [&](auto p) { return matches(p, sprite->frameName()); });
+        const bool named =
+            std::ranges::any_of(patterns, [&](auto p) { return matches(p, sprite->frameName()); });
         if (named && sprite->isShown() && sprite->worldBounds().intersects(inside))
             found.push_back(sprite->frameName());
     }
@@ -445,8 +446,8 @@ TEST(WordDuelRules, WhatWaitsAboveAndBelowTheWindowShowsNoPartOfItself) {
     }
 }
 
-// On every window, narrow phones too, a point's word floats inside its side's board, and the score, grown back
-// after its pop, stays clear of the head beside it.
+// On every window, narrow phones too, a point's word floats inside its side's board, and the score, grown
+// back after its pop, stays clear of the head beside it.
 class SecondDuelOnEveryWindow : public TestWithParam<Display> {
 protected:
     Device device{GetParam().upright()};
@@ -471,7 +472,8 @@ TEST_P(SecondDuelOnEveryWindow, TheFloatingWordStaysOnItsBoardAndTheScoreClearOf
         const auto own = std::ranges::find_if(boards, [&](const auto& b) { return onSide(*b, side); });
         ASSERT_NE(own, boards.end());
         const Rect board = (*own)->worldBounds();
-        EXPECT_TRUE(board.contains(text.origin() + Vec2{1, 1}) && board.contains({text.right() - 1, text.top() - 1}))
+        EXPECT_TRUE(board.contains(text.origin() + Vec2{1, 1}) &&
+                    board.contains({text.right() - 1, text.top() - 1}))
             << "side " << side;
         const Rect head = (*own)->child<Node>(5)->children().front()->worldBounds();
         for (const auto& label : device.all<Label>()) {
