@@ -229,8 +229,9 @@ void SaySentenceLayer::pubCallN() {
     lookPicShow();
     playPrompt(19);
     run(sequence(wait(4.5f), prompting(17)));
-    arynThreeShow();
+    // The smile first: it stops what the mascot runs, and the teacher brings the mascot in.
     anynInit_Action(*mascot_, kSmile, 1, 8, 0.29f, false, 0, -1, 0);
+    arynThreeShow();
     runAfter(9, [this] {
         setFirstFrame();
         showSet(lookList_, 0);

@@ -14,6 +14,7 @@ constexpr Colour kChildHello{255, 159, 56};
 const SG_mainLayerBase::Layout kPad{
     .design = {1024, 768},
     .phone = false,
+    .fit = Fit::tablet,
     .titleZ = 1,
     .parentStart = {-70, 54.1f},
     .parentGoal = {36, 54.1f},
@@ -35,6 +36,7 @@ const SG_mainLayerBase::Layout kPad{
 const SG_mainLayerBase::Layout kPhone{
     .design = {640, 1136},
     .phone = true,
+    .fit = Fit::phone,
     .titleZ = 10,
     .parentStart = {-70, 76},
     .parentGoal = {60, 76},
@@ -56,6 +58,7 @@ const SG_mainLayerBase::Layout kPhone{
 const SG_mainLayerBase::Layout kKestu{
     .design = {1280, 720},
     .phone = false,
+    .fit = Fit::device,
     .titleZ = 1,
     .parentStart = {-70, 54.1f},
     .parentGoal = {33, 40.1f},
@@ -119,9 +122,8 @@ bool SG_mainLayerBase::init() {
     return true;
 }
 
-// The device edition is drawn on a wider design but fitted against the tablet's.
 void SG_mainLayerBase::addBackdrop() {
-    const Fit screen = fit();
+    const Fit screen = layout_.phone ? Fit::phone() : Fit::tablet();
     auto background = Sprite::fromFile(kFiles.picture(kTitleBackdrop));
     SG_spriteSet(*this, background, 50, 50, 1, {0.5f, 0.5f}, true, 1, this);
     const float stretch = screen.r >= 1 ? screen.r : 1;
@@ -133,7 +135,7 @@ void SG_mainLayerBase::addBackdrop() {
     }
 
     content_ = make<Node>();
-    content_->setSize({screen.W, screen.h});
+    content_->setSize({fit().W, screen.h});
     content_->setAnchor({0.5f, 0.5f});
     content_->setPositionIgnoresAnchor(false);
     add(content_, {.at = windowSize().centre(), .z = 10});

@@ -14,6 +14,8 @@ public:
     struct Layout {
         Size design;
         bool phone;
+        // What the content fits; the backdrop always stretches as on the tablet or the phone.
+        spokenGame::Fit (*fit)();
         float titleZ;
         Vec2 parentStart, parentGoal;  // percent: x of the content's width, y of the visible height
         Vec2 parentBubble;
@@ -39,9 +41,7 @@ protected:
     void onBackKey() override { spokenGame::leaveToHost(); }
 
 private:
-    spokenGame::Fit fit() const {
-        return layout_.phone ? spokenGame::Fit::phone() : spokenGame::Fit::tablet();
-    }
+    spokenGame::Fit fit() const { return layout_.fit(); }
     void addBackdrop();
     void addTitle();
     void addParent();

@@ -18,6 +18,9 @@ struct Fit {
     float w = 0, h = 0;  // the visible size
 
     static Fit tablet() { return of(4.0f / 3, 1024); }
+    // The device edition's title stands the tablet's 1024 in the middle of a 1280 x 720 window, the players
+    // reaching out beside it; a window narrower than that shrinks it all, so that they stay in sight.
+    static Fit device() { return of(16.0f / 9, 1024); }
     static Fit phone() { return of(640.0f / 1136, 640); }
     static Fit of(float designAspect, float designWidth);
 };

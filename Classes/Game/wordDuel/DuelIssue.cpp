@@ -69,6 +69,12 @@ Fit fit() {
     return {r, k, 1280 * k, windowSize().height};
 }
 
+float outOfSight(const Node& node, float percent) {
+    const float h = fit().h, at = h * percent / 100;
+    const Rect box = node.bounds();
+    return percent > 100 ? std::max(at, h + node.y() - box.y) : std::min(at, node.y() - box.top());
+}
+
 Vec2 ofSize(const Node& node, Vec2 percent) {
     return {node.width() * percent.x / 100, node.height() * percent.y / 100};
 }

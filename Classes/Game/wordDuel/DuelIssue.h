@@ -51,6 +51,10 @@ struct Fit {
 };
 Fit fit();
 
+// A height of percent of the window's, above its top (over 100) or below its foot (under 0), pushed further
+// out if the node, as it is turned and scaled, would reach into the window from there.
+float outOfSight(const Node& node, float percent);
+
 // A point at percentages of a node's size.
 Vec2 ofSize(const Node& node, Vec2 percent);
 

@@ -70,6 +70,7 @@ void DuelReady::addSide(int side, const Fit& screen) {
         add(PersonalApi::qmNewSpriteWithFrameName(readyCharacter(character + 1), 50, place.characterOut,
                                                   screen.k, place.rotation, 0.5f, 0),
             {.z = 2, .tag = 2 + side});
+    it.character->setPosition({screen.middle(), outOfSight(*it.character, place.characterOut)});
     const auto frame = Sprite::fromFrame(side == 0 ? kParentHead : kChildHead);
     it.character->add(frame,
                       {.at = {it.character->width() * 0.5f, it.character->height() * 0.44f}, .opacity = 0});
@@ -77,6 +78,7 @@ void DuelReady::addSide(int side, const Fit& screen) {
     it.sign = add(PersonalApi::qmNewSpriteWithFrameName(kSign, 50, place.signOut, screen.k,
                                                         place.signRotation, 0.5f, 0.5f),
                   {.z = 2, .tag = 4 + side});
+    it.sign->setPosition({screen.middle(), outOfSight(*it.sign, place.signOut)});
 }
 
 void DuelReady::drawCharacters() {
@@ -139,10 +141,11 @@ void DuelReady::dang_Effect() {
     const Fit screen = fit();
     for (int side = 0; side < 2; ++side) {
         const SidePlaces& place = kPlaces[side];
-        sides_[side].character->run(moveTo(0.4f, {screen.middle(), screen.h * place.characterOut / 100}));
-        Action leave = moveTo(0.5f, {screen.middle(), screen.h * place.signOut / 100});
+        Side& it = sides_[side];
+        it.character->run(moveTo(0.4f, {screen.middle(), outOfSight(*it.character, place.characterOut)}));
+        Action leave = moveTo(0.5f, {screen.middle(), outOfSight(*it.sign, place.signOut)});
         if (side == 1) leave = sequence(leave, call([this] { readyEnd(); }));
-        sides_[side].sign->run(leave);
+        it.sign->run(leave);
     }
 }
 

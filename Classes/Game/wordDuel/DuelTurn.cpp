@@ -134,7 +134,7 @@ void DuelBoard::timeTo0() {
                                if (score > 0) --score;
                                label.setText(fmt::format("{}", score));
                            }),
-                           scaleTo(0.3f, 1)));
+                           scaleTo(0.3f, fit().k)));
     }
     sprFadeOut();
     Row& row = rows_[issue().flag ? 0 : row_];
@@ -193,11 +193,11 @@ void DuelBoard::jiZhong() {
         files().play(index == 0 ? kParentScores : kChildScores);
         int& score = index == 0 ? tally_.fen1 : tally_.fen2;
         Label& label = *side.score;
-        label.run(sequence(scaleTo(0.05f, 1.5f), call([&score, &label] {
+        label.run(sequence(scaleTo(0.05f, 1.5f * fit().k), call([&score, &label] {
                                ++score;
                                label.setText(fmt::format("{}", score));
                            }),
-                           scaleTo(0.3f, 1)));
+                           scaleTo(0.3f, fit().k)));
         scored(index);
     }
     files().play(kGood);

@@ -65,10 +65,10 @@ void VXM_XKReadyLayer::onBackKey() {
 
 // ---- The floating word ----
 
-void FloatWorord::showWord(const std::string& text, Vec2 point, int sideFlag) {
+void FloatWorord::showWord(const std::string& text, Vec2 point, int sideFlag, float k) {
     label_ = add(Label::create(text, kFloatFont, 65, Colour{138, 70, 29}),
-                 {.at = point, .scale = 0.5f, .rotation = sideFlag == 0 ? 180.0f : 0.0f});
-    label_->run(sequence(scaleTo(0.8f, 1), wait(0.5f), call([this] { flowEnd(); })));
+                 {.at = point, .scale = 0.5f * k, .rotation = sideFlag == 0 ? 180.0f : 0.0f});
+    label_->run(sequence(scaleTo(0.8f, k), wait(0.5f), call([this] { flowEnd(); })));
 }
 
 void FloatWorord::flowEnd() {
@@ -123,9 +123,16 @@ void VXM_XKFightLayer::sprFadeOut() {
     fadeOutPictures();
 }
 
+// The points are those of a 2:3 window. A narrower one shrinks the boards by k towards its middle and its
+// top and bottom edges, and the word keeps to its board.
 void VXM_XKFightLayer::scored(int side) {
+    const Fit screen = fit();
+    const bool top = side == 0;
+    const Vec2 point = top ? Vec2{680, 1460 - screen.h} : Vec2{500, 450};
+    const Vec2 onBoard{screen.middle() + (point.x - 640) * screen.k,
+                       (top ? screen.h : 0) + point.y * screen.k};
     const auto floating = add(make<FloatWorord>(), {.z = 11});
-    floating->showWord(issue().words[target()], side == 0 ? Vec2{680, 1460} : Vec2{500, 450}, side);
+    floating->showWord(issue().words[target()], onBoard, side, screen.k);
 }
 
 void VXM_XKFightLayer::nextStage() {

@@ -37,10 +37,10 @@ private:
     void onBackKey() override;
 };
 
-// A word that grows on the side that won it, and goes.
+// A word that grows on the side that won it, and goes; k scales it with the boards.
 class FloatWorord : public Node {
 public:
-    void showWord(const std::string& text, Vec2 point, int sideFlag);
+    void showWord(const std::string& text, Vec2 point, int sideFlag, float k = 1);
     void flowEnd();
 
 private:

@@ -4,6 +4,7 @@
 #include "support/Heard.h"
 #include "support/ParkScreens.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -104,6 +105,20 @@ TEST_P(SeaChests, TenQuestionsWithOneWrongChestEndOnThreeStars) {
     EXPECT_EQ(game(device)->score, 9);
     EXPECT_EQ(starsShown(device), 3);
     expectAQuietWayBackToTheWheel(device, callsBefore);
+}
+
+// The chests left when the right one is taken drift out of the window with the sea, also on the widest.
+TEST(SeaChestsRules, TheChestsLeftBehindLeaveEveryWindow) {
+    for (const Display& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Device device(window);
+        device.open("sea-chests");
+        kPlayer.playToEnd(device, 300);
+        for (const auto& each : device.all<VXSeaBoxSprite>()) {
+            if (!each->isShown()) continue;
+            EXPECT_LT(each->worldBounds().right(), 0);
+        }
+    }
 }
 
 TEST(SeaChestsRules, AShortGameOfSixAsksInBubblesAndSaysTheWordWithThem) {

@@ -61,6 +61,10 @@ TEST_P(SpeakSentences, ThreeRepeatedAndThreeSaidSentencesEndInOneReport) {
         "the silent take's prompt");
     device.waitToHear(promptName(11));
     device.waitToHear(promptName(19));
+    device.wait(1);
+    const auto mascots = device.findAll(std::string(kSmile) + "*");
+    EXPECT_TRUE(std::ranges::any_of(mascots, [](const auto& mascot) { return Device::canSee(*mascot); }))
+        << "the teacher brings the mascot up for the look part";
     device.waitToHear(promptName(20));
     device.shot("3-look");
     device.waitForReward(300);

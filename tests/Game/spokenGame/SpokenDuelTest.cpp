@@ -261,6 +261,22 @@ TEST(SpokenDuelTitle, ThePlayersLeaveTheTitlesTextAndTheWindowsFootInSight) {
     }
 }
 
+// The device edition's title, drawn for a wider window, shrinks on a tablet so that both players stand
+// between the window's sides once they have walked in.
+TEST(SpokenDuelTitle, TheDeviceEditionsPlayersStandBetweenATabletsSides) {
+    for (const Display& tablet : {kWindows[0], kWindows[1]}) {
+        SCOPED_TRACE(tablet.name);
+        Device device(tablet);
+        device.open("spoken-duel-device");
+        device.wait(3.5);
+        for (const char* player : {kParentWalker, kChildWalker}) {
+            const Rect card = device.find(player)->worldBounds();
+            EXPECT_GE(card.x, 0) << player;
+            EXPECT_LE(card.right(), windowSize().width) << player;
+        }
+    }
+}
+
 TEST(SpokenDuelTitle, PlayReleasedOffTheButtonStartsNothing) {
     Device device(kTablet);
     entry::startAudioTest(1, "Issue 1");

@@ -8,6 +8,7 @@
 #include "entry/Entries.h"
 #include "support/Gate.h"
 #include "support/Player.h"
+#include "support/Windows.h"
 
 namespace test {
 namespace {
@@ -413,6 +414,73 @@ TEST(WordDuelRules, TheSecondDuelsTurnLastsTenSecondsAndEachPointFloatsItsWord) 
     EXPECT_NEAR(device.now() - live, 10, 0.05) << "601 frames";
     device.wait(2);
     EXPECT_TRUE(device.all<FloatWorord>().empty());
+}
+
+// The sprites of the frames that reach into the window, seen or not.
+std::vector<std::string> reachingIn(Device& device, std::initializer_list<std::string_view> patterns) {
+    const Rect inside{1, 1, windowSize().width - 2, windowSize().height - 2};
+    std::vector<std::string> found;
+    for (const auto& sprite : device.all<Sprite>()) {
+        const bool named =
+            std::ranges::any_of(patterns, [&](auto p) { return matches(p, sprite->frameName()); });
+        if (named && sprite->isShown() && sprite->worldBounds().intersects(inside))
+            found.push_back(sprite->frameName());
+    }
+    return found;
+}
+
+// The ready screen's characters and signs wait wholly out of sight before they slide in and after they leave
+// (the first duel keeps the ready screen under its board): also on an upright tablet, where the window is
+// wider than the duel's shape.
+TEST(WordDuelRules, WhatWaitsAboveAndBelowTheWindowShowsNoPartOfItself) {
+    for (const Display& tablet : {kWindows[0], kWindows[1]}) {
+        SCOPED_TRACE(tablet.name);
+        Device device(tablet.upright());
+        entry::startGameTest(1, 1);
+        device.waitUntil([&] { return device.first<DuelReady>(); }, "the ready screen");
+        EXPECT_THAT(reachingIn(device, {"mKuang*", kSign}), IsEmpty());
+        device.waitUntil([&] { return device.first<DuelReady>()->isTouchEnabled(); }, "the ready signs");
+        tapSigns(device);
+        waitUntilLive(device);
+        EXPECT_THAT(reachingIn(device, {"mKuang*", kSign}), IsEmpty()) << "after they left";
+    }
+}
+
+// On every window, narrow phones too, a point's word floats inside its side's board, and the score, grown
+// back after its pop, stays clear of the head beside it.
+class SecondDuelOnEveryWindow : public TestWithParam<Display> {
+protected:
+    Device device{GetParam().upright()};
+};
+INSTANTIATE_TEST_SUITE_P(, SecondDuelOnEveryWindow, ValuesIn(kWindows),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(SecondDuelOnEveryWindow, TheFloatingWordStaysOnItsBoardAndTheScoreClearOfTheHead) {
+    start(device, 1, 2);
+    tapSigns(device);
+    for (int turn = 0; turn < 12; ++turn) {
+        waitUntilLive(device);
+        device.tapTogether({picture(device, kParent, true), picture(device, kChild, true)});
+        device.wait(0.8);
+    }
+    const auto words = device.all<FloatWorord>();
+    ASSERT_EQ(words.size(), 2u);
+    for (const auto& word : words) {
+        const Rect text = word->children().front()->worldBounds();
+        const int side = onSide(*word->children().front(), kParent) ? kParent : kChild;
+        const auto boards = device.findAll(kBoard);
+        const auto own = std::ranges::find_if(boards, [&](const auto& b) { return onSide(*b, side); });
+        ASSERT_NE(own, boards.end());
+        const Rect board = (*own)->worldBounds();
+        EXPECT_TRUE(board.contains(text.origin() + Vec2{1, 1}) &&
+                    board.contains({text.right() - 1, text.top() - 1}))
+            << "side " << side;
+        const Rect head = (*own)->child<Node>(5)->children().front()->worldBounds();
+        for (const auto& label : device.all<Label>()) {
+            if (label->style().font != kScoreFont || !onSide(*label, side)) continue;
+            EXPECT_FALSE(label->worldBounds().intersects(head)) << label->text() << " on side " << side;
+        }
+    }
 }
 
 TEST(WordDuelIssue, SplitsAtTheFirstSevenCommasAndTrimsNothing) {

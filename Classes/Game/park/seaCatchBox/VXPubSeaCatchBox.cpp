@@ -317,11 +317,12 @@ void VXPubSeaCatchBox::tivokRestartAction() {
     submarine_->rock();
 }
 
-// The sea rushes by for a moment, taking the chests that are left along.
+// The sea rushes by for a moment, taking the chests that are left along: as far across a wider window as
+// they slid into it, so that they leave it.
 void VXPubSeaCatchBox::changeMoveSpeed() {
     tivokRestartAction();
     stepTime_ = kFastStep;
-    for (const auto& chest : chests_) drift(*chest, {-kDriftStep, driftOffset_}, nullptr);
+    for (const auto& chest : chests_) drift(*chest, {-kDriftStep * w_ / 2048, driftOffset_}, nullptr);
 }
 
 void VXPubSeaCatchBox::gameUpdate() {
