@@ -58,7 +58,8 @@ protected:
     // A game follows one finger, at priority 0, once it switches touch on.
     WordGameLayer() { setTouchOptions({.oneFinger = true}); }
 
-    // The unit's dictionary, with its word sheet and clips.
+    // The unit's dictionary, with its word sheet and clips. A word that lacks one of them is logged and left
+    // out.
     void loadWords(int level, int unit);
     // Logs it if there are fewer. The game then starts nothing, and back still works.
     bool hasWords(int least) const;
@@ -78,10 +79,11 @@ protected:
     Ref<Sprite> logo;
 
 private:
+    bool isUsable(Word word, const Value& entry) const;
     bool showBoard(Word word, std::string_view pictureKey, const Placement& placement, bool secondAudio);
 
     Value wordDictionary_;
-    std::string wordFolder_;
+    std::string wordFolder_, dictionaryFile_;
     bool completed_ = false;
     Ref<Texture> rewardSheet_;
 };
