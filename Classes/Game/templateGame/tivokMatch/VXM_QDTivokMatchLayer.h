@@ -36,6 +36,7 @@ private:
     void initPhysics();
     void tick(float seconds);
     void initFruits();
+    std::vector<Value> usablePlaces(int level) const;
     bool initPoints();
     void addNewSpriteWithCoords();
     void setTouchTrue() { setTouchEnabled(true); }
