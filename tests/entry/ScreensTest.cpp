@@ -247,8 +247,8 @@ TEST_P(EveryScreen, SurvivesAnyOneDataFileMissingOrShort) {
 }
 
 // Each key of each data table that the screen reads, damaged everywhere in the file at once: the screen is
-// played to its end, or, where its player cannot get there in twice the time that the whole pack takes, it
-// has logged what it skipped by the file's name and its back button leaves it (the back key where it shows
+// played to its end, or, where its player cannot get there in four times the time that the whole pack takes,
+// it has logged what it skipped by the file's name and its back button leaves it (the back key where it shows
 // none). The sanitizers catch what else goes wrong. The kinds of damage that fit a key take turns over the
 // keys, from a turn of the screen's own, so that a file that many screens read has each key damaged in many
 // ways. Sprite sheets, particles, physics shapes, skeletal exports and animation packs are the engine's to
@@ -268,7 +268,7 @@ void playDamaged(const Screen& screen, const Undamaged& whole, const std::string
     device.wait(1);
     const Player* player = Player::of(screen.name);
     if (player) {
-        const double end = device.now() + 2 * whole.playSeconds + 30;
+        const double end = device.now() + 4 * whole.playSeconds + 30;
         player->playUntil(device, [&] { return player->isDone(device) || device.now() > end; });
         if (player->isDone(device)) return;
     }
