@@ -36,7 +36,8 @@ void WordGameLayer::loadWords(int level, int unit) {
     assets_.sheet(fmt::format("{}images/pub_l{}_unit{}.plist", wordFolder_, level, unit));
     wordDictionary_ = Value::dictionary();
     for (Word word : dictionary.keys()) {
-        if (isUsable(word, dictionary[word])) wordDictionary_.set(word, dictionary[word]);
+        if (isUsableWord(word, dictionary[word], wordFolder_, dictionaryFile_))
+            wordDictionary_.set(word, dictionary[word]);
     }
     for (Word word : words()) {
         assets_.sound(clipOf(word, "audio1"));
@@ -44,17 +45,16 @@ void WordGameLayer::loadWords(int level, int unit) {
     }
 }
 
-// A word is shown by its picture, its written word and its board, from the unit's sheet, and said by its
-// clip.
-bool WordGameLayer::isUsable(Word word, const Value& entry) const {
+bool WordGameLayer::isUsableWord(Word word, const Value& entry, const std::string& folder,
+                                 const std::string& dictionary) {
     const auto isFrame = [&](const char* key) { return frameCache().contains(entry[key].text()); };
-    const char* lacking = !isFrame("img")                                        ? "img"
-                          : !isFrame("word_img")                                 ? "word_img"
-                          : !isFrame("word_board_img")                           ? "word_board_img"
-                          : !files::exists(wordFolder_ + entry["audio1"].text()) ? "audio1"
-                                                                                 : nullptr;
+    const char* lacking = !isFrame("img")                                   ? "img"
+                          : !isFrame("word_img")                            ? "word_img"
+                          : !isFrame("word_board_img")                      ? "word_board_img"
+                          : !files::exists(folder + entry["audio1"].text()) ? "audio1"
+                                                                            : nullptr;
     if (lacking)
-        debugLog("{}: the word \"{}\" has no usable \"{}\"; it is left out", dictionaryFile_, word, lacking);
+        debugLog("{}: the word \"{}\" has no usable \"{}\"; it is left out", dictionary, word, lacking);
     return !lacking;
 }
 
