@@ -268,8 +268,9 @@ void playDamaged(const Screen& screen, const Undamaged& whole, const std::string
     device.wait(1);
     const Player* player = Player::of(screen.name);
     if (player) {
-        const double end = device.now() + 4 * whole.playSeconds + 30;
-        player->playUntil(device, [&] { return player->isDone(device) || device.now() > end; });
+        const double most = 4 * whole.playSeconds + 30, end = device.now() + most;
+        player->playUntil(
+            device, [&] { return player->isDone(device) || device.now() > end; }, most + 1);
         if (player->isDone(device)) return;
     }
     if (!whole.hasBackButton && !whole.hasBackKey) return;
