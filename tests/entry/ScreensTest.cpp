@@ -246,13 +246,6 @@ TEST_P(EveryScreen, SurvivesAnyOneDataFileMissingOrShort) {
     }
 }
 
-// Each key of each data table that the screen reads, damaged everywhere in the file at once: the screen is
-// played to its end, or, where its player cannot get there in four times the time that the whole pack takes,
-// it has logged what it skipped by the file's name and its back button leaves it (the back key where it shows
-// none). The sanitizers catch what else goes wrong. The kinds of damage that fit a key take turns over the
-// keys, from a turn of the screen's own, so that a file that many screens read has each key damaged in many
-// ways. Sprite sheets, particles, physics shapes, skeletal exports and animation packs are the engine's to
-// read, and its own test damages them.
 // One run of the screen with a field damaged: it ends, or it has logged what it skipped and can be left.
 void playDamaged(const Screen& screen, const Undamaged& whole, const std::string& file, const Field& field,
                  const Damage& damage) {
@@ -279,6 +272,13 @@ void playDamaged(const Screen& screen, const Undamaged& whole, const std::string
         << (player ? "it neither ended nor could be left" : "it could not be left");
 }
 
+// Each key of each data table that the screen reads, damaged everywhere in the file at once: the screen is
+// played to its end, or, where its player cannot get there in four times the time that the whole pack takes,
+// it has logged what it skipped by the file's name and its back button leaves it (the back key where it shows
+// none). The sanitizers catch what else goes wrong. The kinds of damage that fit a key take turns over the
+// keys, from a turn of the screen's own, so that a file that many screens read has each key damaged in many
+// ways; the file as a whole is both emptied and made over-long. Sprite sheets, particles, physics shapes,
+// skeletal exports and animation packs are the engine's to read, and its own test damages them.
 TEST_P(EveryScreen, SurvivesADamagedField) {
     const Screen& screen = GetParam();
     const Undamaged whole = undamaged(screen);
