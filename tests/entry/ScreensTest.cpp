@@ -261,7 +261,9 @@ void playDamaged(const Screen& screen, const Undamaged& whole, const std::string
     device.wait(1);
     const Player* player = Player::of(screen.name);
     if (player) {
-        const double most = 4 * whole.playSeconds + 30, end = device.now() + most;
+        // A list three times over is played three times over.
+        const double times = std::string_view(damage.name) == "over-long" ? 4 : 2;
+        const double most = times * whole.playSeconds + 30, end = device.now() + most;
         player->playUntil(
             device, [&] { return player->isDone(device) || device.now() > end; }, most + 1);
         if (player->isDone(device)) return;
@@ -273,12 +275,13 @@ void playDamaged(const Screen& screen, const Undamaged& whole, const std::string
 }
 
 // Each key of each data table that the screen reads, damaged everywhere in the file at once: the screen is
-// played to its end, or, where its player cannot get there in four times the time that the whole pack takes,
-// it has logged what it skipped by the file's name and its back button leaves it (the back key where it shows
-// none). The sanitizers catch what else goes wrong. The kinds of damage that fit a key take turns over the
-// keys, from a turn of the screen's own, so that a file that many screens read has each key damaged in many
-// ways; the file as a whole is both emptied and made over-long. Sprite sheets, particles, physics shapes,
-// skeletal exports and animation packs are the engine's to read, and its own test damages them.
+// played to its end, or, where its player cannot get there in twice the time that the whole pack takes (four
+// times for an over-long list), it has logged what it skipped by the file's name and its back button leaves
+// it (the back key where it shows none). The sanitizers catch what else goes wrong. The kinds of damage that
+// fit a key take turns over the keys, from a turn of the screen's own, so that a file that many screens read
+// has each key damaged in many ways; the file as a whole is both emptied and made over-long. Sprite sheets,
+// particles, physics shapes, skeletal exports and animation packs are the engine's to read, and its own test
+// damages them.
 TEST_P(EveryScreen, SurvivesADamagedField) {
     const Screen& screen = GetParam();
     const Undamaged whole = undamaged(screen);
