@@ -106,11 +106,22 @@ Ref<Node> addBatch(const std::string& name, Node& layer, int tag) {
     return addContainer(name, ".pvr.ccz", layer, {.z = 100, .tag = tag});
 }
 
+bool isWholeSprite(const Value& entry) {
+    const bool allTexts = std::ranges::all_of(
+        entry, [](const Value& field) { return !field.isArray() && !field.isDictionary(); });
+    return allTexts && entry.contains("x") && entry.contains("y") &&
+           frameCache().contains(entry["name"].text());
+}
+
 std::vector<Ref<Sprite>> creatSpriteByPlist(const std::string& file, const std::string& key, Node& parent,
                                             bool rawPositions, Pin pin) {
     const Value list = Value::load(file);
     std::vector<Ref<Sprite>> sprites;
     for (const Value& entry : list[key]) {
+        if (!isWholeSprite(entry)) {
+            debugLog("{}: a sprite of \"{}\" has no usable name, place or flags; it is left out", file, key);
+            continue;
+        }
         const Vec2 point{entry["x"].toInt(), entry["y"].toInt()};
         const int tag = entry["tag"].toInt();
         const auto sprite = Sprite::fromFrame(entry["name"].text());

@@ -70,7 +70,10 @@ std::string unitPath(int level, int unit, std::string_view name);
 // again, name it in a SceneAssets too.
 Ref<Node> addBatchNode(const std::string& name, Node& layer, int z);
 Ref<Node> addBatch(const std::string& name, Node& layer, int tag);
-// Adds the sprites listed under the key, and returns them in that order.
+// A sprite of a scene file: a frame's "name", an "x" and a "y", and texts for the rest of its fields.
+bool isWholeSprite(const Value& entry);
+// Adds the sprites listed under the key, and returns them in that order. One that is not whole is logged by
+// the file's name and left out.
 std::vector<Ref<Sprite>> creatSpriteByPlist(const std::string& file, const std::string& key, Node& parent,
                                             bool rawPositions, Pin pin);
 // Placed by percentages of the word duel's screen.

@@ -31,17 +31,36 @@ Ref<Sprite> showOnBoard(Node& parent, Ref<Sprite> board, Ref<Sprite> picture, co
 
 void WordGameLayer::loadWords(int level, int unit) {
     wordFolder_ = PersonalApi::unitPath(level, unit, "");
-    wordDictionary_ = Value::load(fmt::format("{}images/l{}_unit{}Info.plist", wordFolder_, level, unit));
+    dictionaryFile_ = fmt::format("{}images/l{}_unit{}Info.plist", wordFolder_, level, unit);
+    const Value dictionary = Value::load(dictionaryFile_);
     assets_.sheet(fmt::format("{}images/pub_l{}_unit{}.plist", wordFolder_, level, unit));
+    wordDictionary_ = Value::dictionary();
+    for (Word word : dictionary.keys()) {
+        if (isUsableWord(word, dictionary[word], wordFolder_, dictionaryFile_))
+            wordDictionary_.set(word, dictionary[word]);
+    }
     for (Word word : words()) {
         assets_.sound(clipOf(word, "audio1"));
         assets_.sound(clipOf(word, "audio2"));
     }
 }
 
+bool WordGameLayer::isUsableWord(Word word, const Value& entry, const std::string& folder,
+                                 const std::string& dictionary) {
+    const auto isFrame = [&](const char* key) { return frameCache().contains(entry[key].text()); };
+    const char* lacking = !isFrame("img")                                   ? "img"
+                          : !isFrame("word_img")                            ? "word_img"
+                          : !isFrame("word_board_img")                      ? "word_board_img"
+                          : !files::exists(folder + entry["audio1"].text()) ? "audio1"
+                                                                            : nullptr;
+    if (lacking)
+        debugLog("{}: the word \"{}\" has no usable \"{}\"; it is left out", dictionary, word, lacking);
+    return !lacking;
+}
+
 bool WordGameLayer::hasWords(int least) const {
     if (std::ssize(words()) >= least) return true;
-    debugLog("the game needs {} words, and the unit has {}", least, words().size());
+    debugLog("{}: the game needs {} words, and the unit has {}", dictionaryFile_, least, words().size());
     return false;
 }
 

@@ -18,6 +18,7 @@ public:
     // The dictionary's keys, in the order of its file.
     const std::vector<std::string>& words() const { return wordDictionary_.keys(); }
     const Value& wordDictionary() const { return wordDictionary_; }
+    const std::string& dictionaryFile() const { return dictionaryFile_; }
 
     // Frame names, and clips relative to the unit's folder. Empty for a word that the dictionary lacks.
     const std::string& getObjImgBy(Word word) const { return entry(word, "img"); }
@@ -60,8 +61,13 @@ protected:
     // A game follows one finger, at priority 0, once it switches touch on.
     WordGameLayer() { setTouchOptions({.oneFinger = true}); }
 
-    // The unit's dictionary, with its word sheet and clips.
+    // The unit's dictionary, with its word sheet and clips. A word that lacks one of them is logged and left
+    // out.
     void loadWords(int level, int unit);
+    // A word of a unit in `folder`, from its `dictionary`, is shown by its picture, its written word and its
+    // board, and said by its clip. One that lacks any of them is logged.
+    static bool isUsableWord(Word word, const Value& entry, const std::string& folder,
+                             const std::string& dictionary);
     // Logs it if there are fewer. The game then starts nothing, and back still works.
     bool hasWords(int least) const;
     // The window's point for one place given in both designs.
@@ -86,7 +92,7 @@ private:
                           bool secondAudio);
 
     Value wordDictionary_;
-    std::string wordFolder_;
+    std::string wordFolder_, dictionaryFile_;
     bool completed_ = false;
     Ref<Texture> rewardSheet_;
 };

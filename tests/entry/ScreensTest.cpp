@@ -3,6 +3,7 @@
 
 #include "Game/templateGame/jqSentence/VXM_JQSentence.h"
 #include "course/GameRewardLayer.h"
+#include "support/DamagedFields.h"
 #include "support/Player.h"
 #include "support/RandomInput.h"
 #include "support/Windows.h"
@@ -147,36 +148,75 @@ bool isDataFile(const std::string& path) {
                                [&](const char* ending) { return path.ends_with(ending); });
 }
 
-bool backLeaves(Device& device) {
+// The back key, or a tap on the shared back button, takes the child away from the screen.
+bool backLeaves(Device& device, bool byButton = false) {
     const int requests = device.host().leaveRequests();
     const Ref<Scene> scene = director().runningScene();
-    device.back();
+    if (!byButton) {
+        device.back();
+    } else if (Sprite* button = device.find("*pub_back_1.png")) {
+        device.tap(button);
+    }
     return device.host().leaveRequests() > requests || director().runningScene() != scene;
 }
 
-// Every data file that the screen reads as it opens, and as its player plays it to its end; each of them is
-// then damaged in turn, and the screen played until it has read that file.
+constexpr uint32_t kSeed = 5;
+
+// What a screen does with its pack whole.
+struct Undamaged {
+    // Every file that it reads as it opens, and as its player plays it to its end.
+    std::set<std::string> files;
+    // Whether the back key, or the shared back button that it shows, leaves it a second after it opened.
+    bool hasBackKey = false;
+    bool hasBackButton = false;
+    double playSeconds = 0;
+    // The keys of each game table among them, as the game reads it.
+    std::map<std::string, std::vector<Field>> tables;
+
+    void noteFilesOf(const Device& device) {
+        for (const std::string& file : device.filesRead()) {
+            files.insert(file);
+            if (!isGameTable(file) || tables.contains(file)) continue;
+            tables[file] = file.ends_with(".txt") ? fieldsOf(files::readText(file).value_or(""))
+                                                  : fieldsOf(Value::load(file));
+        }
+    }
+};
+
+Undamaged undamaged(const Screen& screen) {
+    Undamaged whole;
+    {
+        Device device(displayFor(screen, kSeed), kSeed);
+        device.open(screen.name);
+        device.wait(1);
+        whole.noteFilesOf(device);
+        whole.hasBackButton = device.find("*pub_back_1.png") && backLeaves(device, true);
+    }
+    {
+        Device device(displayFor(screen, kSeed), kSeed);
+        device.open(screen.name);
+        device.wait(1);
+        whole.hasBackKey = backLeaves(device);
+    }
+    if (const Player* player = Player::of(screen.name)) {
+        Device device(displayFor(screen, kSeed), kSeed);
+        device.open(screen.name);
+        const double start = device.now();
+        player->playToEnd(device);
+        whole.playSeconds = device.now() - start;
+        whole.noteFilesOf(device);
+    }
+    return whole;
+}
+
+// Each data file that the screen reads is then damaged in turn, and the screen played until it has read that
+// file.
 TEST_P(EveryScreen, SurvivesAnyOneDataFileMissingOrShort) {
-    constexpr uint32_t kSeed = 5;
     constexpr double kMostPlay = 600;
     const Screen& screen = GetParam();
     const Player* player = Player::of(screen.name);
-    std::set<std::string> files;
-    bool hasBackKey = false;
-    {
-        Device whole(displayFor(screen, kSeed), kSeed);
-        whole.open(screen.name);
-        whole.wait(1);
-        files = whole.filesRead();
-        hasBackKey = backLeaves(whole);
-    }
-    if (player) {
-        Device whole(displayFor(screen, kSeed), kSeed);
-        whole.open(screen.name);
-        player->playToEnd(whole);
-        files.merge(whole.filesRead());
-    }
-    for (const std::string& file : files) {
+    const Undamaged whole = undamaged(screen);
+    for (const std::string& file : whole.files) {
         if (!isDataFile(file)) continue;
         for (bool missing : {true, false}) {
             SCOPED_TRACE(file + (missing ? " is missing" : " is short"));
@@ -196,12 +236,66 @@ TEST_P(EveryScreen, SurvivesAnyOneDataFileMissingOrShort) {
                 player->playUntil(device, [&] { return hasRead() || player->isDone(device); });
                 device.wait(2);
             }
-            EXPECT_TRUE(backLeaves(device) || !hasBackKey || device.showsReward());
+            EXPECT_TRUE(backLeaves(device) || !whole.hasBackKey || device.showsReward());
             // A screen that has only asked the host to leave is still there; one that has gone is opened
             // again.
             if (!device.host().leaveRequests()) device.open(screen.name);
             device.wait(8);
             RandomInput(device, kSeed, RandomInput::Manner::Stays).run(15);
+        }
+    }
+}
+
+// One run of the screen with a field damaged: it ends, or it has logged what it skipped and can be left.
+void playDamaged(const Screen& screen, const Undamaged& whole, const std::string& file, const Field& field,
+                 const Damage& damage) {
+    const std::string name = std::filesystem::path(file).filename();
+    SCOPED_TRACE(fmt::format("{}: {} {}", name, field.key.empty() ? "the file" : field.key, damage.name));
+    Device device(displayFor(screen, kSeed), kSeed);
+    if (file.ends_with(".txt")) {
+        device.editFiles(file, [&](std::string& text) { text = damaged(text, field.key, damage); });
+    } else {
+        device.editPropertyList(file, [&](Value& list) { list = damaged(list, field.key, damage); });
+    }
+    device.open(screen.name);
+    device.wait(1);
+    const Player* player = Player::of(screen.name);
+    if (player) {
+        // A list three times over is played three times over.
+        const double times = std::string_view(damage.name) == "over-long" ? 4 : 2;
+        const double most = times * whole.playSeconds + 30, end = device.now() + most;
+        player->playUntil(
+            device, [&] { return player->isDone(device) || device.now() > end; }, most + 1);
+        if (player->isDone(device)) return;
+    }
+    if (!whole.hasBackButton && !whole.hasBackKey) return;
+    EXPECT_GT(device.timesLogged("*" + name + "*"), 0) << "it did not end, and logged nothing of " << name;
+    EXPECT_TRUE(backLeaves(device, whole.hasBackButton))
+        << (player ? "it neither ended nor could be left" : "it could not be left");
+}
+
+// Each key of each data table that the screen reads, damaged everywhere in the file at once: the screen is
+// played to its end, or, where its player cannot get there in twice the time that the whole pack takes (four
+// times for an over-long list), it has logged what it skipped by the file's name and its back button leaves
+// it (the back key where it shows none). The sanitizers catch what else goes wrong. The kinds of damage that
+// fit a key take turns over the keys, from a turn of the screen's own, so that a file that many screens read
+// has each key damaged in many ways; the file as a whole is both emptied and made over-long. Sprite sheets,
+// particles, physics shapes, skeletal exports and animation packs are the engine's to read, and its own test
+// damages them.
+TEST_P(EveryScreen, SurvivesADamagedField) {
+    const Screen& screen = GetParam();
+    const Undamaged whole = undamaged(screen);
+    const std::vector<Screen> rows = screens();
+    size_t turn = std::ranges::find(rows, screen.name, &Screen::name) - rows.begin();
+    for (const auto& [file, fields] : whole.tables) {
+        for (const Field& field : fields) {
+            const std::vector<const Damage*> fitting = damagesOf(field);
+            // The file as a whole takes every damage that fits it.
+            if (field.key.empty()) {
+                for (const Damage* damage : fitting) playDamaged(screen, whole, file, field, *damage);
+            } else {
+                playDamaged(screen, whole, file, field, *fitting[turn++ % fitting.size()]);
+            }
         }
     }
 }

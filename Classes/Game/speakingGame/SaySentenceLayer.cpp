@@ -136,7 +136,7 @@ void SaySentenceLayer::buildPanel() {
 }
 
 void SaySentenceLayer::onEnter() {
-    if (itemList_.empty()) return reportMissing("the words of the unit");
+    if (!hasWords(1)) return;
     saySenCall();
 }
 

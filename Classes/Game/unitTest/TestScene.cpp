@@ -82,10 +82,14 @@ void TestScene::collectReviewPool() {
     for (int each = 1; each < kReviewUnit; ++each) {
         assets_.sheet(PersonalApi::unitPath(level, each, sentenceSheet(level, each)));
         assets_.sheet(PersonalApi::unitPath(level, each, wordSheet(level, each)));
-        const Value words = Value::load(PersonalApi::unitPath(level, each, unitDictionary(level, each)));
+        const std::string file = PersonalApi::unitPath(level, each, unitDictionary(level, each));
+        const Value words = Value::load(file);
         for (int index = 0; index < words.size(); ++index) {
             const std::string& key = words.keys()[index];
-            if (!words.at(index)["s_img"]) continue;
+            if (!words.at(index)["s_img"] ||
+                !isUsableWord(key, words.at(index), PersonalApi::unitPath(level, each, ""), file) ||
+                !hasSentencePicture(key, words.at(index), file))
+                continue;
             reviewSource_.push_back(key);
             reviewDictionary_.set(key, words.at(index));
         }
@@ -135,7 +139,9 @@ bool TestScene::startKind(const std::string& name) {
     if (!isReview()) {
         poolSource_ = words();
         if (look.sentencesOnly)
-            std::erase_if(poolSource_, [&](Word word) { return !entryOf(word)["s_img"]; });
+            std::erase_if(poolSource_, [&](Word word) {
+                return !entryOf(word)["s_img"] || !hasSentencePicture(word, entryOf(word), dictionaryFile());
+            });
         pool_ = poolSource_;
     }
     return true;
@@ -180,6 +186,12 @@ std::vector<std::string>& TestScene::questionPool() {
         if (!pool_.empty()) debugLog("the test has asked every entry, and asks them again");
     }
     return pool_;
+}
+
+bool TestScene::hasSentencePicture(const std::string& key, const Value& entry, const std::string& file) {
+    if (frameCache().contains(entry["s_img"].text())) return true;
+    debugLog("{}: the entry \"{}\" has no usable \"s_img\"; its sentence is left out", file, key);
+    return false;
 }
 
 const Value& TestScene::entryOf(const std::string& key) const {

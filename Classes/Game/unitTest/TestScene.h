@@ -35,6 +35,8 @@ public:
     std::vector<std::string>& questionPool();
     size_t entriesLeft() const { return pool_.size(); }
     // From the review dictionary, or the unit's. Empty for an unknown key.
+    // An entry with a sentence shows its picture, from the unit's sentence sheet; one without is logged.
+    static bool hasSentencePicture(const std::string& key, const Value& entry, const std::string& file);
     const Value& entryOf(const std::string& key) const;
     // The unit whose folder getMathPath reads: the entry's "match_unit".
     void setMatchUnit(const Value& entry);

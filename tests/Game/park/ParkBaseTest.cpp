@@ -164,8 +164,9 @@ TEST(ParkGames, AUnitTooShortForTheGameStartsNothingAndBackStillLeadsToTheWheel)
         });
         device.open(each.screen);
         device.wait(8);
-        EXPECT_EQ(device.timesLogged(fmt::format("the game needs {} words, and the unit has {}", each.needed,
-                                                 each.needed - 1)),
+        EXPECT_EQ(device.timesLogged(
+                      fmt::format("*l1_unit1Info.plist: the game needs {} words, and the unit has {}",
+                                  each.needed, each.needed - 1)),
                   1);
         EXPECT_THAT(device.findAll("l1u1_*.png"), IsEmpty()) << "no word's picture comes up";
         device.back();

@@ -79,12 +79,12 @@ TEST(DoublePractice, PlaysItemsByOrderAndSplitsCharactersWhole) {
     info.set("lost", entry("7", "1"));
     info.set("a", entry("2", "1"));
     info.set("zero", entry("0", "1"));
-    const auto scored = game::doublePractice::playList(info, true);
+    const auto scored = game::doublePractice::playList(info, 1, true);
     std::vector<std::string> texts, keys;
     for (const auto& item : scored) texts.push_back(item.text), keys.push_back(item.key);
     EXPECT_THAT(texts, ElementsAre("yo yo", "b", "a"));
     EXPECT_THAT(keys, ElementsAre("yo-yo", "b", "a"));
-    EXPECT_EQ(game::doublePractice::playList(info, false).front().text, "yo-yo");
+    EXPECT_EQ(game::doublePractice::playList(info, 1, false).front().text, "yo-yo");
 
     using game::doublePractice::characters;
     EXPECT_THAT(characters("a猫é"), ElementsAre("a", "猫", "é"));

@@ -213,7 +213,7 @@ TEST(ConveyorBeltRules, AShortTableStartsNothingAndBackStillLeaves) {
     device.startStep(2, 3, StepKind::Listening);
     device.wait(6);
     EXPECT_THAT(game(device)->belt(), IsEmpty());
-    EXPECT_EQ(device.timesLogged("*conveyor's table has 5 rows*"), 1);
+    EXPECT_EQ(device.timesLogged("*LineList.plist has 5 rows*"), 1);
     device.back();
     EXPECT_EQ(device.host().leaveRequests(), 1);
 }

@@ -171,7 +171,7 @@ TEST(HatShuffleRules, FewerThanSixWordsStartNothingAndBackStillLeaves) {
     device.startStep(1, 4, StepKind::Listening);
     device.wait(10);
     EXPECT_THAT(device.findAll(kAnyHat), IsEmpty());
-    EXPECT_EQ(device.timesLogged("the game needs 6 words*"), 1);
+    EXPECT_EQ(device.timesLogged("*l1_unit4Info.plist: the game needs 6 words*"), 1);
     device.back();
     EXPECT_EQ(device.host().leaveRequests(), 1);
 }

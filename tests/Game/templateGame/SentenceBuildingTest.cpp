@@ -206,7 +206,7 @@ TEST(SentenceBuildingRules, AUnitOfFewerThanSixSentencesStartsNothing) {
     });
     device.startStep(1, 1, StepKind::SentenceGame);
     device.wait(10);
-    EXPECT_EQ(device.timesLogged("the sentence game needs 6 sentences*"), 1);
+    EXPECT_EQ(device.timesLogged("*the sentence game needs 6 sentences*"), 1);
     EXPECT_FALSE(device.find(kAnyCard));
     device.back();
     EXPECT_EQ(device.host().leaveRequests(), 1);

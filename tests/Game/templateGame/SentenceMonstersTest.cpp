@@ -138,7 +138,7 @@ TEST(SentenceMonstersRules, AShortListWithAStrayKeyIsDrawnAgainAndUnknownFamilie
     device.startStep(4, 1, StepKind::SentenceGame);
     kPlayer.playToEnd(device);
     EXPECT_EQ(roundsDone(device), 6);
-    EXPECT_EQ(device.timesLogged("the sentence scentence5 is missing or has no parts"), 1);
+    EXPECT_EQ(device.timesLogged("*i7_gamedata.plist: the sentence scentence5 is missing*"), 1);
     EXPECT_THAT(device.missingAssets(), IsEmpty()) << "every monster has a look";
 }
 

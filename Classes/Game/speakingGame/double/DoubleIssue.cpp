@@ -1,5 +1,6 @@
 #include "Game/speakingGame/double/DoublePractice.h"
 
+#include "Game/publicClass/IssueItems.h"
 #include "bridge/JNItools.h"
 #include "bridge/VXInterface.h"
 
@@ -21,19 +22,14 @@ std::string frameSheet(int issue) {
     return issuePath(issue, fmt::format("img/speakPublic_nper{}Frame.plist", issue));
 }
 
-std::vector<Item> playList(const Value& info, bool hyphensAsBlanks) {
+std::vector<Item> playList(const Value& info, int issue, bool hyphensAsBlanks) {
     std::vector<Item> items;
-    const int keys = int(info.keys().size());
-    for (int order = 1; order <= keys; ++order) {
-        for (const std::string& key : info.keys()) {
-            const Value& entry = info[key];
-            if (entry["order"].toInt() != order) continue;
-            // The entry stays known by its key; only what is shown and scored loses its hyphens.
-            items.push_back({key, hyphensAsBlanks ? host().replaceCharacter(key) : key,
-                             entry["isword"].text(), entry["chinese"].text(), entry["img"].text(),
-                             entry["audio1"].text()});
-            debugLog("---{}", items.back().text);
-        }
+    for (const std::string& key : itemsInOrder(info, infoName(issue))) {
+        const Value& entry = info[key];
+        // The entry stays known by its key; only what is shown and scored loses its hyphens.
+        items.push_back({key, hyphensAsBlanks ? host().replaceCharacter(key) : key, entry["isword"].text(),
+                         entry["chinese"].text(), entry["img"].text(), entry["audio1"].text()});
+        debugLog("---{}", items.back().text);
     }
     return items;
 }

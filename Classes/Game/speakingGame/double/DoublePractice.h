@@ -41,7 +41,7 @@ struct Item {
 };
 // For i = 1 .. the number of keys, every key whose "order" is i, in the file's order; others are left out.
 // The scored games show a hyphen as a blank.
-std::vector<Item> playList(const Value& info, bool hyphensAsBlanks);
+std::vector<Item> playList(const Value& info, int issue, bool hyphensAsBlanks);
 
 // The characters of a UTF-8 text, each whole; a byte that starts no character stands alone.
 std::vector<std::string> characters(std::string_view text);

@@ -102,8 +102,7 @@ void DoublePracticeLayer::buildScreen() {
     if (!form_.tablet) debugLog("winSize {:f} {:f}", windowSize().width, windowSize().height);
     addRestart();
     const Value info = Value::load(infoFile(issue_.number));
-    items_ = playList(info, form_.scored);
-    if (items_.empty()) debugLog("the issue has no items to play");
+    items_ = playList(info, issue_.number, form_.scored);
     assets_.sheet(frameSheet(issue_.number));
     buildList();
     form_.tablet ? addTabletPanel() : addPhonePanel();

@@ -1,5 +1,6 @@
 #include "Game/spokenGame/SG_gameLayer/SG_gameLayerBase.h"
 
+#include "Game/publicClass/IssueItems.h"
 #include "Game/spokenGame/SG_gameLayer/DuelSides.h"
 #include "bridge/VXInterface.h"
 
@@ -49,19 +50,15 @@ SG_gameLayerBase::~SG_gameLayerBase() {
 
 void SG_gameLayerBase::readSentences() {
     const Value info = Value::load(issueFile(issue_, kSentences));
-    const int count = info.size();
-    for (int order = 1; order <= count; ++order) {
-        for (const std::string& text : info.keys()) {
-            const Value& entry = info[text];
-            if (entry["order"].toInt() != order) continue;
-            for (const char* key : {"isword", "img", "audio1"}) {
-                if (!entry.contains(key)) debugLog("spoken duel: \"{}\" has no {}", text, key);
-            }
-            sentences_.push_back(text);
-            wordFlags_.push_back(entry["isword"].text());
-            pictures_.push_back(entry["img"].text());
-            teacherClips_.push_back(entry["audio1"].text());
+    for (const std::string& text : itemsInOrder(info, kSentences)) {
+        const Value& entry = info[text];
+        for (const char* key : {"isword", "img", "audio1"}) {
+            if (!entry.contains(key)) debugLog("spoken duel: \"{}\" has no {}", text, key);
         }
+        sentences_.push_back(text);
+        wordFlags_.push_back(entry["isword"].text());
+        pictures_.push_back(entry["img"].text());
+        teacherClips_.push_back(entry["audio1"].text());
     }
 }
 

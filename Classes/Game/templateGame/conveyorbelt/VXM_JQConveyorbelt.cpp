@@ -106,9 +106,9 @@ bool VXM_JQConveyorbelt::init() {
     if (!TempGameBaseLayer::init()) return false;
     rng::seedFromClock();
     suitcases_ = level == 1 && unit == 1;
-    const bool rowsRead = readRows();
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     if (level != 1) kFiles.sheet(assets_, unitSheet(level, unit));
+    const bool rowsRead = readRows();
 
     const auto background = Sprite::fromFile(kFiles.picture(kBackdrop));
     add(background,
@@ -147,18 +147,22 @@ bool VXM_JQConveyorbelt::readRows() {
     }
     const std::string key = fmt::format("L{}U{}", level, unit);
     const Value table = Value::load(kFiles.picture(kRowTable))[key];
+    const auto isFrame = [](const Value& field) { return frameCache().contains(field.text()); };
     for (const Value& row : table) {
-        if (!wordDictionary().contains(row["type"].text()) || row["item1"].text().empty() ||
-            row["item2"].text().empty()) {
-            debugLog("row {} of {} in the conveyor's table is not whole", rows_.size(), key);
+        if (!wordDictionary().contains(row["type"].text())) {
+            debugLog("row {} of {} in {} names a word that {} lacks", rows_.size(), key, kRowTable,
+                     dictionaryFile());
+            return false;
+        }
+        if (!isFrame(row["item1"]) || !isFrame(row["item2"])) {
+            debugLog("row {} of {} in {} is not whole", rows_.size(), key, kRowTable);
             return false;
         }
         rows_.push_back({row["type"].text(), row["item1"].text(), row["item2"].text()});
     }
     trayFrame_ = table.at(0)["dituo"].text();
     if (rows_.size() >= kRowCount && !trayFrame_.empty()) return true;
-    debugLog("the conveyor's table has {} rows for {}, and needs {} with a tray", rows_.size(), key,
-             kRowCount);
+    debugLog("{} has {} rows for {}, and needs {} with a tray", kRowTable, rows_.size(), key, kRowCount);
     return false;
 }
 

@@ -82,19 +82,28 @@ bool VXM_JQSentence::loadData() {
     qiaodun_ = style["qiaodun"].text();
     linedun_ = style["linedun"].text();
     selectcardbg_ = style["selectcardbg"].text();
-    if (!style) {
-        debugLog("the sentence game has no theme {}", theme_ + 1);
+    const auto isFrame = [](const std::string& name) { return frameCache().contains(name); };
+    if (!files::exists(kTemplateShelf.file(bg_)) || !isFrame(qiaodun_) || !isFrame(linedun_) ||
+        !isFrame(selectcardbg_)) {
+        debugLog("{}: the sentence game has no whole theme {}", kThemes, theme_ + 1);
         return false;
     }
     const Value list = Value::load(kFiles.picture(kSentences))[fmt::format("L{}U{}", level, unit)];
     for (int index = 0; index < std::min(kRoundCount, list.size()); ++index) {
         const Value& entry = list.at(index);
+        // A sentence is said, and built of its pictures.
+        if (entry["type"].text().empty() || entry["audio"].text().empty() ||
+            !isFrame(entry["item1"].text()) || !isFrame(entry["dituo"].text())) {
+            debugLog("{}: sentence {} of L{}U{} is not whole; it is left out", kSentences, index + 1, level,
+                     unit);
+            continue;
+        }
         entries_.push_back({entry["type"].text(), entry["item1"].text(), entry["dituo"].text(),
                             entry["audio"].text(), entry["wen"].text(), entry["wen_word"].text()});
     }
     if (std::ssize(entries_) == kRoundCount) return true;
-    debugLog("the sentence game needs {} sentences, and L{}U{} has {}", kRoundCount, level, unit,
-             entries_.size());
+    debugLog("{}: the sentence game needs {} sentences, and L{}U{} has {}", kSentences, kRoundCount, level,
+             unit, entries_.size());
     return false;
 }
 

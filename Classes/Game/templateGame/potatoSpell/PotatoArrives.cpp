@@ -13,8 +13,9 @@ void VXM_QDPotatoSpellLayer::getCharacter() {
         const std::string& word = words()[*slot];
         wordSlots_.erase(slot);
         std::vector<std::string> letters = spelledLetters(word);
-        std::vector<ChipRecord> chips =
-            letters.empty() ? std::vector<ChipRecord>{} : readChips(objects_, int(letters.size()));
+        std::vector<ChipRecord> chips = letters.empty()
+                                            ? std::vector<ChipRecord>{}
+                                            : readChips(objects_, objectFile(objectSet), int(letters.size()));
         if (chips.empty()) {
             debugLog("the word {} is not spelled", word);
             continue;

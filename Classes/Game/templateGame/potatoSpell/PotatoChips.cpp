@@ -53,10 +53,29 @@ std::vector<std::string> spelledLetters(const std::string& word) {
     return letters;
 }
 
-std::vector<ChipRecord> readChips(const Value& objectFile, int characters) {
+namespace {
+
+// A piece is cut from its picture into a shape, both named, at places and sizes above 0; its other fields
+// are numbers.
+bool isWholeChip(const Value& chip) {
+    constexpr const char* kAbove0[] = {"chip_x",          "chip_y",         "chip_scalex", "chip_scaley",
+                                       "chipOne_x",       "chipOne_y",      "chipTwo_x",   "chipTwo_y",
+                                       "chipTwo_scalex",  "chipTwo_scaley", "chipThree_x", "chipThree_y",
+                                       "chipThree_scalex"};
+    const bool texts = std::ranges::all_of(
+        chip, [](const Value& field) { return !field.isArray() && !field.isDictionary(); });
+    const std::string& shape = chip["chipTwo_name"].text();
+    return texts && frameCache().contains(chip["chip_name"].text()) &&
+           std::ranges::any_of(shape, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) &&
+           std::ranges::all_of(kAbove0, [&](const char* key) { return chip[key].toFloat() > 0; });
+}
+
+}  // namespace
+
+std::vector<ChipRecord> readChips(const Value& objectFile, std::string_view name, int characters) {
     const Value& chips = objectFile["juese"].at(layoutIndex(characters))["chip"];
-    if (chips.size() != characters) {
-        debugLog("the object file has {} pieces for a word of {} letters", chips.size(), characters);
+    if (chips.size() != characters || !std::ranges::all_of(chips, isWholeChip)) {
+        debugLog("{} has {} pieces, not all whole, for a word of {} letters", name, chips.size(), characters);
         return {};
     }
     std::vector<ChipRecord> records;

@@ -42,7 +42,8 @@ int layoutIndex(int characters);
 // The word's letters, one text each; empty if the word cannot be spelled: too short, "TV" and "DVDplayer",
 // or a character that has no picture.
 std::vector<std::string> spelledLetters(const std::string& word);
-// The layout of the pieces, one per letter; empty, and logged, if the object file has none of that length.
-std::vector<ChipRecord> readChips(const Value& objectFile, int characters);
+// The layout of the pieces, one per letter; empty, and logged by the file's name, if the object file has none
+// of that length or one of its pieces is not whole.
+std::vector<ChipRecord> readChips(const Value& objectFile, std::string_view name, int characters);
 
 }  // namespace game::potatoSpell

@@ -70,7 +70,7 @@ bool VXM_QDPotatoSpellLayer::init() {
     for (int slot = 0; slot < played; ++slot) wordSlots_.push_back(slot);
     initSprite();
     if (!potato_ || !paper_) {
-        debugLog("the object file has no potato or no paper");
+        debugLog("{} has no potato or no paper", objectFile(objectSet));
         return true;
     }
     getCharacter();

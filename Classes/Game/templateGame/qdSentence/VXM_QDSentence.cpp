@@ -64,11 +64,17 @@ VXM_QDSentence::Kind VXM_QDSentence::kindOf(const Value& sentences) {
     Kind kind{sentences, {}, {}};
     for (int number = 1; number <= sentences.size(); ++number) {
         const std::string key = fmt::format("scentence{}", number);
-        const int parts = sentences[key]["parts"].toInt();
-        if (parts == 2 || parts == 3) {
+        const Value& sentence = sentences[key];
+        const int parts = sentence["parts"].toInt();
+        // The child puts the monsters in the order of the sentence by their names.
+        const auto isNamed = [&](int part) {
+            return std::ranges::any_of(sentence[fmt::format("st_{}", part)]["st_name"].text(),
+                                       [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+        };
+        if ((parts == 2 || parts == 3) && isNamed(1) && isNamed(2) && (parts == 2 || isNamed(3))) {
             kind.all.push_back(key);
         } else {
-            debugLog("the sentence {} is missing or has no parts", key);
+            debugLog("{}: the sentence {} is missing, or has no parts or no names", kSentences, key);
         }
     }
     kind.keys = kind.all;
@@ -84,11 +90,11 @@ bool VXM_QDSentence::initData() {
     firstKeyCount_ = first_.sentences.size();
     firstIsHalf_ = first_.sentences.contains("isHalf");
     if (kinds_ == 2 && second_.all.empty()) {
-        debugLog("L{}U{} has no sentences of the second kind", level, unit);
+        debugLog("{}: L{}U{} has no sentences of the second kind", kSentences, level, unit);
         kinds_ = 1;
     }
     if (!first_.all.empty()) return true;
-    debugLog("L{}U{} has no sentences for the monsters", level, unit);
+    debugLog("{}: L{}U{} has no sentences for the monsters", kSentences, level, unit);
     return false;
 }
 

@@ -43,6 +43,22 @@ void VXM_QDTivokMatchLayer::playMyAudio(const std::string& clip) const {
 
 // ---- Set-up ----
 
+// A place drops a plate of its shape from a point of the window; one that cannot is left out.
+std::vector<Value> VXM_QDTivokMatchLayer::usablePlaces(int level) const {
+    std::vector<Value> usable;
+    const Value points = Value::load(kFiles.picture(kPoints));
+    for (const Value& place : points[fmt::format("level{}", level)]) {
+        const Vec2 at{place["x"].toFloat(), place["y"].toFloat()};
+        if (frameCache().contains(place["image"].text() + ".png") && at.x > 0 && at.y > 0) {
+            usable.push_back(place);
+        } else {
+            debugLog("{}: a place of level {} has no usable \"image\", \"x\" or \"y\"; it is left out",
+                     kPoints, level);
+        }
+    }
+    return usable;
+}
+
 bool VXM_QDTivokMatchLayer::init() {
     if (!TempGameBaseLayer::init()) return false;
     GB2ShapeCache::sharedGB2ShapeCache().addShapesWithFile(kFiles.picture(kShapes));
@@ -59,10 +75,9 @@ bool VXM_QDTivokMatchLayer::init() {
     for (const char* clip : kUnplayed) kFiles.preload(assets_, {clip});
     kFiles.preload(assets_, {kOpen, kClose, kRight, kFuse, kBurst});
 
-    const Value points = Value::load(kFiles.picture(kPoints));
     const bool placesEnough =
-        points["level1"].size() >= kPlacesOfLevel[1] && points["level2"].size() >= kPlacesOfLevel[2];
-    if (!placesEnough) debugLog("the points file needs 6 places in level 1 and 8 in level 2");
+        std::ssize(usablePlaces(1)) >= kPlacesOfLevel[1] && std::ssize(usablePlaces(2)) >= kPlacesOfLevel[2];
+    if (!placesEnough) debugLog("{} needs 6 places in level 1 and 8 in level 2", kPoints);
     playable_ = placesEnough && hasWords(kLeastWords);
     if (!playable_) return true;
     initFruits();
@@ -108,8 +123,7 @@ void VXM_QDTivokMatchLayer::initFruits() {
 
 bool VXM_QDTivokMatchLayer::initPoints() {
     pointsLevel_ = round_ == 1 ? 1 : 2;
-    const Value points = Value::load(kFiles.picture(kPoints))[fmt::format("level{}", pointsLevel_)];
-    places_.assign(points.begin(), points.end());
+    places_ = usablePlaces(pointsLevel_);
     if (std::ssize(places_) > kPlacesOfLevel[pointsLevel_]) places_.resize(kPlacesOfLevel[pointsLevel_]);
     PersonalApi::randomlySort(places_);
     nextPlace_ = 0;

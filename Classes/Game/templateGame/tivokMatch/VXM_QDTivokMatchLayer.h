@@ -36,6 +36,7 @@ private:
     void initPhysics(const Rect& box);
     void tick(float seconds);
     void initFruits();
+    std::vector<Value> usablePlaces(int level) const;
     bool initPoints();
     void addNewSpriteWithCoords();
     void setTouchTrue() { setTouchEnabled(true); }

@@ -156,6 +156,38 @@ TEST(VehicleRepairData, VehiclesWithShortRepairListsGoBackUnrepaired) {
     EXPECT_THAT(device.reports(), ElementsAre("3 3 3 0 0 0"));
 }
 
+// A step whose parts show nothing, or at no size, could never be done: every vehicle goes back unrepaired,
+// and the shop still ends.
+TEST(VehicleRepairData, AStepWithoutPartsToPickSendsEveryVehicleBackUnrepaired) {
+    const struct {
+        const char* key;
+        std::optional<Value> value;
+    } damages[] = {{"spriteframe", std::nullopt}, {"scale", std::nullopt}, {"scale", Value("0")}};
+    for (const auto& [key, value] : damages) {
+        SCOPED_TRACE(fmt::format("{} {}", key, value ? value->text() : "removed"));
+        Device device;
+        device.editPropertyList(kSteps, [&](Value& table) {
+            Value kinds = Value::array();
+            for (const Value& steps : table["kinds"]) {
+                Value damaged = Value::array();
+                for (Value step : steps) {
+                    value ? step.set(key, *value) : step.erase(key);
+                    damaged.append(step);
+                }
+                kinds.append(damaged);
+            }
+            table.set("kinds", kinds);
+        });
+        device.startStep(3, 3, StepKind::UnitGame);
+        kPlayer.playToEnd(device);
+        EXPECT_EQ(device.timesHeard(kFixIn), 0);
+        EXPECT_EQ(device.timesLogged(
+                      fmt::format("*veihclePlist.plist: step 1 of vehicle * no usable \"{}\"*", key)),
+                  6);
+        EXPECT_THAT(device.reports(), ElementsAre("3 3 3 0 0 0"));
+    }
+}
+
 // A step beyond a vehicle's own would name a part it lacks: each is left out, and every vehicle is mended.
 TEST(VehicleRepairData, VehiclesWithLongRepairListsTakeTheirOwnSteps) {
     Device device;

@@ -113,5 +113,16 @@ TEST_P(HomeLights, TheMascotStandsOverNoButton) {
     EXPECT_FALSE(mascotCoversAButton(device, 4)) << "after the right one";
 }
 
+// With no room to light the game has nothing to play, and ends.
+TEST(HomeLightsData, NoRoomEndsTheGame) {
+    Device device;
+    device.editPropertyList(kRoomButtons, [](Value& rooms) { rooms = Value::dictionary(); });
+    device.startStep(4, 5, StepKind::UnitGame);
+    device.waitForReward(20);
+    EXPECT_EQ(device.timesLogged("*LeftImageArray.plist: no room can be played*"), 1);
+    EXPECT_EQ(device.timesHeard(kRoomLit), 0);
+    EXPECT_THAT(device.reports(), ElementsAre("4 5 3 0 0 0"));
+}
+
 }  // namespace
 }  // namespace test

@@ -151,7 +151,7 @@ TEST(ForestAnimalsRules, TooFewAnimalsStartNothingAndBackStillWorks) {
     });
     device.open("forest-animals");
     device.wait(5);
-    EXPECT_EQ(device.timesLogged("the forest has fewer than 10 animals"), 1);
+    EXPECT_EQ(device.timesLogged("*the forest has fewer than 10 animals"), 1);
     EXPECT_EQ(device.timesHeard(kWhatsThat), 0);
     device.back();
     EXPECT_THAT(device.host().calls("callClickBack"), Not(IsEmpty()));

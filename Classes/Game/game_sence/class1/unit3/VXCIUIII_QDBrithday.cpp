@@ -77,7 +77,7 @@ void VXCIUIII_QDBrithday::onEnter() {
     popper_ = add(Sprite::fromFrame(kPopper), {.at = fit(kPopperRest), .z = 1000, .tag = kPopperTag});
     lionSay_ = animationOf(fmt::format("{}000", kMascot), {1, 2, 1}, 0.2f);
     if (guestsLeft_.empty() || !contents_) {
-        debugLog("the party has no guests");
+        debugLog("{}: the party has no guests", kScene);
     } else {
         beginGame();
     }
@@ -129,7 +129,7 @@ void VXCIUIII_QDBrithday::chooseHoles() {
     for (int number : PersonalApi::getNumbersArr(kHoles, age_)) {
         Sprite* hole = child<Sprite>(kHoleTags - 1 + number);
         if (!hole) {
-            debugLog("the cake has no hole {}", number);
+            debugLog("{}: the cake has no hole {}", kScene, number);
             continue;
         }
         const auto candle =
@@ -195,7 +195,7 @@ void VXCIUIII_QDBrithday::candleHoleAppear() {
                           eased(ease::elasticOut(), scaleTo(0.25f, 0.5f)), call(holePrompt)));
     }
     if (holes_.empty()) {
-        debugLog("the cake has no holes for candles");
+        debugLog("{}: the cake has no holes for candles", kScene);
         return candlesDone(false);
     }
     candleMode_ = true;

@@ -60,8 +60,11 @@ void VXCIIUI_QelColorfulJuice::makeStickMenu() {
     const Value list = Value::load(kFiles.picture(kSticks));
     for (const Value& entry : list["sticks"]) {
         Offer stick{.number = entry["tag"].toInt()};
-        if (stick.number < 1 || stick.number > kLastStraw) {
-            debugLog("there is no stick {}", stick.number);
+        const bool whole = frameCache().contains(entry["pic"].text()) &&
+                           frameCache().contains(entry["pic_s"].text()) && entry["x"].toInt() > 0 &&
+                           entry["y"].toInt() > 0 && entry["s_x"].toInt() > 0 && entry["s_y"].toInt() > 0;
+        if (!whole || stick.number < 1 || stick.number > kLastStraw) {
+            debugLog("{}: there is no whole stick {}", kSticks, stick.number);
             continue;
         }
         stick.shadow = stickPlank_->add(Sprite::fromFrame(entry["pic_s"].text()),
@@ -70,6 +73,7 @@ void VXCIIUI_QelColorfulJuice::makeStickMenu() {
                                          {.at = {entry["x"].toInt(), entry["y"].toInt()}, .z = 2});
         sticks_.push_back(stick);
     }
+    if (sticks_.empty()) debugLog("{}: there are no sticks", kSticks);
     plankShadow_ = stickPlank_->add(Sprite::fromFrame("h36_sdla.png"),
                                     {.at = {304, -132}, .z = 2, .scale = 0.01f, .opacity = 0});
 }

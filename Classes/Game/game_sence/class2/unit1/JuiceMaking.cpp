@@ -62,8 +62,9 @@ void VXCIIUI_QelColorfulJuice::makeGoodsMenu() {
     colourMask_ = 0;
     for (Good good : drawGoods(juice_)) {
         const Value& slot = goodsSlots_.at(int(goods_.size()));
-        if (!slot) return debugLog("the plank has room for only {} goods", goods_.size());
         const Vec2 at{slot["x"].toInt(), slot["y"].toInt()};
+        if (at.x <= 0 || at.y <= 0)
+            return debugLog("{}: the plank has room for only {} goods", kGoodsSlots, goods_.size());
         const Placement onPlank{.at = at, .z = 1, .scale = 0.8f};
         Offer& offer = goods_.emplace_back(Offer{.number = good});
         offer.shadow = goodsPlank_->add(Sprite::fromFrame(goodShadowFrame(int(good))), onPlank);

@@ -81,10 +81,16 @@ void VXCIIUI_QelColorfulJuice::makeJuiceMenu() {
     const Value list = Value::load(kFiles.picture(kJuiceMenu));
     for (const Value& entry : list["juicemenu"]) {
         const int number = entry["tag"].toInt();
-        if (number >= 1 && number <= kJuiceCount && !cups_.contains(Juice(number - 1)))
+        // A cup is shown at its place on the board, and its mark beside it once the juice is made.
+        const bool whole = frameCache().contains(entry["cup_pic"].text()) &&
+                           frameCache().contains(entry["isdone_pic"].text()) && entry["cup_px"].toInt() > 0 &&
+                           entry["cup_py"].toInt() > 0 && entry["isdone_px"].toInt() > 0 &&
+                           entry["isdone_py"].toInt() > 0;
+        if (!whole) debugLog("{}: cup {} has no usable picture or place; it is left out", kJuiceMenu, number);
+        if (whole && number >= 1 && number <= kJuiceCount && !cups_.contains(Juice(number - 1)))
             addCup(Juice(number - 1), entry);
     }
-    if (cups_.size() < kJuiceCount) debugLog("the juice menu has only {} cups", cups_.size());
+    if (cups_.size() < kJuiceCount) debugLog("{}: the juice menu has only {} cups", kJuiceMenu, cups_.size());
 }
 
 void VXCIIUI_QelColorfulJuice::addCup(Juice juice, const Value& entry) {

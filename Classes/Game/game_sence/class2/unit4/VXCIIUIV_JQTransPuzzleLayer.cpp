@@ -161,6 +161,12 @@ std::map<int, Ref<Sprite>> VXCIIUIV_JQTransPuzzleLayer::addOutlines() {
     std::map<int, Ref<Sprite>> outlines;
     const Value list = Value::load(kFiles.picture(kOutlines));
     for (const Value& entry : list[fmt::format("{}Child", vehicle_->stem)]) {
+        // An outline that shows nothing, or below the window, leaves its piece out.
+        if (!frameCache().contains(entry["lineImage"].text()) || pointOf(entry).y < 0) {
+            debugLog("{}: an outline of the {} has no usable \"lineImage\" or place; it is left out",
+                     kOutlines, vehicle_->word);
+            continue;
+        }
         const auto outline = puzzle_->add(Sprite::fromFrame(entry["lineImage"].text()),
                                           {.at = vehicle_->outlinePlace(pointOf(entry)), .z = 200});
         outline->run(sequence(wait(1), hide()));
@@ -174,10 +180,15 @@ void VXCIIUIV_JQTransPuzzleLayer::addScreenSprite(const std::map<int, Ref<Sprite
     for (const Value& entry : list[fmt::format("{}Child", vehicle_->stem)]) {
         const int number = entry["tag"].toInt();
         if (!outlines.contains(number)) {
-            debugLog("piece {} of the {} has no outline", number, vehicle_->word);
+            debugLog("{}: piece {} of the {} has no outline", kPieces, number, vehicle_->word);
             continue;
         }
         const std::string& small = entry["smallImage"].text();
+        if (!frameCache().contains(small) || !frameCache().contains(entry["bigImage"].text())) {
+            debugLog("{}: piece {} of the {} has no usable picture; it is left out", kPieces, number,
+                     vehicle_->word);
+            continue;
+        }
         const auto sprite =
             puzzle_->add(Sprite::fromFrame(small),
                          {.at = centred(stretched(pointOf(entry))), .z = 10, .tag = number, .hidden = true});

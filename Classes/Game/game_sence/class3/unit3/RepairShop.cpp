@@ -77,19 +77,45 @@ void VXCIIIUIII_QDFixVehicle::resetPosition() {
     }
     const int listed = steps_.at(v_ - 1).size(), count = kStepCounts[v_ - 1];
     n_ = listed;
-    if (listed < count) {
-        debugLog("vehicle {} has {} of its {} repair steps; it goes back unrepaired", v_, listed, count);
+    if (!hasUsableSteps()) {
+        n_ = 0;
+    } else if (listed < count) {
+        debugLog("{}: vehicle {} has {} of its {} repair steps; it goes back unrepaired", kSteps, v_, listed,
+                 count);
         n_ = 0;
     } else if (listed > count) {
         // A step beyond the vehicle's own would name a part it lacks, and the shop would never end.
-        debugLog("vehicle {} has {} repair steps, {} more than its {}; they are left out", v_, listed,
-                 listed - count, count);
+        debugLog("{}: vehicle {} has {} repair steps, {} more than its {}; they are left out", kSteps, v_,
+                 listed, listed - count, count);
         n_ = count;
     }
     r_ = n_;
     beltFlag_ = true;
     finished_ = false;
     body->setVisible(true);
+}
+
+// The offered parts of the step, which the child picks from the belt.
+std::string VXCIIIUIII_QDFixVehicle::offeredFrame(const Value& step, int i) const {
+    return step["spriteframe"].text() + (v_ == kSubway ? "4" : std::to_string(i + 1)) + ".png";
+}
+
+// A step whose parts would show nothing, at no size or below the belt, could never be done: the vehicle then
+// goes back unrepaired, so that the shop still ends.
+bool VXCIIIUIII_QDFixVehicle::hasUsableSteps() const {
+    const Value& steps = steps_.at(v_ - 1);
+    for (int i = 0; i < std::min(steps.size(), kStepCounts[v_ - 1]); ++i) {
+        const Value& step = steps.at(i);
+        const char* unusable = !frameCache().contains(offeredFrame(step, 0)) ? "spriteframe"
+                               : step["scale"].toFloat() <= 0                ? "scale"
+                               : step["y"].toFloat() < 0                     ? "y"
+                                                                             : nullptr;
+        if (!unusable) continue;
+        debugLog("{}: step {} of vehicle {} has no usable \"{}\"; it goes back unrepaired", kSteps, i + 1, v_,
+                 unusable);
+        return false;
+    }
+    return true;
 }
 
 void VXCIIIUIII_QDFixVehicle::setVeihclePart() {
@@ -100,7 +126,6 @@ void VXCIIIUIII_QDFixVehicle::setVeihclePart() {
     }
     const Value& step = steps_.at(v_ - 1).at(n_ - r_);
     kFiles.play(kNewParts);
-    const std::string prefix = step["spriteframe"].text();
     const float scale = step["scale"].toFloat(), y = step["y"].toFloat();
     const float stretch = k(), roll = scaledX(1920);
     std::vector<Ref<Sprite>>& receiving = beltFlag_ ? setA_ : setB_;
@@ -109,7 +134,7 @@ void VXCIIIUIII_QDFixVehicle::setVeihclePart() {
         Sprite& sprite = *receiving[i];
         sprite.stopActions();
         sprite.setRotation(0);
-        sprite.setFrame(prefix + (v_ == kSubway ? "4" : std::to_string(i + 1)) + ".png");
+        sprite.setFrame(offeredFrame(step, i));
         sprite.setPosition(centred({450 + 1920 + 320 * float(i) * stretch, y}));
         sprite.setScale(2 * scale);
         sprite.setTag(101 + i);

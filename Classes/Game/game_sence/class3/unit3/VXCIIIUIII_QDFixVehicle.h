@@ -55,6 +55,8 @@ private:
     // ---- The repair shop ----
     void initLayerTwo();
     void resetPosition();
+    bool hasUsableSteps() const;
+    std::string offeredFrame(const Value& step, int i) const;
     void setVeihclePart();
     void cautionAction();
     void boardAction();

@@ -49,10 +49,12 @@ bool VXCIVUV_JQHomeLightLayer::init() {
     torch_ = add(Sprite::fromFrame(kTorch), {.at = kTorchHome, .z = 103, .scale = 2});
     patchList_ = Value::load(kFiles.picture(kPatchList));
     roomButtons_ = Value::load(kFiles.picture(kRoomButtons));
+    darkRooms_ = Value::load(kFiles.picture(kDarkRooms));
     for (const std::string& key : roomButtons_.keys()) {
         debugLog("the key is {}", key);
-        roomsLeft_.push_back(key);
+        if (isPlayable(key)) roomsLeft_.push_back(key);
     }
+    if (roomsLeft_.empty()) debugLog("{}: no room can be played; the game ends", kRoomButtons);
     addRightTopImage();
     addSpeakLion();
     touchState_ = 3;
@@ -64,6 +66,20 @@ bool VXCIVUV_JQHomeLightLayer::init() {
 
 void VXCIVUV_JQHomeLightLayer::onExit() {
     audio::stopEffect(notThisRoomClip);
+}
+
+// A room is found by its dark picture and lit by its button. One that lacks either, or has the button of a
+// room before it, is left out.
+bool VXCIVUV_JQHomeLightLayer::isPlayable(const std::string& room) const {
+    const std::string button = roomButtons_[room].text(), dark = darkRooms_[room].text();
+    const bool taken = std::ranges::any_of(
+        roomsLeft_, [&](const std::string& before) { return roomButtons_[before].text() == button; });
+    const char* lacking = !frameCache().contains(button) || taken ? kRoomButtons
+                          : !frameCache().contains(dark)          ? kDarkRooms
+                                                                  : nullptr;
+    if (lacking)
+        debugLog("{}: the room \"{}\" has no usable picture of its own; it is left out", lacking, room);
+    return !lacking;
 }
 
 void VXCIVUV_JQHomeLightLayer::addRightTopImage() {
@@ -105,7 +121,7 @@ void VXCIVUV_JQHomeLightLayer::RemoveLion() {
 // ---- A room ----
 
 void VXCIVUV_JQHomeLightLayer::addAllSprite() {
-    if (roomsLeft_.empty()) return;
+    if (roomsLeft_.empty()) return winMyGame();
     buttonRooms_.clear();
     std::vector<std::string> frames(std::begin(kButtonFrames), std::end(kButtonFrames));
     std::vector<Vec2> points(std::begin(kLeftPoints), std::end(kLeftPoints));
@@ -131,7 +147,7 @@ void VXCIVUV_JQHomeLightLayer::addAllSprite() {
         points.erase(point);
         kFiles.play(kButtonDrop);
     }
-    const std::string dark = Value::load(kFiles.picture(kDarkRooms))[key].text();
+    const std::string dark = darkRooms_[key].text();
     const bool raised = std::ranges::count(kRaisedRooms, std::string_view(dark)) > 0;
     darkRoom_ = add(
         Sprite::fromFrame(dark),

@@ -22,6 +22,7 @@ private:
     void dropTorch();
     Action torchPulse() const;
 
+    bool isPlayable(const std::string& room) const;
     void addRightTopImage();
     void addSpeakLion();
     void RemoveLion();
@@ -42,7 +43,7 @@ private:
     bool torchSound_ = true;
     std::vector<std::string> roomsLeft_;
     std::map<int, std::string> buttonRooms_;
-    Value patchList_, roomButtons_;
+    Value patchList_, roomButtons_, darkRooms_;
     std::vector<Ref<Sprite>> patches_;
     std::vector<Ref<Menu>> buttons_;
     Ref<Node> patchNode_;

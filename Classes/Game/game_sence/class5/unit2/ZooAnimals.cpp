@@ -1,5 +1,7 @@
 #include "Game/game_sence/class5/unit2/ZooAnimals.h"
 
+#include "common/PersonalApi.h"
+
 namespace game::zoo {
 
 std::string_view eatClip(std::string_view foodFrame) {
@@ -14,6 +16,16 @@ std::string_view eatClip(std::string_view foodFrame) {
 }
 
 namespace {
+
+// Every sprite is whole; a head's name is that of the heads' frames before the animal's number.
+bool isWhole(const Value& sprites, bool heads = false) {
+    return std::ranges::all_of(sprites, [&](const Value& sprite) {
+        if (!heads) return PersonalApi::isWholeSprite(sprite);
+        Value named = sprite;
+        named.set("name", Value(sprite["name"].text() + "1.png"));
+        return PersonalApi::isWholeSprite(named);
+    });
+}
 
 bool hasTags(const Value& sprites, int first, int last) {
     for (int tag = first; tag <= last; ++tag) {
@@ -32,9 +44,15 @@ bool isComplete(const Value& scene) {
         lacks.push_back("six heads and boxes");
     if (!hasTags(scene["foodsprites"], 1, 3)) lacks.push_back("the food slots 1-3");
     if (!hasTags(scene["dungsprites"], 1001, 1009)) lacks.push_back("the dropping spots 1001-1009");
-    for (const Animal& animal : kAnimals)
-        if (scene["cookbook"][animal.key].size() < 3)
-            lacks.push_back(fmt::format("three foods for {}", animal.key));
+    if (!isWhole(scene["boxsprites"], true) || !isWhole(scene["mxsprites"]) ||
+        !isWhole(scene["foodsprites"]) || !isWhole(scene["dungsprites"]))
+        lacks.push_back("a whole sprite in every record");
+    for (const Animal& animal : kAnimals) {
+        const Value& foods = scene["cookbook"][animal.key];
+        const bool known = std::ranges::all_of(
+            foods, [](const Value& food) { return frameCache().contains(foodFrame(food.toInt())); });
+        if (foods.size() < 3 || !known) lacks.push_back(fmt::format("three known foods for {}", animal.key));
+    }
     if (lacks.empty()) return true;
     debugLog("h8_zooScene.plist lacks {}", fmt::join(lacks, ", "));
     return false;

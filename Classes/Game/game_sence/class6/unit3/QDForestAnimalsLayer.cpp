@@ -78,17 +78,36 @@ void QDForestAnimalsLayer::placeScenery(const Value& entries) {
     if (lion_) lionBreath();
 }
 
+// An animal shows its frames, at a size, under a tag of its own; one that cannot is left out.
+std::vector<std::string> QDForestAnimalsLayer::usableAnimals(const Value& animals,
+                                                             const std::string& faceless) {
+    std::vector<std::string> usable;
+    std::set<int> tags;
+    for (const std::string& key : animals.keys()) {
+        const Value& entry = animals[key];
+        const int tag = entry["tag"].toInt();
+        const std::string first = fmt::format("h29_{}{}_1.png", entry["img"].text(), faceless);
+        if (tag > 0 && frameCache().contains(first) && entry["scale"].toFloat() > 0 &&
+            tags.insert(tag).second) {
+            usable.push_back(key);
+        } else {
+            debugLog("{}: the animal {} has no usable tag, picture or scale; it is left out", kInfo, key);
+        }
+    }
+    return usable;
+}
+
 // Ten animals hide, in a drawn order: the faceless set in level 3.
 void QDForestAnimalsLayer::addAllHideAnimal() {
     const Value& animals = info_[fmt::format("{}{}", level_ == 3 ? "animalNoFaceAry" : "animalAry", style_)];
     debugLog(" stylenum === {},levelTag======{}", style_, level_);
-    if (animals.keys().size() < kAnimalsOnStage) {
-        debugLog("the forest has fewer than {} animals", kAnimalsOnStage);
+    const std::string faceless = level_ == 3 ? "NoFace" : "";
+    std::vector<std::string> keys = usableAnimals(animals, faceless);
+    if (keys.size() < kAnimalsOnStage) {
+        debugLog("{}: the forest has fewer than {} animals", kInfo, kAnimalsOnStage);
         return;
     }
-    std::vector<std::string> keys = animals.keys();
     PersonalApi::randomlySort(keys);
-    const std::string faceless = level_ == 3 ? "NoFace" : "";
     for (int i = 0; i < kAnimalsOnStage; ++i) {
         const Value& entry = animals[keys[i]];
         const int tag = entry["tag"].toInt();

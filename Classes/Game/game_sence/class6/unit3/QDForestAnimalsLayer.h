@@ -47,6 +47,7 @@ private:
     bool onTouchBegan(const Touch& touch) override;
 
     void placeScenery(const Value& entries);
+    static std::vector<std::string> usableAnimals(const Value& animals, const std::string& faceless);
     void addAllHideAnimal();
     void gameBegin();
     void L2Begin() { repeatShowing(4.25f); }
