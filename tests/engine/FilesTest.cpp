@@ -295,12 +295,14 @@ TEST_F(EngineCaches, APreparedPictureIsReadOnceAndKeptUntilItIsLetGo) {
     std::atomic<int> reads = 0;
     files::setDecodeHook(
         [&](const std::string& path, Bytes&) { return reads += path.ends_with("dot.png"), true; });
+    const int decoded = Image::decodedOnThisThread();
     textureCache().prepare("art/dot.png");
     textureCache().prepare("art/dot.png");
     frameCache().loadSheet("art/sheet.plist");
     Ref<Texture> shown = Sprite::fromFile("art/dot.png")->frame()->texture();
     EXPECT_EQ(shown, frameCache().get("a.png")->texture());
     EXPECT_EQ(reads, 1);
+    EXPECT_EQ(Image::decodedOnThisThread(), decoded) << "decoded on the reading thread";
 
     shown = nullptr;
     frameCache().removeAll();
