@@ -56,7 +56,8 @@ struct Figures {
     // Of the frames that set nothing up.
     double worst = 0;
     size_t frames = 0;
-    // Decoded on the engine's thread, and given to the GPU, in the frames that set nothing up.
+    // Decoded on the engine's thread or waited for in the step that asked for them, and given to the GPU, in
+    // the frames that set nothing up.
     int lateDecodes = 0;
     int lateUploads = 0;
     size_t drawCalls = 0;
@@ -98,7 +99,7 @@ Figures play(const Screen& screen) {
         renderer().upload(director().record());
         device.aroundFrame = [&](const std::function<void()>& frame) {
             const Scene* before = director().runningScene();
-            const int decoded = Image::decodedOnThisThread();
+            const int decoded = Image::decodedOnThisThread() + textureCache().picturesWaitedFor();
             const DrawList* list = nullptr;
             const double seconds = secondsFor([&] {
                 frame();
@@ -114,7 +115,8 @@ Figures play(const Screen& screen) {
                 figures.setUp = std::max(figures.setUp, seconds);
             } else {
                 figures.worst = std::max(figures.worst, seconds);
-                figures.lateDecodes += Image::decodedOnThisThread() - decoded;
+                figures.lateDecodes +=
+                    Image::decodedOnThisThread() + textureCache().picturesWaitedFor() - decoded;
                 figures.lateUploads += renderer().picturesUploaded() - uploaded;
             }
             figures.textureBytes = std::max(figures.textureBytes, Texture::census().bytes);
@@ -216,11 +218,11 @@ bool checkScreens(std::ostream& out, double slowness) {
         faults.push_back(fmt::format("resident memory grew by {:.1f} % in the second pass", growth * 100));
 
     out << fmt::format(
-        "late pictures: those decoded on the engine's thread (read) and given to the GPU (sent) in the "
-        "frames "
-        "that set nothing up\n"
-        "goals, in this thread's processor time and scaled by {:.2f} for this machine's speed: set-up under "
-        "{:.1f} ms, 99 % of frames under {:.2f} ms and the worst under {:.2f} ms; at most {} draw calls; "
+        "late pictures, in the frames that set nothing up: those decoded on the engine's thread\n"
+        "    or waited for in the step that asked for them (read), and those given to the GPU (sent)\n"
+        "goals, in this thread's processor time and scaled by {:.2f} for this machine's bare loop:\n"
+        "    set-up under {:.1f} ms, 99 % of frames under {:.2f} ms and the worst under {:.2f} ms;\n"
+        "    at most {} draw calls; "
         "resident growth under {:.0f} %\n",
         slowness, mostSetUp * 1e3, mostFrame * 1e3, mostWorst * 1e3, kMostDrawCalls,
         kMostResidentGrowth * 100);
