@@ -18,11 +18,12 @@ namespace {
 using namespace test;
 
 constexpr double kSecondsWithoutPlayer = 10;
-// The goals, in the release build.
+// The goals, in the release build, on a machine whose bare loop takes its reference time; the times scale
+// with the bare loop of the machine that runs the bench.
 constexpr double kMostSetUpSeconds = 0.1;
 constexpr double kMostFrameSeconds = 0.001;
-// A tablet's cores are several times slower than a desktop's: a frame of 8 ms here is a jerk there.
-constexpr double kMostWorstFrameSeconds = 0.008;
+// A tablet may be three times slower than a desktop: 5 ms here is 15 ms there, within a frame at 60 Hz.
+constexpr double kMostWorstFrameSeconds = 0.005;
 constexpr size_t kMostDrawCalls = 60;
 constexpr double kMostResidentGrowth = 0.05;
 
@@ -55,6 +56,10 @@ struct Figures {
     // Of the frames that set nothing up.
     double worst = 0;
     size_t frames = 0;
+    // Decoded on the engine's thread or waited for in the step that asked for them, and given to the GPU, in
+    // the frames that set nothing up.
+    int lateDecodes = 0;
+    int lateUploads = 0;
     size_t drawCalls = 0;
     size_t textureBytes = 0;
     // Just before the engine ends.
@@ -91,18 +96,28 @@ Figures play(const Screen& screen) {
             device.open(screen.name);
             director().record();
         });
+        renderer().upload(director().record());
         device.aroundFrame = [&](const std::function<void()>& frame) {
             const Scene* before = director().runningScene();
+            const int decoded = Image::decodedOnThisThread() + textureCache().picturesWaitedFor();
+            const DrawList* list = nullptr;
             const double seconds = secondsFor([&] {
                 frame();
-                figures.drawCalls = std::max(figures.drawCalls, director().record().batches().size());
+                list = &director().record();
             });
-            renderer().finishTextureWork();  // as the drawing of the frame would, in the part with GL
+            const int uploaded = renderer().picturesUploaded();
+            // As the drawing of the frame would, in the part with GL.
+            renderer().finishTextureWork();
+            renderer().upload(*list);
             frames.push_back(seconds);
+            figures.drawCalls = std::max(figures.drawCalls, list->batches().size());
             if (director().runningScene() != before) {
                 figures.setUp = std::max(figures.setUp, seconds);
             } else {
                 figures.worst = std::max(figures.worst, seconds);
+                figures.lateDecodes +=
+                    Image::decodedOnThisThread() + textureCache().picturesWaitedFor() - decoded;
+                figures.lateUploads += renderer().picturesUploaded() - uploaded;
             }
             figures.textureBytes = std::max(figures.textureBytes, Texture::census().bytes);
         };
@@ -148,7 +163,7 @@ void registerScreens() {
     }
 }
 
-bool checkScreens(std::ostream& out) {
+bool checkScreens(std::ostream& out, double slowness) {
     Pass& first = firstPass();
     if (first.screens.empty()) return first.faults.empty();
     first.finish();
@@ -164,22 +179,25 @@ bool checkScreens(std::ostream& out) {
     }
     second.finish();
 
-    out << fmt::format("\n{:<32}{:>10}{:>20}{:>7}{:>9}{:>16}{:>18}\n{:<32}{:>10}{:>10}{:>10}\n", "screen",
-                       "set-up", "a frame before GL", "draws", "MiB", "nodes at end", "textures at end", "",
-                       "", "p99", "worst");
+    const double mostSetUp = kMostSetUpSeconds * slowness, mostFrame = kMostFrameSeconds * slowness,
+                 mostWorst = kMostWorstFrameSeconds * slowness;
+    out << fmt::format("\n{:<32}{:>10}{:>20}{:>14}{:>7}{:>9}{:>16}{:>18}\n{:<32}{:>10}{:>10}{:>10}{:>14}\n",
+                       "screen", "set-up", "a frame before GL", "late pictures", "draws", "MiB",
+                       "nodes at end", "textures at end", "", "", "p99", "worst", "read  sent");
     for (size_t i = 0; i < first.screens.size(); ++i) {
         const auto& [screen, once] = first.screens[i];
         const Figures& again = second.screens[i].second;
-        out << fmt::format("{:<32}{:>7.1f} ms{:>7.3f} ms{:>7.1f} ms{:>7}{:>9.0f}{:>8} {:>7}{:>9} {:>8}\n",
-                           screen->name, once.setUp * 1e3, once.p99 * 1e3, once.worst * 1e3, once.drawCalls,
-                           mebibytes(once.textureBytes), once.nodesAtEnd, again.nodesAtEnd,
-                           once.texturesAtEnd, again.texturesAtEnd);
-        if (once.setUp > kMostSetUpSeconds)
+        out << fmt::format(
+            "{:<32}{:>7.1f} ms{:>7.3f} ms{:>7.1f} ms{:>8}{:>6}{:>7}{:>9.0f}{:>8} {:>7}{:>9} {:>8}\n",
+            screen->name, once.setUp * 1e3, once.p99 * 1e3, once.worst * 1e3, once.lateDecodes,
+            once.lateUploads, once.drawCalls, mebibytes(once.textureBytes), once.nodesAtEnd, again.nodesAtEnd,
+            once.texturesAtEnd, again.texturesAtEnd);
+        if (once.setUp > mostSetUp)
             faults.push_back(fmt::format("{} takes {:.0f} ms to set up", screen->name, once.setUp * 1e3));
-        if (once.p99 > kMostFrameSeconds)
+        if (once.p99 > mostFrame)
             faults.push_back(
                 fmt::format("{} works {:.2f} ms in 1 % of its frames", screen->name, once.p99 * 1e3));
-        if (once.worst > kMostWorstFrameSeconds)
+        if (once.worst > mostWorst)
             faults.push_back(
                 fmt::format("{} works {:.1f} ms in its worst frame", screen->name, once.worst * 1e3));
         if (once.drawCalls > kMostDrawCalls)
@@ -200,10 +218,13 @@ bool checkScreens(std::ostream& out) {
         faults.push_back(fmt::format("resident memory grew by {:.1f} % in the second pass", growth * 100));
 
     out << fmt::format(
-        "goals, in this thread's processor time: set-up under {:.0f} ms, 99 % of frames under {:.0f} ms and "
-        "the "
-        "worst under {:.0f} ms; at most {} draw calls; resident growth under {:.0f} %\n",
-        kMostSetUpSeconds * 1e3, kMostFrameSeconds * 1e3, kMostWorstFrameSeconds * 1e3, kMostDrawCalls,
+        "late pictures, in the frames that set nothing up: those decoded on the engine's thread\n"
+        "    or waited for in the step that asked for them (read), and those given to the GPU (sent)\n"
+        "goals, in this thread's processor time and scaled by {:.2f} for this machine's bare loop:\n"
+        "    set-up under {:.1f} ms, 99 % of frames under {:.2f} ms and the worst under {:.2f} ms;\n"
+        "    at most {} draw calls; "
+        "resident growth under {:.0f} %\n",
+        slowness, mostSetUp * 1e3, mostFrame * 1e3, mostWorst * 1e3, kMostDrawCalls,
         kMostResidentGrowth * 100);
     for (const std::string& fault : faults) out << "FAILED: " << fault << "\n";
     return faults.empty();

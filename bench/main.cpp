@@ -17,6 +17,9 @@ struct Goal {
 };
 constexpr Goal kGoals[] = {{"sprites/frame/engine", "sprites/frame/SDL2", 1.05},
                            {"sprites/beforeGL/engine", "sprites/beforeGL/bareLoop", 2}};
+// The screens' goals hold on a machine whose bare loop takes this long, and scale with it elsewhere.
+constexpr const char* kYardstick = "sprites/beforeGL/bareLoop";
+constexpr double kYardstickSeconds = 0.289e-3;
 
 class Reporter : public benchmark::ConsoleReporter {
 public:
@@ -26,9 +29,9 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            double& best =
-                best_.try_emplace(run.run_name.function_name, run.GetAdjustedCPUTime()).first->second;
-            best = std::min(best, run.GetAdjustedCPUTime());
+            const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            double& best = best_.try_emplace(run.run_name.function_name, seconds).first->second;
+            best = std::min(best, seconds);
         }
     }
     void Finalize() override {
@@ -37,6 +40,18 @@ public:
             GetOutputStream() << fmt::format("{} takes {:.2f} x {} (goal: at most {})\n", measured,
                                              best_[measured] / best_[against], against, ratio);
         }
+        if (best_.contains(kYardstick)) {
+            GetOutputStream() << fmt::format(
+                "{} takes {:.3f} ms here, against {:.3f} ms where the screens' "
+                "goals hold as they stand\n",
+                kYardstick, best_[kYardstick] * 1e3, kYardstickSeconds * 1e3);
+        }
+    }
+
+    // How much slower this machine is than the one the goals were set on; 1 if that was not measured.
+    double slowness() const {
+        const auto found = best_.find(kYardstick);
+        return found == best_.end() ? 1 : found->second / kYardstickSeconds;
     }
 
 private:
@@ -56,7 +71,7 @@ int main(int argc, char** argv) {
     bench::registerScreens();
     Reporter reporter;
     const bool ran = benchmark::RunSpecifiedBenchmarks(&reporter) > 0;
-    const bool met = bench::checkScreens(std::cout);
+    const bool met = bench::checkScreens(std::cout, reporter.slowness());
     std::cout.flush();
     return ran && met ? 0 : 1;
 }

@@ -41,43 +41,61 @@ Frame::Layout layoutOf(const Value& frame, int format) {
 }  // namespace
 
 void FrameCache::loadSheet(const std::string& sheet, const std::string& textureFile) {
-    const Value list = Value::load(sheet);
-    const Value& frames = list["frames"];
-    if (!frames.isDictionary()) return;
-
+    Value list = Value::load(sheet);
+    if (!list["frames"].isDictionary()) return;
     const std::string& named = list["metadata"]["textureFileName"].text();
     const std::string usual =
         named.empty() ? sheet.substr(0, sheet.rfind('.')) + ".png" : files::folderOf(sheet) + named;
-    const Ref<Texture> texture = textureCache().load(textureFile.empty() ? usual : textureFile);
-    if (!texture) return;
+    Pending pending{.list = std::move(list),
+                    .texture = textureFile.empty() ? usual : textureFile,
+                    .path = files::fullPath(sheet)};
+    textureCache().readAhead(pending.texture);
+    pending_.push_back(std::move(pending));
+}
 
-    const std::string path = files::fullPath(sheet);
-    const int format = list["metadata"]["format"].toInt();
+void FrameCache::settle() {
+    for (const Pending& sheet : std::exchange(pending_, {})) take(sheet);
+}
+
+void FrameCache::take(const Pending& sheet) {
+    const Ref<Texture> texture = textureCache().load(sheet.texture);
+    if (!texture) return;
+    const Value& frames = sheet.list["frames"];
+    const int format = sheet.list["metadata"]["format"].toInt();
     for (int i = 0; i < frames.size(); ++i) {
         const std::string& name = frames.keys()[i];
-        const Entry entry{make<Frame>(name, texture, layoutOf(frames.at(i), format)), path};
+        const Entry entry{make<Frame>(name, texture, layoutOf(frames.at(i), format)), sheet.path};
         entries_[name] = entry;
         for (const Value& alias : frames.at(i)["aliases"]) entries_[alias.text()] = entry;
     }
 }
 
 void FrameCache::removeSheet(const std::string& sheet) {
+    settle();
     const std::string path = files::fullPath(sheet);
     std::erase_if(entries_, [&](const auto& entry) { return entry.second.sheet == path; });
 }
 
 void FrameCache::removeUnused() {
+    settle();
     std::erase_if(entries_, [](const auto& entry) { return entry.second.frame->isHeldOnce(); });
 }
 
 void FrameCache::removeAll() {
+    settle();
     entries_.clear();
 }
 
-Ref<Frame> FrameCache::get(const std::string& name) const {
+Ref<Frame> FrameCache::get(const std::string& name) {
+    settle();
     if (auto found = entries_.find(name); found != entries_.end()) return found->second.frame;
     reportMissing(name);
     return nullptr;
+}
+
+bool FrameCache::contains(const std::string& name) {
+    settle();
+    return entries_.contains(name);
 }
 
 Ref<Animation> AnimationCache::get(const std::string& name) const {

@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "engine/files/Value.h"
 #include "engine/graphics/Frame.h"
 
 namespace engine {
@@ -11,22 +12,35 @@ namespace engine {
 class FrameCache {
 public:
     // The texture is the one that the sheet names, unless another is given. Of two sheets with a name in
-    // common, the one loaded last has it.
+    // common, the one loaded last has it. Its picture is read on the reading threads, beside the pictures of
+    // the other sheets loaded before the cache is next asked anything; it is waited for then, or at the end
+    // of the step.
     void loadSheet(const std::string& sheet, const std::string& textureFile = "");
     void removeSheet(const std::string& sheet);
     void removeUnused();
     void removeAll();
 
     // Null, and reported as missing, if no loaded sheet has the name.
-    Ref<Frame> get(const std::string& name) const;
-    bool contains(const std::string& name) const { return entries_.contains(name); }
+    Ref<Frame> get(const std::string& name);
+    bool contains(const std::string& name);
+    // Takes in the sheets whose pictures are being read.
+    void settle();
 
 private:
     struct Entry {
         Ref<Frame> frame;
         std::string sheet;
     };
+    struct Pending {
+        Value list;
+        std::string texture;
+        std::string path;
+    };
+
+    void take(const Pending& sheet);
+
     std::unordered_map<std::string, Entry> entries_;
+    std::vector<Pending> pending_;
 };
 
 class AnimationCache {

@@ -1,5 +1,7 @@
 #include "engine/graphics/GlyphPages.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -22,10 +24,10 @@ GlyphPages::Glyph GlyphPages::draw(FT_Face face, FT_UInt index, FT_F26Dot6 size)
     if (bitmap.width == 0 || bitmap.rows == 0) return {};
     Image picture(bitmap.width + 2 * kMargin, bitmap.rows + 2 * kMargin);
     for (int row = 0; row < int(bitmap.rows); ++row) {
-        for (int column = 0; column < int(bitmap.width); ++column) {
-            const int cover = bitmap.buffer[row * bitmap.pitch + column];
-            picture.setPixel(column + kMargin, row + kMargin, {cover, cover, cover, cover});
-        }
+        const uint8_t* cover = bitmap.buffer + row * bitmap.pitch;
+        uint8_t* pixel = &picture.rgba[(size_t(row + kMargin) * picture.width + kMargin) * 4];
+        for (const uint8_t* end = cover + bitmap.width; cover != end; ++cover, pixel += 4)
+            std::memset(pixel, *cover, 4);  // white, premultiplied
     }
     const auto [texture, at] = place(picture.width, picture.height);
     texture->paste(picture, at.x, at.y);

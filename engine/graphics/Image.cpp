@@ -160,10 +160,13 @@ std::optional<Image> decodePvr(File file) {
     return image;
 }
 
+thread_local int decoded = 0;
+
 }  // namespace
 
 std::optional<Image> Image::decode(File file) {
     constexpr size_t kCczHeader = 16;
+    ++decoded;
     if (hasAt(file, 0, "\x89PNG")) return decoders::png(file);
     if (hasAt(file, 0, "\xff\xd8")) return decodeJpeg(file);
     if (!hasAt(file, 0, "CCZ!") || file.size() < kCczHeader) return decodePvr(file);
@@ -177,6 +180,10 @@ std::optional<Image> Image::load(const std::string& file) {
     auto image = decode(*content);
     if (!image) reportMissing(file);
     return image;
+}
+
+int Image::decodedOnThisThread() {
+    return decoded;
 }
 
 bool Image::savePng(const std::string& path) const {

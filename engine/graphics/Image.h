@@ -21,6 +21,8 @@ struct Image {
     static std::optional<Image> decode(std::span<const uint8_t> file);
     // Reports the file as missing if that fails.
     static std::optional<Image> load(const std::string& file);
+    // How many pictures the calling thread has decoded: the engine's own should decode none in a frame.
+    static int decodedOnThisThread();
     // Without its alpha channel, as the screen would show it.
     bool savePng(const std::string& path) const;
 

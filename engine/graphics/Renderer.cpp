@@ -155,6 +155,12 @@ void Renderer::finishTextureWork() {
     glFlush();
 }
 
+void Renderer::upload(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.material.texture) upload(*batch.material.texture);
+    }
+}
+
 Image Renderer::readSurface(Size pixels) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Image image = readBound(0, 0, pixels.width, pixels.height);
@@ -305,6 +311,7 @@ unsigned Renderer::upload(Texture& texture) {
     if (pixels.rgba.empty() && !texture.file_.empty()) pixels = Image::load(texture.file_).value_or(Image());
     const bool blank = pixels.width != texture.width() || pixels.height != texture.height();
     if (blank) pixels = Image(texture.width(), texture.height());
+    if (!blank) ++picturesUploaded_;
 
     glGenTextures(1, &texture.glTexture_);
     glBindTexture(GL_TEXTURE_2D, texture.glTexture_);

@@ -19,6 +19,10 @@ public:
     void clear(Texture& target, Colour premultiplied);
     // Does now what drawing into textures has left waiting.
     void finishTextureWork();
+    // Gives the GPU every picture that the list shows and it lacks, as drawing the list would.
+    void upload(const DrawList& list);
+    // How many pictures have been given to the GPU, each counted every time it is.
+    int picturesUploaded() const { return picturesUploaded_; }
 
     // Top row first.
     Image readSurface(Size pixels);
@@ -69,6 +73,7 @@ private:
     Ref<Texture> white_;
     std::unordered_set<Texture*> uploaded_;
     std::vector<TextureWork> textureWork_;
+    int picturesUploaded_ = 0;
 };
 
 inline Renderer& renderer() {

@@ -10,14 +10,18 @@
 namespace engine {
 namespace {
 
-// One thread reads pictures ahead, one after another: its memory is used again and again, where a thread for
-// each would leave arenas behind that the allocator cannot give back.
+// A few threads read pictures ahead, several at once where the machine has the cores. They live as long as
+// the process, so that their memory is used again and again, where a thread for each picture would leave
+// arenas behind that the allocator cannot give back.
 class Reader {
 public:
     using Task = std::packaged_task<std::optional<Image>()>;
+    static constexpr unsigned kMostThreads = 4;
 
     Reader() {
-        std::thread([this] { work(); }).detach();
+        const unsigned cores = std::thread::hardware_concurrency();
+        for (unsigned i = 0; i < std::clamp(cores, 2u, kMostThreads + 1) - 1; ++i)
+            std::thread([this] { work(); }).detach();
     }
 
     std::future<std::optional<Image>> read(std::string path) {
@@ -52,8 +56,9 @@ Ref<Texture> TextureCache::load(const std::string& file) {
     const std::string path = files::fullPath(file);
     if (auto found = textures_.find(path); found != textures_.end()) return found->second;
     if (auto prepared = preparing_.extract(path)) {
-        if (auto image = prepared.mapped().get())
-            return textures_[path] = make<Texture>(std::move(*image), path);
+        Reading& reading = prepared.mapped();
+        if (reading.step == step_) ++waitedInTheirStep_;
+        if (auto image = reading.image.get()) return textures_[path] = make<Texture>(std::move(*image), path);
     }
     Ref<Texture> texture = Texture::load(file);
     if (texture) textures_[path] = texture;
@@ -73,21 +78,30 @@ void TextureCache::loadInBackground(const std::string& file, std::function<void(
 void TextureCache::prepare(const std::string& file) {
     const std::string path = files::fullPath(file);
     kept_.insert(path);
+    read(path);
+}
+
+void TextureCache::readAhead(const std::string& file) {
+    read(files::fullPath(file));
+}
+
+void TextureCache::read(const std::string& path) {
     if (!textures_.contains(path) && !preparing_.contains(path))
-        preparing_.emplace(path, processWide<Reader>().read(path));
+        preparing_.emplace(path, Reading{processWide<Reader>().read(path), step_});
 }
 
 void TextureCache::letGo(const std::string& file) {
     const std::string path = files::fullPath(file);
     kept_.erase(path);
     if (const auto found = preparing_.find(path); found != preparing_.end()) {
-        found->second.wait();  // the read uses the file system, which may change hands once it is let go
+        found->second.image
+            .wait();  // the read uses the file system, which may change hands once it is let go
         preparing_.erase(found);
     }
 }
 
 void TextureCache::abandonPrepared() {
-    for (auto& [path, image] : preparing_) image.wait();
+    for (auto& [path, reading] : preparing_) reading.image.wait();
     preparing_.clear();
 }
 
@@ -106,9 +120,11 @@ void TextureCache::removeAll() {
 }
 
 void TextureCache::deliverBackgroundLoads() {
+    ++step_;
     // In virtual time a load waits for its picture, so that a run does not hang on the threads' timing.
     for (auto entry = preparing_.begin(); currentClock().isReal() && entry != preparing_.end();) {
-        auto& [path, image] = *entry;
+        auto& [path, reading] = *entry;
+        auto& image = reading.image;
         if (image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++entry;
             continue;

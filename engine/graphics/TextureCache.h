@@ -20,6 +20,10 @@ public:
     // go.
     void prepare(const std::string& file);
     void letGo(const std::string& file);
+    // Reads a picture on another thread for a load that follows in this step; it is not kept.
+    void readAhead(const std::string& file);
+    // How many loads have waited for a picture that was asked for in the same step.
+    int picturesWaitedFor() const { return waitedInTheirStep_; }
 
     void removeUnused();
     void removeAll();
@@ -37,12 +41,20 @@ private:
         std::function<void(Ref<Texture>)> done;
     };
 
+    struct Reading {
+        std::future<std::optional<Image>> image;
+        int step = 0;  // in which it was asked for
+    };
+
+    void read(const std::string& path);
     void abandonPrepared();
 
     std::unordered_map<std::string, Ref<Texture>> textures_;
     std::list<BackgroundLoad> loads_;
-    std::unordered_map<std::string, std::future<std::optional<Image>>> preparing_;
+    std::unordered_map<std::string, Reading> preparing_;
     std::unordered_set<std::string> kept_;
+    int step_ = 0;
+    int waitedInTheirStep_ = 0;
 };
 
 inline TextureCache& textureCache() {

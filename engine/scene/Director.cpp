@@ -55,6 +55,7 @@ void Director::advance(double seconds) {
     if (fading_ && (next_ || fadeElapsed_ + kTimeTolerance >= fadeSeconds_)) finishCrossFade();
     if (next_) changeScene();
     scheduler().releaseRemoved();
+    frameCache().settle();
 }
 
 void Director::changeScene() {

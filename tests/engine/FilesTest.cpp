@@ -276,6 +276,26 @@ TEST_F(EngineCaches, SheetsAreNotCountedAndKeepTheirTextures) {
     EXPECT_THAT(missing, ElementsAre("a.png", "cat_0010.png", "cat_0009.png"));
 }
 
+TEST_F(EngineCaches, SheetsLoadedTogetherAreReadOffTheEnginesThreadAndTakenInInOrder) {
+    write("art/blue.png", sample::png(plainImage(4, 4, kBlue)));
+    std::string blueSheet(kSheet);
+    blueSheet.replace(blueSheet.find("dot.png"), 7, "blue.png");
+    write("art/blue.plist", blueSheet);
+    const int decoded = Image::decodedOnThisThread();
+    frameCache().loadSheet("art/sheet.plist");
+    frameCache().loadSheet("art/blue.plist");
+    EXPECT_EQ(frameCache().get("a.png")->texture()->size(), Size(4, 4))
+        << "the sheet loaded last has the name";
+    EXPECT_EQ(Image::decodedOnThisThread(), decoded);
+
+    frameCache().removeAll();
+    director().purge();
+    frameCache().loadSheet("art/sheet.plist");
+    step();
+    EXPECT_EQ(Texture::census().count, 1) << "taken in at the end of the step, unasked";
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 TEST_F(EngineCaches, MayAllBeEmptiedUnderARunningAnimation) {
     frameCache().loadSheet("art/sheet.plist");
     animationCache().add(
@@ -295,12 +315,14 @@ TEST_F(EngineCaches, APreparedPictureIsReadOnceAndKeptUntilItIsLetGo) {
     std::atomic<int> reads = 0;
     files::setDecodeHook(
         [&](const std::string& path, Bytes&) { return reads += path.ends_with("dot.png"), true; });
+    const int decoded = Image::decodedOnThisThread();
     textureCache().prepare("art/dot.png");
     textureCache().prepare("art/dot.png");
     frameCache().loadSheet("art/sheet.plist");
     Ref<Texture> shown = Sprite::fromFile("art/dot.png")->frame()->texture();
     EXPECT_EQ(shown, frameCache().get("a.png")->texture());
     EXPECT_EQ(reads, 1);
+    EXPECT_EQ(Image::decodedOnThisThread(), decoded) << "decoded on the reading thread";
 
     shown = nullptr;
     frameCache().removeAll();

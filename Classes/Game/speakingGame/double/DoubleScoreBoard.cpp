@@ -100,6 +100,13 @@ bool DoubleScoreBoard::setUp(int first, int second, int target) {
     return true;
 }
 
+void DoubleScoreBoard::readAhead(SceneAssets& assets) {
+    const std::string sheet = kPracticeFiles.picture(kScoreSheet);
+    assets.picture(sheet.substr(0, sheet.rfind('.')) + ".png");
+    for (const char* picture : {kShareLine, kCrown, kPlate}) assets.picture(kPracticeFiles.picture(picture));
+    assets.picture(kPublic.picture(kBoardPanel));
+}
+
 // One shares the two averages, the other closes the board.
 void DoubleScoreBoard::addButtons() {
     const bool tablet = tablet_;

@@ -1,6 +1,7 @@
 #include "Game/speakingGame/double/DoublePractice.h"
 
 #include "Game/speakingGame/SpeakingStage.h"
+#include "Game/speakingGame/double/DoubleScoreBoard.h"
 #include "app/GameApplication.h"
 #include "bridge/JNItools.h"
 #include "bridge/VXInterface.h"
@@ -93,6 +94,7 @@ bool DoublePracticeLayer::init() {
     speaking::kFiles.preload(assets_, {speaking::kEnergy, speaking::kPictureShows, speaking::kScoreShows});
     if (form_.tablet) kPracticeFiles.preload(assets_, {kEnd, kStar});
     if (form_.scored) host().sbc_initSBC();
+    if (form_.scored) DoubleScoreBoard::readAhead(assets_);
     buildScreen();
     addButtons();
     return true;

@@ -26,6 +26,7 @@ bool VXCIIIUIII_QDFixVehicle::init() {
     addTivokLogo(*layerTwo_, 0, -1, true);
 
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    assets_.picture(kFiles.picture(kSecondCarBody));
     kUnitWords.sheet(assets_, kSentences);
 
     boardFrame_ = add(Sprite::fromFrame(kSmallFrame), {.z = 999, .opacity = 0});

@@ -50,6 +50,7 @@ bool VXCVIUIV_JQSensory::init() {
     if (count == 0 || count == 2) userDefaults::setInteger("GameCount", 1);
     if (count == 1) userDefaults::setInteger("GameCount", 2);
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    assets_.picture(kFiles.picture(kHandsPicture));
     assets_.sheet(kSentenceSheet);
     add(Sprite::fromFile(kFiles.picture(kBackdrop)),
         {.at = fitSecond(960, 640, Pin::Centre), .z = 0, .tag = 1, .scale = 2});
