@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Sorting.h"
 #include "engine/graphics/FrameCache.h"
 
 namespace engine {
@@ -86,7 +87,7 @@ ArmatureData::Movement movementOf(const Json& json, const std::vector<ArmatureDa
         auto& track = movement.tracks.emplace_back();
         for (const Json& key : member(named(member(json, "mov_bone_data"), bone.name), "frame_data"))
             track.push_back(keyOf(key));
-        std::ranges::stable_sort(track, {}, &ArmatureData::Key::frame);
+        sortStably(track, &ArmatureData::Key::frame);
     }
     return movement;
 }

@@ -212,5 +212,15 @@ TEST_F(EngineScene, TheSeededGeneratorEqualsTheCLibrarys) {
     }
 }
 
+TEST(EngineSorting, KeepsEqualsInTheirOrder) {
+    const auto length = [](const std::string& word) { return word.size(); };
+    std::vector<std::string> words{"cc", "b", "aa", "d", "bb", "a", "c"};
+    sortStably(words, length);
+    EXPECT_THAT(words, testing::ElementsAre("b", "d", "a", "c", "cc", "aa", "bb"));
+    std::vector<std::string> none;
+    sortStably(none, length);
+    EXPECT_THAT(none, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -69,16 +69,23 @@ void RandomInput::strayAnswer() {
 Vec2 RandomInput::somewhere() {
     const auto sprites = device_.all<Sprite>();
     const Size window = windowSize();
-    Vec2 point = window.at(between(0, 1), between(0, 1));
+    Vec2 point = pointIn(window, 0, 1);
     for (int tries = below(4) && !sprites.empty() ? 8 : 0; tries > 0; --tries) {
         const Sprite& sprite = *sprites[below(sprites.size())];
         if (!Device::canSee(sprite)) continue;
-        point = sprite.toWorld(sprite.size().at(between(0.3, 0.7), between(0.3, 0.7)));
+        point = sprite.toWorld(pointIn(sprite.size(), 0.3, 0.7));
         break;
     }
     point = {std::clamp(point.x, 0.0f, window.width), std::clamp(point.y, 0.0f, window.height)};
     const bool byBackButton = point.x < 0.16f * window.width && point.y > 0.84f * window.height;
     return manner_ == Manner::Stays && byBackButton ? window.centre() : point;
+}
+
+// Across, then up: drawn in one argument list, the two would come in the order that the compiler chooses.
+Vec2 RandomInput::pointIn(Size size, double least, double most) {
+    const double across = between(least, most);
+    const double up = between(least, most);
+    return size.at(float(across), float(up));
 }
 
 Display displayFor(const Screen& screen, uint32_t seed) {

@@ -34,6 +34,8 @@ private:
     void fumble();
     void strayAnswer();
     Vec2 somewhere();
+    // A point of `size`, each of its fractions between `least` and `most`.
+    Vec2 pointIn(Size size, double least, double most);
 
     Device& device_;
     std::mt19937 chance_;

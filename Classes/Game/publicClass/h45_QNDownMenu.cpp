@@ -6,6 +6,7 @@ bool h45_QNDownMenu::onTouchBegan(const Touch& touch) {
     state_ = TouchState::Began;
     point_ = touch.position;
     if (!Menu::onTouchBegan(touch)) return false;
+    finger_ = touch.id;
     pressedItem()->activate();
     if (TouchLayer* layer = touchLayer()) layer->onTouchBegan(touch);
     return true;
@@ -23,12 +24,23 @@ void h45_QNDownMenu::onTouchMoved(const Touch& touch) {
 void h45_QNDownMenu::onTouchEnded(const Touch& touch) {
     state_ = TouchState::Ended;
     point_ = touch.position;
+    lift(touch);
     Menu::onTouchEnded(touch);
 }
 
 void h45_QNDownMenu::onTouchCancelled(const Touch& touch) {
+    lift(touch);
     Menu::onTouchCancelled(touch);
     if (TouchLayer* layer = touchLayer()) layer->onTouchCancelled(touch);
+}
+
+void h45_QNDownMenu::onTouchesForgotten() {
+    finger_.reset();
+    Menu::onTouchesForgotten();
+}
+
+void h45_QNDownMenu::lift(const Touch& touch) {
+    if (holds(touch)) finger_.reset();
 }
 
 }  // namespace game

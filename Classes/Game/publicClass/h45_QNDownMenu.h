@@ -25,18 +25,23 @@ public:
     void setTouchLayer(TouchLayer* layer) { touchLayer_ = layer; }
     TouchState touchState() const { return state_; }
     Vec2 getCurTouchPos() const { return point_; }
+    // Whether it is the touch on an item, the last to come down on one and not yet lifted.
+    bool holds(const Touch& touch) const { return finger_ == touch.id; }
 
 private:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    void onTouchesForgotten() override;
+    void lift(const Touch& touch);
 
     TouchLayer* touchLayer() const { return touchLayer_ ? touchLayer_ : dynamic_cast<TouchLayer*>(parent()); }
 
     TouchLayer* touchLayer_ = nullptr;
     TouchState state_ = TouchState::None;
     Vec2 point_;
+    std::optional<int> finger_;
 };
 
 }  // namespace game

@@ -111,7 +111,7 @@ bool SG_mainLayerBase::init() {
     addBackdrop();
     addTitle();
     addParent();
-    addChild();
+    addChildFigure();
     const Fit screen = fit();
     back_ = add(Sprite::fromFile(kBack),
                 {.at = layout_.backAt(screen), .z = 100, .scale = layout_.backScale(screen)});
@@ -168,7 +168,7 @@ void SG_mainLayerBase::addParent() {
 }
 
 // The child waits off the right edge, with a closed bubble saying hello.
-void SG_mainLayerBase::addChild() {
+void SG_mainLayerBase::addChildFigure() {
     child_ = SG_spriteSet(*content_, Sprite::fromFile(kFiles.picture(kChildWalker)), 170, 19.8f, fit().k,
                           {0, 0.5f}, true, 1);
     childBubble_ = SG_spriteSet(*child_, Sprite::fromFile(kFiles.picture(kBubble)), layout_.childBubble.x,

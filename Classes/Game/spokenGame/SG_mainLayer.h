@@ -45,7 +45,7 @@ private:
     void addBackdrop();
     void addTitle();
     void addParent();
-    void addChild();
+    void addChildFigure();
     void entrance();
 
     const Layout& layout_;

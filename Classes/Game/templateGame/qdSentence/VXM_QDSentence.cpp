@@ -203,7 +203,7 @@ void VXM_QDSentence::showText() {
 
 void VXM_QDSentence::monsterShow() {
     label_->setVisible(false);
-    std::ranges::stable_sort(monsters_, {}, [](const Ref<MonsterSprite>& monster) { return monster->x(); });
+    sortStably(monsters_, [](const Ref<MonsterSprite>& monster) { return monster->x(); });
     float delay = 0;
     for (const auto& monster : monsters_) {
         MonsterSprite* shown = monster.get();

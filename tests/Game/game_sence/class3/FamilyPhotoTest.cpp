@@ -60,7 +60,8 @@ bool ropeGuided(Device& device) {
     return rope && tip && std::abs(Spot(tip).x - Spot(rope).x) < 200;
 }
 
-// Presses OK when it is up, takes a missing member to its place, or pulls the rope.
+// Presses OK when it is up, takes a missing member to its place, or else pulls the rope, as a child would:
+// the rope takes a pull only while it waits.
 void play(Device& device) {
     if (!device.first<VXCIIIUI_QelFamily>()) return;
     if (Sprite* ok = device.find(kOkUp)) return device.tap(ok);
@@ -72,7 +73,7 @@ void play(Device& device) {
         if (!mark || !figure || role->m_State != h45_QNRole::kInBox || role->m_IsMoving) continue;
         return device.drag(figure, mark);
     }
-    if (device.timesHeard(kRopePull) < device.timesHeard(kAnother) || ropeGuided(device)) pullRope(device);
+    pullRope(device);
 }
 
 const Player kPlayer("family-photo", play);
@@ -270,6 +271,28 @@ TEST(FamilyPhotoRope, APullCutShortLeavesTheRopeWaiting) {
     device.shot("guide-again");
 
     pullRope(device);
+    device.wait(4);
+    EXPECT_TRUE(device.find(kStool));
+}
+
+// A second finger moving below the rope, while the first holds it, pulls nothing.
+TEST(FamilyPhotoRope, OnlyTheFingerOnTheRopePullsIt) {
+    Device device(kPhone);
+    device.startStep(3, 1, StepKind::UnitGame);
+    kPlayer.playUntil(device, [&] { return device.timesHeard(kAnother) == 2; });
+    device.waitFor(kPointer, 10);
+    Sprite* rope = device.find(kRope);
+    ASSERT_TRUE(rope);
+    const Vec2 held = Spot(rope);
+    device.press(rope, 0);
+    device.press({1024, 700}, 1);
+    device.moveTo(held - Vec2{0, 5}, 0.1, 0);
+    device.moveTo({1024, 400}, 0.3, 1);
+    EXPECT_EQ(device.timesHeard(kRopePull), 1) << "only grade 1's pull";
+    device.release(1);
+    device.moveTo(held - Vec2{0, 120}, 0.3, 0);
+    EXPECT_EQ(device.timesHeard(kRopePull), 2);
+    device.release(0);
     device.wait(4);
     EXPECT_TRUE(device.find(kStool));
 }

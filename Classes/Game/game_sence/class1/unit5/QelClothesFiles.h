@@ -16,8 +16,12 @@ inline constexpr const char* kWhite = "white.png";
 inline constexpr const char* kRightChoice = "h48_rightChoose.plist";
 
 // A garment in the mascot's hand, and the request and the word it goes with ("pants", "jacket" and so on).
-inline std::string garmentFrame(int type, auto garment) {
+// The garment by its number, or by a pattern.
+inline std::string garmentFrame(int type, std::string_view garment) {
     return fmt::format("c1u5_clothes_{}_{}.png", type, garment);
+}
+inline std::string garmentFrame(int type, int garment) {
+    return garmentFrame(type, std::to_string(garment));
 }
 inline constexpr const char* kAnyGarment = "c1u5_clothes_*";
 inline std::string requestFrame(std::string_view garment) {

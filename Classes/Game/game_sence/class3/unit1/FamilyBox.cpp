@@ -70,8 +70,10 @@ bool VXCIIIUI_QelFamily::onTouchBegan(const Touch& touch) {
     return true;
 }
 
+// Only the finger on the rope pulls it.
 void VXCIIIUI_QelFamily::onTouchMoved(const Touch& touch) {
-    if (ropeReady_ && ropeMenu_->touchState() == h45_QNDownMenu::TouchState::Moved) {
+    if (ropeReady_ && ropeMenu_->touchState() == h45_QNDownMenu::TouchState::Moved &&
+        ropeMenu_->holds(touch)) {
         if (touch.position.y <= ropeTouchAt_.y) pullDistance_ = ropeTouchAt_.y - touch.position.y;
         if (pullDistance_ >= 15 && !ropeSoundPlayed_) {
             ropeSoundPlayed_ = true;

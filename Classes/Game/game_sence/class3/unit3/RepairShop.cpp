@@ -199,10 +199,10 @@ bool VXCIIIUIII_QDFixVehicle::pickUp(Vec2 p) {
 void VXCIIIUIII_QDFixVehicle::onTouchMoved(const Touch& touch) {
     if (!dragging_) return;
     dragged_->setPosition(touch.position);
-    if (paintMode_) paint(touch.position);
+    if (paintMode_) spray(touch.position);
 }
 
-void VXCIIIUIII_QDFixVehicle::paint(Vec2 p) {
+void VXCIIIUIII_QDFixVehicle::spray(Vec2 p) {
     Sprite* car = vehicles_[v_].get();
     const Rect carBox{car->bounds().origin() + layerTwo_->position(), car->bounds().size()};
     if (!dragged_->bounds().intersects(carBox)) {

@@ -62,7 +62,7 @@ private:
     void boardAction();
     void judgeBoard(Node& piece);
     bool pickUp(Vec2 point);
-    void paint(Vec2 point);
+    void spray(Vec2 point);
     void judgeVeihclePart(Vec2 point);
     bool repairSingle(Sprite& part, float side);
     bool repairWheel();

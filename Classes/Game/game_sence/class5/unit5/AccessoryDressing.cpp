@@ -34,8 +34,8 @@ void VXCVUV_qelAccessory::countDown() {
     for (int i = 0; i < 3; ++i) {
         Sprite& digit = *digits_[2 - i];  // 3, 2, 1
         digit.setPosition(centre);
-        std::vector<Action> steps{wait(0.5f * float(i + 1)), show(),
-                                  call([this] { kFiles.play(kCountDown); }), wait(0.5f), hide()};
+        std::vector<Action> steps{wait(0.5f * float(i + 1)), show(), call([] { kFiles.play(kCountDown); }),
+                                  wait(0.5f), hide()};
         if (i == 2) steps.push_back(call([this] { startMatch(); }));
         digit.run(sequence(std::move(steps)));
     }
@@ -311,8 +311,8 @@ void VXCVUV_qelAccessory::checkLevelResult() {
 }
 
 void VXCVUV_qelAccessory::winLevel() {
-    run(sequence(wait(0.5f), call([this] { kFiles.play(kWearRight); }), wait(1),
-                 call([this] { closeCurtain(); }), wait(0.2f), call([this] {
+    run(sequence(wait(0.5f), call([] { kFiles.play(kWearRight); }), wait(1), call([this] { closeCurtain(); }),
+                 wait(0.2f), call([this] {
                      kFiles.play(kStageOut);
                      // Out of the window on the right, as far past its edge as on the main design.
                      const Vec2 away{1500 + (windowSize().width - kMainDesign.width) / 2, 0};
@@ -338,7 +338,7 @@ void VXCVUV_qelAccessory::loseLevel() {
         mascot_->stopActions();
         mascot_->run(animation("h48_shizishuohua2"));
         kFiles.play(line("nm"));
-        run(sequence(wait(0.8f), call([this] { kFiles.play(line("again")); }), wait(1), call([this] {
+        run(sequence(wait(0.8f), call([] { kFiles.play(line("again")); }), wait(1), call([this] {
                          mascot_->run(animation(kStandingLion));
                          runAfter(1, [this] { moveWabriOut(); });
                      })));
