@@ -196,8 +196,8 @@ TEST(TapTheSignRules, TheSoundButtonRepeatsOnlyWhileTheSignsAreOpen) {
     EXPECT_EQ(device.timesHeard("*_1.mp3"), said + 2) << "closed after a tap on a sign";
 }
 
-// The boards, the upper halves of the signs, stand clear of the sound button, and the meadow and its three
-// hedges reach both sides.
+// The boards, the upper halves of the signs, stand whole in the window and clear of the sound button, and the
+// meadow and its three hedges reach both sides.
 TEST(TapTheSignRules, OnEveryWindowTheBoardsStayUnderTheSoundButtonAndTheHedgesReachBothSides) {
     for (const Display& window : kWindows) {
         Device device(reduced(window, 4));
@@ -208,6 +208,8 @@ TEST(TapTheSignRules, OnEveryWindowTheBoardsStayUnderTheSoundButtonAndTheHedgesR
             const Rect sign = each->worldBounds();
             const Rect board{sign.x, sign.centre().y, sign.width, sign.height / 2};
             EXPECT_FALSE(board.intersects(button)) << window.name << ": " << contentOf(*each);
+            EXPECT_TRUE(board.x >= 0 && board.right() <= windowSize().width)
+                << window.name << ": " << contentOf(*each);
         }
         for (const char* scenery : {kMeadow, kHedges[0], kHedges[1], kHedges[2]})
             EXPECT_TRUE(Device::spansTheWidth(*device.find(scenery))) << window.name << ": " << scenery;
