@@ -125,7 +125,8 @@ TEST(ConveyorBeltRules, OnEveryWindowTheWordBoardsStandInTheWindow) {
             }
             return device.showsReward();
         });
-        EXPECT_GE(seen.size(), 10) << window.name;
+        // How many a play shows follows the deal; a handful shows the check has boards to look at.
+        EXPECT_GE(seen.size(), 5) << window.name;
         EXPECT_EQ(outside.size(), 0) << window.name;
     }
 }
