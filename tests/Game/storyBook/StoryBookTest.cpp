@@ -133,9 +133,9 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, Story, Values(kTablet, kWideTablet, kPhone.upright()),
                          [](const auto& info) { return info.param.name; });
 
-// Every card of the phone's book, its text and its buttons, and the page's picture in its whole frame within the
-// window's sides, however narrow the phone: at the design's scale a 20:9 phone cut the text at the left and the
-// microphone at the right, and the picture at both sides; the frame ran off both sides of every phone.
+// Every card of the phone's book, its text and its buttons, and the page's picture in its whole frame within
+// the window's sides, however narrow the phone: at the design's scale a 20:9 phone cut the text at the left
+// and the microphone at the right, and the picture at both sides; the frame ran off every phone's sides.
 TEST(StoryOnAPhone, KeepsEveryCardAndThePictureWithinTheWindowsSides) {
     for (const Display& window : {kPhone.upright(), kWindows[3].upright()}) {
         Device device(window);

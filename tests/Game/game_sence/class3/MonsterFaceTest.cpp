@@ -172,8 +172,7 @@ TEST_P(MonsterFace, AFaceIsBuiltTakenApartAndPhotographed) {
     lens->setPosition(windowSize().at(0.5f, 0.6f));
     const Rect photo = lens->bounds();
     for (const auto& part : device.all<Sprite>()) {
-        if (!Device::canSee(*part) || !(between(part->tag(), 115, 118) || isPlaced(part->tag())))
-            continue;
+        if (!Device::canSee(*part) || !(between(part->tag(), 115, 118) || isPlaced(part->tag()))) continue;
         const Rect box = part->bounds();
         EXPECT_TRUE(photo.contains(box.origin()) && photo.contains({box.right(), box.top()}))
             << "tag " << part->tag() << " on " << GetParam().name;
