@@ -16,12 +16,17 @@ constexpr float kLastCardY = 862;
 constexpr float kCoverBand = 414.5f;  // a stop within this of the top returns to the cover
 constexpr float kReadingPause = 1.5f;
 
-// The page's picture in its frame, the cards and the made book's words fill the design's width; on a phone
-// narrower than that, such as a 20:9 one, they are drawn smaller in proportion, so that the picture keeps its
-// frame and a card its text and buttons in sight.
+// The cards and the made book's words fill the design's width; on a phone narrower than that, such as a 20:9
+// one, they are drawn smaller in proportion, so that a card keeps its text and buttons in sight.
 float narrowed(float scale) {
     return scale * phoneContentWidth() / kPortraitDesign.width;
 }
+
+// The page's picture keeps its proportion to its frame, and the frame, outline and corners, lies within the
+// phone's width with a little to spare.
+constexpr float kFrameScale = 1.56f;
+constexpr float kPictureScale = 1.1f;
+constexpr float kFrameShare = 0.97f;
 
 float cardScale() {
     return narrowed(2);
@@ -49,10 +54,11 @@ void VX_BookRecordScene_Iphone::initInterface() {
     add(Menu::of(MenuItem::fromFiles(backPicture, backPicture, [this] { backStudyLayer(); })),
         {.at = windowSize().at(0.063f, 0.965f), .z = 9900});
     addTitleBar(size().at(0.5f, 0.976f), 176, size().at(0.5f, 0.964f), 60);
-    add(Sprite::fromFile(kFiles.picture(kBookGround)),
-        {.at = size().at(0.5f, 0.755f), .z = 1, .scale = narrowed(1.56f)});
+    const auto frame = Sprite::fromFile(kFiles.picture(kBookGround));
+    const float fit = std::min(1.0f, kFrameShare * width() / (frame->width() * kFrameScale));
+    add(frame, {.at = size().at(0.5f, 0.755f), .z = 1, .scale = kFrameScale * fit});
     picture_ = add(Sprite::fromFile(book_.backBookPageImage(kCover)),
-                   {.at = size().at(0.5f, 0.762f), .z = 2, .scale = narrowed(1.1f)});
+                   {.at = size().at(0.5f, 0.762f), .z = 2, .scale = kPictureScale * fit});
     speaker_ = add(Sprite::fromFrame(kSpeakerOn), {.at = size().at(0.925f, 0.882f), .z = 3, .opacity = 0});
     addCardList();
 }

@@ -133,15 +133,15 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, Story, Values(kTablet, kWideTablet, kPhone.upright()),
                          [](const auto& info) { return info.param.name; });
 
-// Every card of the phone's book, its text and its buttons, and the page's picture within the window's sides,
-// however narrow the phone: at the design's scale a 20:9 phone cut the text at the left and the microphone at
-// the right, and the picture at both sides, where its frame did not show.
+// Every card of the phone's book, its text and its buttons, and the page's picture in its whole frame within
+// the window's sides, however narrow the phone: at the design's scale a 20:9 phone cut the text at the left
+// and the microphone at the right, and the picture at both sides; the frame ran off every phone's sides.
 TEST(StoryOnAPhone, KeepsEveryCardAndThePictureWithinTheWindowsSides) {
     for (const Display& window : {kPhone.upright(), kWindows[3].upright()}) {
         Device device(window);
         device.open("story-phone");
         device.wait(3);
-        std::vector<Ref<Sprite>> within{device.find("page1.png")};
+        std::vector<Ref<Sprite>> within{device.find("page1.png"), device.find(kBookGround)};
         for (const auto& card : device.all<StoryPageSprite>()) within.push_back(card);
         ASSERT_GT(within.size(), 1u);
         for (const auto& sprite : within) {
@@ -151,7 +151,7 @@ TEST(StoryOnAPhone, KeepsEveryCardAndThePictureWithinTheWindowsSides) {
             EXPECT_LE(box.x + box.width, windowSize().width)
                 << "on " << window.width << " x " << window.height;
         }
-        const Rect frame = device.find(kBookGround)->worldBounds();
+        const Rect frame = within[1]->worldBounds();
         EXPECT_LT(frame.x, within.front()->worldBounds().x) << "the picture keeps its frame";
     }
 }

@@ -1,4 +1,4 @@
-#include "Game/game_sence/class3/unit2/QelMonsterFiles.h"
+#include "Game/game_sence/class3/unit2/MonsterTags.h"
 #include "support/Player.h"
 #include "support/Windows.h"
 
@@ -167,6 +167,16 @@ TEST_P(MonsterFace, AFaceIsBuiltTakenApartAndPhotographed) {
     ASSERT_TRUE(camera);
     EXPECT_GE(camera->scale(), 2);
     device.shot("3-camera");
+    // The photo is cut to the lens, which holds the whole face: it cut off the head's top and the eyebrows.
+    const auto lens = Sprite::fromFile(kFiles.picture(kLens));
+    lens->setPosition(windowSize().at(0.5f, 0.6f));
+    const Rect photo = lens->bounds();
+    for (const auto& part : device.all<Sprite>()) {
+        if (!Device::canSee(*part) || !(between(part->tag(), 115, 118) || isPlaced(part->tag()))) continue;
+        const Rect box = part->bounds();
+        EXPECT_TRUE(photo.contains(box.origin()) && photo.contains({box.right(), box.top()}))
+            << "tag " << part->tag() << " on " << GetParam().name;
+    }
 
     device.tap(camera);
     const double tapped = device.now();

@@ -119,5 +119,23 @@ TEST(PlaygroundLayout, TheSpeakersLeaveTheScoreLampsInSightOnEveryWindow) {
     }
 }
 
+// The tree that a 20:9 window shows beside the girl stands below her feet: she stood on its crown.
+TEST(PlaygroundLayout, TheGirlStandsClearOfTheTreeOnEveryWindow) {
+    int treesSeen = 0;
+    for (const Display& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Device device(window);
+        device.startStep(4, 4, StepKind::UnitGame);
+        device.wait(1);
+        Sprite* girl = device.find("h41_girl_000?.png");
+        ASSERT_TRUE(girl);
+        if (Sprite* tree = device.find(kBackdropFront)) {
+            ++treesSeen;
+            EXPECT_FALSE(tree->worldBounds().intersects(girl->worldBounds()));
+        }
+    }
+    EXPECT_GT(treesSeen, 0);
+}
+
 }  // namespace
 }  // namespace test
