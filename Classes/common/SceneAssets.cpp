@@ -12,6 +12,11 @@ void SceneAssets::picture(const std::string& file) {
     hold(Kind::Picture, file);
 }
 
+void SceneAssets::particles(const std::string& file) {
+    Particles::prepare(file);
+    hold(Kind::Particles, file);
+}
+
 void SceneAssets::sound(const std::string& file) {
     audio::preload(file);
     hold(Kind::Sound, file);
@@ -48,6 +53,7 @@ void SceneAssets::letGo(const Asset& asset) {
     const auto& [kind, name] = asset;
     if (kind == Kind::Sheet) frameCache().removeSheet(name);
     if (kind == Kind::Picture) textureCache().letGo(name);
+    if (kind == Kind::Particles) Particles::letGo(name);
     if (kind == Kind::Sound) audio::unload(name);
     if (kind == Kind::Armature) armatureCache().remove(name);
     if (kind == Kind::Animation) animationCache().remove(name);

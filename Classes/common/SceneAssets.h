@@ -16,6 +16,8 @@ public:
     // Reads a picture ahead, on another thread, for a sheet or a sprite that a later round loads; it is kept
     // ready until the screen goes.
     void picture(const std::string& file);
+    // Reads a particle definition and its picture ahead, for the effects that the screen shows later.
+    void particles(const std::string& file);
     // Preloads an effect or a piece of music.
     void sound(const std::string& file);
     void armature(const std::string& exportFile);
@@ -28,7 +30,7 @@ public:
     void dropSheet(const std::string& file);
 
 private:
-    enum class Kind { Sheet, Picture, Sound, Armature, Animation };
+    enum class Kind { Sheet, Picture, Particles, Sound, Armature, Animation };
     using Asset = std::pair<Kind, std::string>;
     using Holders = std::map<Asset, int>;
 

@@ -41,14 +41,20 @@ std::pair<Texture*, Vec2> GlyphPages::place(int width, int height) {
         page->x = 0;
         page->y += std::exchange(page->rowHeight, 0);
     }
-    if (!page || page->y + height > page->texture->height()) {
-        const int side = std::max({kPageSide, width, height});
-        page = &pages_.emplace_back(Page{make<Texture>(Image(side, side))});
-    }
+    if (!page || page->y + height > page->texture->height())
+        page = &addPage(std::max({kPageSide, width, height}));
     const Vec2 at(page->x, page->y);
     page->x += width;
     page->rowHeight = std::max(page->rowHeight, height);
     return {page->texture, at};
+}
+
+void GlyphPages::makeFirstPage() {
+    if (pages_.empty()) addPage(kPageSide);
+}
+
+GlyphPages::Page& GlyphPages::addPage(int side) {
+    return pages_.emplace_back(Page{make<Texture>(Image(side, side))});
 }
 
 void GlyphPages::removeUnused() {

@@ -21,6 +21,8 @@ public:
     // At a size in 64ths of a pixel.
     const Glyph& glyph(FT_Face face, FT_UInt index, FT_F26Dot6 size);
 
+    // Makes the first page now, if there is none, so that the first label does not make it in its frame.
+    void makeFirstPage();
     // Forgets the glyphs that no label shows, and lets go of the pages they leave empty.
     void removeUnused();
     void removeAll();
@@ -32,6 +34,7 @@ private:
     };
 
     Glyph draw(FT_Face face, FT_UInt index, FT_F26Dot6 size);
+    Page& addPage(int side);
     // The page and the top left of a free place of this size.
     std::pair<Texture*, Vec2> place(int width, int height);
 

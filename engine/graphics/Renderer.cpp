@@ -106,6 +106,7 @@ constexpr size_t kMostTextureWorkWaiting = 64;
 
 void Renderer::drawToSurface(const DrawList& list, Size window, Size pixels) {
     finishTextureWork();
+    uploadMade();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     clearBound(kBlack, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     submit(list, window, pixels);
@@ -156,6 +157,7 @@ void Renderer::finishTextureWork() {
 }
 
 void Renderer::upload(const DrawList& list) {
+    uploadMade();
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.material.texture) upload(*batch.material.texture);
     }
@@ -186,6 +188,7 @@ void Renderer::saveDrawnTextures() {
 
 void Renderer::contextLost() {
     for (Texture* texture : uploaded_) dropNames(*texture);
+    made_.merge(uploaded_);
     uploaded_.clear();
     programs_ = {};
     vertexBuffer_ = indexBuffer_ = 0;
@@ -206,6 +209,7 @@ void Renderer::release() {
 
 void Renderer::forget(Texture& texture) {
     dropWorkOn(texture);
+    made_.erase(&texture);
     if (!uploaded_.erase(&texture)) return;
     glDeleteFramebuffers(1, &texture.glFramebuffer_);
     glDeleteRenderbuffers(1, &texture.glStencil_);
@@ -324,6 +328,12 @@ unsigned Renderer::upload(Texture& texture) {
     if (blank || !texture.file_.empty()) pixels = {};
     uploaded_.insert(&texture);
     return texture.glTexture_;
+}
+
+void Renderer::uploadMade() {
+    // Uploading makes no texture, so the set stays as it is through the loop.
+    for (Texture* texture : made_) upload(*texture);
+    made_.clear();
 }
 
 void Renderer::refresh(Texture& texture) {

@@ -19,7 +19,8 @@ public:
     void clear(Texture& target, Colour premultiplied);
     // Does now what drawing into textures has left waiting.
     void finishTextureWork();
-    // Gives the GPU every picture that the list shows and it lacks, as drawing the list would.
+    // Gives the GPU, as drawing the list would, every picture made since the last drawing and every one
+    // that the list shows and it lacks.
     void upload(const DrawList& list);
     // How many pictures have been given to the GPU, each counted every time it is.
     int picturesUploaded() const { return picturesUploaded_; }
@@ -39,6 +40,8 @@ public:
     // Deletes what the renderer has made in a context that lives on.
     void release();
     void forget(Texture& texture);
+    // It goes to the GPU in the next drawing, whether that shows it or not.
+    void made(Texture& texture) { made_.insert(&texture); }
 
 private:
     struct TextureWork {
@@ -62,6 +65,7 @@ private:
     void submit(const DrawList& list, Size units, Size pixels);
     void applyClip(const DrawList::Clip& clip, Size units, Size pixels);
     unsigned upload(Texture& texture);
+    void uploadMade();
     // Gives the GPU the rows that were pasted over.
     void refresh(Texture& texture);
     void bindTarget(Texture& target, bool needsStencil);
@@ -72,6 +76,7 @@ private:
     unsigned indexBuffer_ = 0;
     Ref<Texture> white_;
     std::unordered_set<Texture*> uploaded_;
+    std::unordered_set<Texture*> made_;  // since the last drawing, or before the context was lost
     std::vector<TextureWork> textureWork_;
     int picturesUploaded_ = 0;
 };

@@ -24,6 +24,7 @@ Texture::Texture(int width, int height)
     : width_(std::clamp(width, 1, kLargestImageSide)), height_(std::clamp(height, 1, kLargestImageSide)) {
     ++living.count;
     living.bytes += bytesOf(*this);
+    renderer().made(*this);
 }
 
 Texture::~Texture() {

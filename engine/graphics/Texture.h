@@ -1,4 +1,5 @@
-// A picture that can be drawn. It reaches the GPU when it is first needed, and again on a new surface.
+// A picture that can be drawn. It reaches the GPU in the drawing that follows its making, whether that shows
+// it or not, and again in the first drawing on a new surface.
 #pragma once
 
 #include "engine/core/Ref.h"

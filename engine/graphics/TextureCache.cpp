@@ -122,16 +122,7 @@ void TextureCache::removeAll() {
 void TextureCache::deliverBackgroundLoads() {
     ++step_;
     // In virtual time a load waits for its picture, so that a run does not hang on the threads' timing.
-    for (auto entry = preparing_.begin(); currentClock().isReal() && entry != preparing_.end();) {
-        auto& [path, reading] = *entry;
-        auto& image = reading.image;
-        if (image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            ++entry;
-            continue;
-        }
-        if (auto read = image.get()) textures_.emplace(path, make<Texture>(std::move(*read), path));
-        entry = preparing_.erase(entry);
-    }
+    if (currentClock().isReal()) takeInReadings(false);
     for (size_t waiting = loads_.size(); waiting > 0; --waiting) {
         const auto& pending = loads_.front().image;
         if (pending.valid() && currentClock().isReal() &&
@@ -145,6 +136,23 @@ void TextureCache::deliverBackgroundLoads() {
                 textures_.emplace(load.path, make<Texture>(std::move(*image), load.path)).first->second;
         }
         load.done(load.cached);
+    }
+}
+
+void TextureCache::finishReading() {
+    takeInReadings(true);
+}
+
+void TextureCache::takeInReadings(bool waiting) {
+    for (auto entry = preparing_.begin(); entry != preparing_.end();) {
+        auto& [path, reading] = *entry;
+        auto& image = reading.image;
+        if (!waiting && image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++entry;
+            continue;
+        }
+        if (auto read = image.get()) textures_.emplace(path, make<Texture>(std::move(*read), path));
+        entry = preparing_.erase(entry);
     }
 }
 

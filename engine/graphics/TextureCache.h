@@ -31,6 +31,8 @@ public:
     std::vector<std::string> files() const;
 
     void deliverBackgroundLoads();
+    // Waits for every picture being read and takes it in, so that it reaches the GPU with the next drawing.
+    void finishReading();
     void abandonBackgroundLoads();
 
 private:
@@ -47,6 +49,8 @@ private:
     };
 
     void read(const std::string& path);
+    // Those ready, or all when waiting.
+    void takeInReadings(bool waiting);
     void abandonPrepared();
 
     std::unordered_map<std::string, Ref<Texture>> textures_;

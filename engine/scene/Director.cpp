@@ -2,10 +2,12 @@
 
 #include "engine/core/Clock.h"
 #include "engine/graphics/FrameCache.h"
+#include "engine/graphics/GlyphPages.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/input/Dispatcher.h"
 #include "engine/scene/ArmatureData.h"
+#include "engine/scene/Particles.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scheduler.h"
 
@@ -71,6 +73,9 @@ void Director::changeScene() {
     running_ = incoming;
     running_->enter();
     if (!fading_) running_->finishEntering();
+    // What the new scene reads ahead, and a page for its text, reach the GPU before its first frame.
+    textureCache().finishReading();
+    glyphPages().makeFirstPage();
 }
 
 void Director::dismiss(Ref<Scene>& scene) {
@@ -124,6 +129,7 @@ void Director::shutDown() {
     scheduler().releaseRemoved();
     armatureCache().removeAll();
     animationCache().removeAll();
+    Particles::letGoOfAll();
     frameCache().removeAll();
     textureCache().removeAll();
     renderer().release();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/files/Zip.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -26,25 +27,63 @@ Bytes decodeBase64(std::string_view text) {
     return bytes;
 }
 
+std::string namedPictureOf(const Value& definition, const std::string& file) {
+    return files::folderOf(file) + definition["textureFileName"].text();
+}
+
+// The file of its picture, unless the definition holds the picture itself and there is no such file.
+std::optional<std::string> pictureFileOf(const Value& definition, const std::string& file) {
+    std::string named = namedPictureOf(definition, file);
+    if (definition.contains("textureImageData") && !files::exists(named)) return {};
+    return named;
+}
+
 Ref<Frame> pictureOf(const Value& definition, const std::string& file) {
-    const std::string named = files::folderOf(file) + definition["textureFileName"].text();
-    if (!definition.contains("textureImageData") || files::exists(named)) return Frame::fromFile(named);
+    if (const auto named = pictureFileOf(definition, file)) return Frame::fromFile(*named);
 
     const Bytes embedded = decodeBase64(definition["textureImageData"].text());
     auto image = Image::decode(zip::inflate(embedded).value_or(embedded));
     if (!image) {
-        reportMissing(named);
+        reportMissing(namedPictureOf(definition, file));
         return nullptr;
     }
     const auto texture = make<Texture>(std::move(*image));
-    return make<Frame>(named, texture, Rect{Vec2{}, texture->size()});
+    return make<Frame>(namedPictureOf(definition, file), texture, Rect{Vec2{}, texture->size()});
 }
+
+// The definitions read ahead, by full path.
+struct Prepared : std::unordered_map<std::string, Value> {};
 
 }  // namespace
 
 Particles::Particles(const std::string& file) : file_(file), chance_(rng::fresh()) {
-    if (const Value definition = Value::load(file)) read(definition);
+    const Prepared& prepared = processWide<Prepared>();
+    if (const auto found = prepared.find(files::fullPath(file)); found != prepared.end()) {
+        read(found->second);
+    } else if (const Value definition = Value::load(file)) {
+        read(definition);
+    }
     setUpdating(true);
+}
+
+void Particles::prepare(const std::string& file) {
+    const std::string path = files::fullPath(file);
+    Prepared& prepared = processWide<Prepared>();
+    if (prepared.contains(path)) return;
+    const Value definition = Value::load(file);
+    if (!definition) return;
+    if (const auto picture = pictureFileOf(definition, file)) textureCache().prepare(*picture);
+    prepared.emplace(path, definition);
+}
+
+void Particles::letGo(const std::string& file) {
+    const auto found = processWide<Prepared>().extract(files::fullPath(file));
+    if (!found) return;
+    if (const auto picture = pictureFileOf(found.mapped(), file)) textureCache().letGo(*picture);
+}
+
+void Particles::letGoOfAll() {
+    processWide<Prepared>().clear();
 }
 
 Ref<Particles> Particles::once(const std::string& file) {

@@ -19,6 +19,11 @@ public:
     explicit Particles(const std::string& file);
     // One that removes itself when its last particle has gone.
     static Ref<Particles> once(const std::string& file);
+    // Reads a definition now and its picture on the reading threads, so that an emitter made from it later
+    // reads no file. It is kept until it is let go.
+    static void prepare(const std::string& file);
+    static void letGo(const std::string& file);
+    static void letGoOfAll();
 
     const std::string& file() const { return file_; }
 

@@ -3,6 +3,8 @@
 
 #include "Fixture.h"
 #include "Samples.h"
+#include "engine/graphics/Renderer.h"
+#include "support/Offscreen.h"
 
 namespace engine {
 namespace {
@@ -331,6 +333,51 @@ TEST_F(EngineCaches, APreparedPictureIsReadOnceAndKeptUntilItIsLetGo) {
     textureCache().letGo("art/dot.png");
     director().purge();
     EXPECT_EQ(Texture::census().count, 0);
+    files::setDecodeHook({});
+}
+
+TEST_F(EngineCaches, WhatASceneReadsAheadIsOnTheGpuBeforeItsFirstFrameAndDrawsNothingLate) {
+    test::useOffscreenSurface(kWidth, kHeight);
+    write("art/later.png", sample::png(plainImage(4, 4, kBlue)));
+    const auto incoming = make<Scene>();
+    textureCache().prepare("art/later.png");
+    incoming->add(plainSprite(2, 2, kGreen), {.hidden = true});
+    director().runScene(incoming);
+    step();
+    EXPECT_EQ(Texture::census().count, 3) << "the picture read ahead, the hidden sprite's and a glyph page";
+    const int uploaded = renderer().picturesUploaded();
+    renderer().upload(director().record());
+    EXPECT_EQ(renderer().picturesUploaded(), uploaded + 3) << "each, shown or not";
+
+    const int decoded = Image::decodedOnThisThread(), waited = textureCache().picturesWaitedFor();
+    scene().add(Sprite::fromFile("art/later.png"));
+    scene().add(make<Label>("late", TextStyle{.size = 12}));
+    renderer().upload(director().record());
+    EXPECT_EQ(Image::decodedOnThisThread() + textureCache().picturesWaitedFor(), decoded + waited);
+    EXPECT_EQ(renderer().picturesUploaded(), uploaded + 3) << "the text went on the page made ahead";
+    textureCache().letGo("art/later.png");
+}
+
+TEST_F(EngineCaches, AParticleDefinitionReadAheadIsReadOnceWithItsPictureUntilItIsLetGo) {
+    write("art/spark.plist", "<plist><dict><key>textureFileName</key><string>dot.png</string>"
+                             "<key>maxParticles</key><real>3</real></dict></plist>");
+    std::atomic<int> reads = 0;
+    files::setDecodeHook([&](const std::string&, Bytes&) { return ++reads, true; });
+    Particles::prepare("art/spark.plist");
+    Particles::prepare("art/spark.plist");
+    step();
+    const int decoded = Image::decodedOnThisThread(), waited = textureCache().picturesWaitedFor();
+    for (int i = 0; i < 3; ++i) scene().add(Particles::once("art/spark.plist"));
+    EXPECT_EQ(reads, 2) << "the definition and its picture, once";
+    EXPECT_EQ(Image::decodedOnThisThread() + textureCache().picturesWaitedFor(), decoded + waited);
+
+    Particles::letGo("art/spark.plist");
+    scene().removeAllChildren();
+    step();
+    director().purge();
+    EXPECT_EQ(Texture::census().count, 0) << "its picture went with it";
+    scene().add(Particles::once("art/spark.plist"));
+    EXPECT_EQ(reads, 4) << "read again once let go";
     files::setDecodeHook({});
 }
 

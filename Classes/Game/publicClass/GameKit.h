@@ -36,6 +36,8 @@ struct GameFiles {
     Action playing(std::string_view clip) const;
 
     void preload(SceneAssets& assets, std::initializer_list<std::string_view> clips) const;
+    // Particle effects among the pictures, read ahead for the moments that show them.
+    void particles(SceneAssets& assets, std::initializer_list<std::string_view> names) const;
     // A sprite sheet among the pictures, unloaded with the screen.
     void sheet(SceneAssets& assets, std::string_view name) const;
 };
