@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <thread>
 
 #include "Benchmarks.h"
 #include "engine/graphics/Renderer.h"
@@ -65,6 +68,43 @@ struct Figures {
     // Just before the engine ends.
     int nodesAtEnd = 0;
     int texturesAtEnd = 0;
+    // Read on the engine's thread in the frames that set nothing up, when they are listed.
+    std::set<std::string> lateFiles;
+};
+
+bool& listsLateFiles() {
+    static bool listing = false;
+    return listing;
+}
+
+// Notes what this thread reads while a frame is being measured, through the decode hook in place.
+class ReadRecorder {
+public:
+    ReadRecorder() {
+        if (!listsLateFiles()) return;
+        files::setDecodeHook(
+            [this, previous = files::setDecodeHook({})](const std::string& path, Bytes& content) {
+                if (recording_ && std::this_thread::get_id() == thread_) read_.insert(path);
+                return !previous || previous(path, content);
+            });
+    }
+    ~ReadRecorder() {
+        if (listsLateFiles()) files::setDecodeHook({});
+    }
+
+    void start() {
+        read_.clear();
+        recording_ = true;
+    }
+    std::set<std::string> stop() {
+        recording_ = false;
+        return std::exchange(read_, {});
+    }
+
+private:
+    std::thread::id thread_ = std::this_thread::get_id();
+    bool recording_ = false;
+    std::set<std::string> read_;
 };
 
 struct Pass {
@@ -97,14 +137,17 @@ Figures play(const Screen& screen) {
             director().record();
         });
         renderer().upload(director().record());
+        ReadRecorder reads;
         device.aroundFrame = [&](const std::function<void()>& frame) {
             const Scene* before = director().runningScene();
+            reads.start();
             const int decoded = Image::decodedOnThisThread() + textureCache().picturesWaitedFor();
             const DrawList* list = nullptr;
             const double seconds = secondsFor([&] {
                 frame();
                 list = &director().record();
             });
+            std::set<std::string> read = reads.stop();
             const int uploaded = renderer().picturesUploaded();
             // As the drawing of the frame would, in the part with GL.
             renderer().finishTextureWork();
@@ -118,6 +161,7 @@ Figures play(const Screen& screen) {
                 figures.lateDecodes +=
                     Image::decodedOnThisThread() + textureCache().picturesWaitedFor() - decoded;
                 figures.lateUploads += renderer().picturesUploaded() - uploaded;
+                figures.lateFiles.merge(read);
             }
             figures.textureBytes = std::max(figures.textureBytes, Texture::census().bytes);
         };
@@ -161,6 +205,10 @@ void registerScreens() {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+}
+
+void listLateFiles(bool listing) {
+    listsLateFiles() = listing;
 }
 
 bool checkScreens(std::ostream& out, double slowness) {
@@ -226,6 +274,13 @@ bool checkScreens(std::ostream& out, double slowness) {
         "resident growth under {:.0f} %\n",
         slowness, mostSetUp * 1e3, mostFrame * 1e3, mostWorst * 1e3, kMostDrawCalls,
         kMostResidentGrowth * 100);
+    if (listsLateFiles()) {
+        out << "files read on the engine's thread in the frames that set nothing up:\n";
+        for (const auto& [screen, figures] : first.screens) {
+            for (const std::string& file : figures.lateFiles)
+                out << fmt::format("    {}: {}\n", screen->name, file);
+        }
+    }
     for (const std::string& fault : faults) out << "FAILED: " << fault << "\n";
     return faults.empty();
 }

@@ -1,5 +1,5 @@
 // Google Benchmark's table, and under it the ratios that the engine is held to.
-// --benchmark_filter=sprites or =screens/NAME picks rows.
+// --benchmark_filter=sprites or =screens/NAME picks rows; --late-files names what frames read after set-up.
 #include <fmt/core.h>
 #include <malloc.h>
 
@@ -65,6 +65,9 @@ int main(int argc, char** argv) {
     // thread that reads pictures ahead would otherwise keep tens of MiB that it has freed, more or less as
     // the last picture it read lay, so that the resident figure would wander from one pass to the next.
     mallopt(M_ARENA_MAX, 1);
+    const auto listing = std::find(argv + 1, argv + argc, std::string_view("--late-files"));
+    bench::listLateFiles(listing != argv + argc);
+    if (listing != argv + argc) std::rotate(listing, listing + 1, argv + argc--);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     bench::registerSprites();

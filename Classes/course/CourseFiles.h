@@ -35,8 +35,7 @@ inline constexpr const char* kSentenceGames = "SentenceMatch.plist";
 
 // ---- The reward ----
 
-// The mascot's sheet, read ahead, and its animation.
-inline constexpr const char* kRewardSheet = "res/PublicImage/functionLayer/jiesuan_wabri0.png";
+// The mascot, loaded as a game that ends with it sets up, and what it plays.
 inline constexpr const char* kRewardMascot = "res/PublicImage/functionLayer/jiesuan_wabri.ExportJson";
 inline constexpr const char* kRewardLight = "sucess_bg1.png";
 inline constexpr const char* kVictory = "res/PublicAudio/functionLayer/pubshengli.mp3";

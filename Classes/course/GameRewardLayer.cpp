@@ -26,9 +26,8 @@ Rect tapArea() {
 
 }  // namespace
 
-void GameRewardLayer::readAhead(Node& game, Ref<Texture>& sheet) {
-    game.loadInBackground(course::kRewardSheet,
-                          [&sheet](Ref<Texture> texture) { sheet = std::move(texture); });
+void GameRewardLayer::readAhead(SceneAssets& assets) {
+    assets.armature(course::kRewardMascot);
 }
 
 void GameRewardLayer::layOverRunningScene(Ref<GameRewardLayer> reward) {

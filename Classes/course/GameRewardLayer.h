@@ -11,9 +11,8 @@ public:
     static Ref<GameRewardLayer> create() { return make<GameRewardLayer>(); }
     static Ref<Scene> scene() { return sceneOf<GameRewardLayer>(); }
     static void layOverRunningScene(Ref<GameRewardLayer> reward);
-    // The mascot's sheet is large. A game that ends with the reward has it read in the background as it sets
-    // up, and holds it in `sheet`, so that its end does not stall a frame.
-    static void readAhead(Node& game, Ref<Texture>& sheet);
+    // A game that ends with the reward loads the mascot as it sets up, so that its end reads no file.
+    static void readAhead(SceneAssets& assets);
 
     // Where it leads: the unit's next step, or back to the host after the last.
     virtual void jiquan();

@@ -126,7 +126,7 @@ Ref<Menu> WordGameLayer::addBackButton(int tag, std::function<void()> pressed) {
 }
 
 void WordGameLayer::readRewardAhead() {
-    GameRewardLayer::readAhead(*this, rewardSheet_);
+    GameRewardLayer::readAhead(assets_);
 }
 
 void WordGameLayer::completeOnce(std::function<void()> end) {

@@ -76,7 +76,7 @@ protected:
     static constexpr int kButtonZ = 9900;
     // The back button at the top left, which runs `pressed`.
     Ref<Menu> addBackButton(int tag, std::function<void()> pressed);
-    // Reads the reward's sheet in the background, so that the end shows at once.
+    // Loads what the reward shows, so that the end reads no file.
     void readRewardAhead();
     // Runs `end` once, however often it is asked: there the game lays its reward over the running scene. In
     // the game's set-up that scene is still the one before, so the end waits until the game is on the stage.
@@ -94,7 +94,6 @@ private:
     Value wordDictionary_;
     std::string wordFolder_, dictionaryFile_;
     bool completed_ = false;
-    Ref<Texture> rewardSheet_;
 };
 
 }  // namespace game

@@ -101,6 +101,11 @@ Transform BonePose::transform() const {
 
 void ArmatureCache::load(const std::string& exportFile, const std::string& sheet,
                          const std::string& texture) {
+    // The frames may have gone from their cache meanwhile.
+    if (const auto loaded = exports_.find(files::fullPath(exportFile)); loaded != exports_.end()) {
+        for (const std::string& name : loaded->second.sheets) frameCache().loadSheet(name, texture);
+        return;
+    }
     const auto content = files::readText(exportFile);
     if (!content) return;
     const Json root = Json::parse(*content, nullptr, false);

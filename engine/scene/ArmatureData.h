@@ -51,7 +51,8 @@ struct ArmatureData {
 
 class ArmatureCache {
 public:
-    // Also loads the frames of the export's sheets: those it names, unless a sheet is given.
+    // Also loads the frames of the export's sheets: those it names, unless a sheet is given. An export that
+    // is loaded is not read again, only its sheets.
     void load(const std::string& exportFile, const std::string& sheet = "", const std::string& texture = "");
     // Also removes the frames of its sheets.
     void remove(const std::string& exportFile);

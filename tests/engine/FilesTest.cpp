@@ -359,8 +359,9 @@ TEST_F(EngineCaches, WhatASceneReadsAheadIsOnTheGpuBeforeItsFirstFrameAndDrawsNo
 }
 
 TEST_F(EngineCaches, AParticleDefinitionReadAheadIsReadOnceWithItsPictureUntilItIsLetGo) {
-    write("art/spark.plist", "<plist><dict><key>textureFileName</key><string>dot.png</string>"
-                             "<key>maxParticles</key><real>3</real></dict></plist>");
+    write("art/spark.plist",
+          "<plist><dict><key>textureFileName</key><string>dot.png</string>"
+          "<key>maxParticles</key><real>3</real></dict></plist>");
     std::atomic<int> reads = 0;
     files::setDecodeHook([&](const std::string&, Bytes&) { return ++reads, true; });
     Particles::prepare("art/spark.plist");

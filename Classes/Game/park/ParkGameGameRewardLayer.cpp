@@ -15,15 +15,23 @@ struct StarPlace {
 };
 constexpr StarPlace kStars[] = {{{752, 1300}, 0.1f}, {{1080, 1412}, 0.25f}, {{1400, 1317}, 0.4f}};
 constexpr int kFirstStarTag = 3;
+constexpr const char* kStarsFile = "res/PublicImage/success/xingxing.ExportJson";
+constexpr const char* kBurstFile = "res/PublicImage/success/par_jiesuan_zashang.plist";
 
 }  // namespace
+
+void ParkGameGameRewardLayer::readAhead(SceneAssets& assets) {
+    GameRewardLayer::readAhead(assets);
+    assets.armature(kStarsFile);
+    assets.particles(kBurstFile);
+}
 
 bool ParkGameGameRewardLayer::init() {
     for (const char* clip : {"functionLayer/pubshengli.mp3", "functionLayer/pub_d_jizhang.mp3",
                              "functionLayer/pub_d_cheer1.mp3", "success/xingXingPaiShangQu.mp3"})
         assets_.sound(std::string("res/PublicAudio/") + clip);
     if (!GameRewardLayer::init()) return false;
-    assets_.armature("res/PublicImage/success/xingxing.ExportJson");
+    assets_.armature(kStarsFile);
     startTimerOnce("stars", 1.5f, [this] { deleyShowStar(); });
     return true;
 }
@@ -48,8 +56,7 @@ void ParkGameGameRewardLayer::showStar(int star) {
 }
 
 void ParkGameGameRewardLayer::playParticle(int star) {
-    add(Particles::once("res/PublicImage/success/par_jiesuan_zashang.plist"),
-        {.at = oldGetFitPosition(kStars[star - 1].at, Pin::Auto), .z = 8});
+    add(Particles::once(kBurstFile), {.at = oldGetFitPosition(kStars[star - 1].at, Pin::Auto), .z = 8});
     audio::playEffect(kStarSound);
 }
 

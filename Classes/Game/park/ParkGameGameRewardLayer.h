@@ -13,6 +13,9 @@ public:
     // No screen opens it.
     static Ref<Scene> scene() { return sceneOf<ParkGameGameRewardLayer>(1); }
 
+    // Also the stars and their burst.
+    static void readAhead(SceneAssets& assets);
+
     int stars() const { return stars_; }
     void jiquan() override;
 

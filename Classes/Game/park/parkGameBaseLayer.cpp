@@ -22,7 +22,7 @@ bool parkGameBaseLayer::init() {
     randCurrentSelectArr();
     assets_.sheet("res/PublicImage/pub_pics1.plist");
     assets_.sound("res/storybook/s_clickBtn.mp3");
-    readRewardAhead();
+    ParkGameGameRewardLayer::readAhead(assets_);
     backMenu = addBackButton(kBackMenuTag, [this] { backStudyLayer(); });
     logo = nullptr;
     setBackKeyEnabled(true);
