@@ -41,6 +41,7 @@ Frame::Layout layoutOf(const Value& frame, int format) {
 }  // namespace
 
 void FrameCache::loadSheet(const std::string& sheet, const std::string& textureFile) {
+    if (isWhole(files::fullPath(sheet), textureFile)) return;
     Value list = Value::load(sheet);
     if (!list["frames"].isDictionary()) return;
     const std::string& named = list["metadata"]["textureFileName"].text();
@@ -48,7 +49,8 @@ void FrameCache::loadSheet(const std::string& sheet, const std::string& textureF
         named.empty() ? sheet.substr(0, sheet.rfind('.')) + ".png" : files::folderOf(sheet) + named;
     Pending pending{.list = std::move(list),
                     .texture = textureFile.empty() ? usual : textureFile,
-                    .path = files::fullPath(sheet)};
+                    .path = files::fullPath(sheet),
+                    .textureFile = textureFile};
     textureCache().readAhead(pending.texture);
     pending_.push_back(std::move(pending));
 }
@@ -62,28 +64,47 @@ void FrameCache::take(const Pending& sheet) {
     if (!texture) return;
     const Value& frames = sheet.list["frames"];
     const int format = sheet.list["metadata"]["format"].toInt();
+    Taken& taken = taken_[sheet.path] = {sheet.textureFile, {}};
     for (int i = 0; i < frames.size(); ++i) {
         const std::string& name = frames.keys()[i];
         const Entry entry{make<Frame>(name, texture, layoutOf(frames.at(i), format)), sheet.path};
         entries_[name] = entry;
-        for (const Value& alias : frames.at(i)["aliases"]) entries_[alias.text()] = entry;
+        taken.names.push_back(name);
+        for (const Value& alias : frames.at(i)["aliases"]) {
+            entries_[alias.text()] = entry;
+            taken.names.push_back(alias.text());
+        }
     }
+}
+
+bool FrameCache::isWhole(const std::string& path, const std::string& textureFile) const {
+    const auto taken = taken_.find(path);
+    if (taken == taken_.end() || taken->second.textureFile != textureFile) return false;
+    // A sheet on its way in may take its names.
+    if (!pending_.empty()) return false;
+    return std::ranges::all_of(taken->second.names, [&](const std::string& name) {
+        const auto entry = entries_.find(name);
+        return entry != entries_.end() && entry->second.sheet == path;
+    });
 }
 
 void FrameCache::removeSheet(const std::string& sheet) {
     settle();
     const std::string path = files::fullPath(sheet);
     std::erase_if(entries_, [&](const auto& entry) { return entry.second.sheet == path; });
+    taken_.erase(path);
 }
 
 void FrameCache::removeUnused() {
     settle();
     std::erase_if(entries_, [](const auto& entry) { return entry.second.frame->isHeldOnce(); });
+    std::erase_if(taken_, [&](const auto& taken) { return !isWhole(taken.first, taken.second.textureFile); });
 }
 
 void FrameCache::removeAll() {
     settle();
     entries_.clear();
+    taken_.clear();
 }
 
 Ref<Frame> FrameCache::get(const std::string& name) {

@@ -14,7 +14,8 @@ public:
     // The texture is the one that the sheet names, unless another is given. Of two sheets with a name in
     // common, the one loaded last has it. Its picture is read on the reading threads, beside the pictures of
     // the other sheets loaded before the cache is next asked anything; it is waited for then, or at the end
-    // of the step.
+    // of the step. A sheet whose frames are all still its own, on the same texture, is not read again, unless
+    // other sheets are on their way in.
     void loadSheet(const std::string& sheet, const std::string& textureFile = "");
     void removeSheet(const std::string& sheet);
     void removeUnused();
@@ -35,11 +36,20 @@ private:
         Value list;
         std::string texture;
         std::string path;
+        std::string textureFile;
+    };
+
+    // What a sheet gave when it was last taken in.
+    struct Taken {
+        std::string textureFile;  // as it was asked for
+        std::vector<std::string> names;
     };
 
     void take(const Pending& sheet);
+    bool isWhole(const std::string& path, const std::string& textureFile) const;
 
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, Taken> taken_;
     std::vector<Pending> pending_;
 };
 

@@ -298,6 +298,34 @@ TEST_F(EngineCaches, SheetsLoadedTogetherAreReadOffTheEnginesThreadAndTakenInInO
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 
+TEST_F(EngineCaches, ASheetWhoseFramesAreAllItsOwnIsNotReadAgain) {
+    write("art/other.plist", kSheet);
+    int reads = 0;
+    files::setDecodeHook(
+        [&](const std::string& path, Bytes&) { return reads += path.ends_with(".plist"), true; });
+    const struct {
+        const char* rule;
+        std::function<void()> deed;
+        int reads;
+    } cases[] = {
+        {"first", [] {}, 1},
+        {"again", [] {}, 0},
+        {"on another texture", [] { frameCache().loadSheet("art/sheet.plist", "art/dot.png"); }, 1},
+        {"a name taken by another sheet", [] { frameCache().loadSheet("art/other.plist"); }, 1},
+        {"its frames gone unused", [] { frameCache().removeUnused(); }, 1},
+        {"removed", [&] { frameCache().removeSheet(folder + "art/sheet.plist"); }, 1},
+        {"all removed", [] { frameCache().removeAll(); }, 1},
+    };
+    for (const auto& [rule, deed, expected] : cases) {
+        deed();
+        reads = 0;
+        frameCache().loadSheet("art/sheet.plist");
+        EXPECT_EQ(reads, expected) << rule;
+        EXPECT_TRUE(frameCache().contains("a.png")) << rule;
+    }
+    files::setDecodeHook({});
+}
+
 TEST_F(EngineCaches, MayAllBeEmptiedUnderARunningAnimation) {
     frameCache().loadSheet("art/sheet.plist");
     animationCache().add(
