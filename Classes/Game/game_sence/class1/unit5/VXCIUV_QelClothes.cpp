@@ -111,7 +111,11 @@ bool VXCIUV_QelClothes::init() {
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     kUnitWords.sheet(assets_, kSentences);
     kFiles.preload(assets_, {kMusic});
+    kFiles.particles(assets_, {kRightChoice});
     draw_ = randomQuestion();
+    // Every customer's sheet is read now, so that none is read as the customer comes in; each goes after its
+    // customer.
+    for (int wearer : draw_.wearer) kFiles.sheet(assets_, roleSheet(wearer));
 
     addTivokLogo(*this, 4, 99, false);
     addTivokLogo(*this, 3, 0, false);
@@ -199,7 +203,6 @@ void VXCIUV_QelClothes::roleAppears() {
     if (customer_) std::exchange(customer_, nullptr)->removeFromParent();
     const int type = customerType();
     const std::string sheet = kFiles.picture(roleSheet(type));
-    assets_.sheet(sheet);
     if (served_ > 0 && !roleSheet_.empty()) {
         assets_.dropSheet(roleSheet_);
         debugLog("textures: {}", fmt::join(textureCache().files(), ", "));

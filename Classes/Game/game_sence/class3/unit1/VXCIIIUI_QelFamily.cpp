@@ -28,6 +28,10 @@ bool VXCIIIUI_QelFamily::init() {
     if (!TempGameBaseLayer::init()) return false;
     camera_.emplace(unitPicture(kPhotoFrame));
     camera_->readAhead(assets_);
+    // What the grades show later: the guides' pointer, the bubbles' frame and the celebration's flowers.
+    assets_.picture(kFiles.picture(kPointer));
+    assets_.picture(kBubbleFrame);
+    kFiles.particles(assets_, {kFlowers});
     for (const auto& [clip, seconds] : family_.m_Sound2PlayTime) assets_.sound(kFiles.clip(clip));
     addTivokLogo(*this, 6, 6, false);
     kFiles.sheet(assets_, kFloorSheet);
@@ -40,6 +44,7 @@ VXCIIIUI_QelFamily::~VXCIIIUI_QelFamily() {
     // The guides hold nodes of this layer, and let them go first.
     guider_.reset();
     freeCurGradeResource();
+    for (const std::string& animation : memberPacks_) packs().freeAnimations(packFile(animation));
     for (const char* always : kGamePacks) packs().freeAnimations(packFile(always));
     if (const h45_QNRole* me = family_.role(h45_QNGame::kMe))
         for (const std::string* animation :
@@ -68,6 +73,7 @@ void VXCIIIUI_QelFamily::composeMenu() {
         debugLog("the family has no {}", h45_QNGame::kMe);
         narrator_ = add(make<Sprite>(), {.z = 6, .scale = 2, .anchor = {0.5f, 0}, .hidden = true});
     }
+    loadMembersPacks();
     narrator_->setSize(kFigure);
     audio::playMusic(kFiles.clip(kMusic), true);
     gameStartAnimation();
@@ -90,7 +96,6 @@ bool VXCIIIUI_QelFamily::valInit() {
                             {.at = windowCentre(), .z = 6, .hidden = true});
     lens_->add(Sprite::fromFile(kFiles.picture(kLensGlass)), {.at = lens_->middle()});
     if (!rope_) hangRope();
-    loadCurGradeResource();
     step_ = Step::SetUp;
     narrator_->setZ(6);
     if (grade_ == 1 && !guider_) makeGuider();
@@ -152,40 +157,20 @@ void VXCIIIUI_QelFamily::makeGuider() {
     guider_ = std::make_unique<h45_QNGuiderSystem>(std::move(basic));
 }
 
-void VXCIIIUI_QelFamily::loadPack(const std::string& animation) {
-    if (gradePacks_.insert(animation).second) packs().loadAnimations(packFile(animation));
-}
-
-void VXCIIIUI_QelFamily::loadCurGradeResource() {
-    const auto each = [this](const h45_QNGame::Ids& ids, auto load) {
-        for (const std::string& id : ids)
-            if (h45_QNRole* role = family_.role(id)) load(*role);
-    };
-    if (grade_ == 0) {
-        each(family_.m_CurGradeScreenViewRolesID, [&](h45_QNRole& role) { loadPack(role.m_AnimationWait); });
-        return;
+// Whichever members a grade draws, their packs are there: all of them are read as the game sets up, so that
+// no grade reads a file as it starts. Role-me's are the narrator's.
+void VXCIIIUI_QelFamily::loadMembersPacks() {
+    for (const std::string& id : family_.m_RolesID) {
+        const h45_QNRole* role = family_.role(id);
+        if (id == h45_QNGame::kMe || !role) continue;
+        for (const std::string* animation :
+             {&role->m_AnimationWait, &role->m_AnimationAnger, &role->m_AnimationHappy})
+            if (memberPacks_.insert(*animation).second) packs().loadAnimations(packFile(*animation));
     }
-    each(family_.m_CurGradeScreenViewRolesID, [&](h45_QNRole& role) { loadPack(role.m_AnimationWait); });
-    each(family_.m_CurGradeBoxExceptLackRolesID, [&](h45_QNRole& role) {
-        loadPack(role.m_AnimationAnger);
-        loadPack(role.m_AnimationWait);
-    });
-    each(family_.m_CurGradeScreenLackRolesID, [&](h45_QNRole& role) {
-        loadPack(role.m_AnimationAnger);
-        loadPack(role.m_AnimationWait);
-        loadPack(role.m_AnimationHappy);
-    });
 }
 
-// Role-me's packs stay: the narrator plays them all game long.
+// The packs stay for the whole game.
 void VXCIIIUI_QelFamily::freeCurGradeResource() {
-    const h45_QNRole* me = family_.role(h45_QNGame::kMe);
-    for (const std::string& animation : gradePacks_) {
-        const bool mine = me && (animation == me->m_AnimationWait || animation == me->m_AnimationHappy ||
-                                 animation == me->m_AnimationSpeak);
-        if (!mine) packs().freeAnimations(packFile(animation));
-    }
-    gradePacks_.clear();
     if (photo_) photo_->removeFromParent();
     photo_ = nullptr;
 }

@@ -54,9 +54,8 @@ private:
     void buildMenus();
     void hangRope();
     void makeGuider();
-    void loadCurGradeResource();
+    void loadMembersPacks();
     void freeCurGradeResource();
-    void loadPack(const std::string& animation);
     void loadWait();
     void gameStart();
     void meSpeak();
@@ -151,7 +150,7 @@ private:
     bool okEnabled_ = false;
     std::vector<Ref<MenuItem>> memberItems_;
     int leaveCount_ = 0;
-    std::set<std::string> gradePacks_;
+    std::set<std::string> memberPacks_;
 
     bool guidesAllowed_ = true;
     bool timerArmed_ = false;

@@ -33,8 +33,11 @@ bool VXCIIIUII_QelMonster::init() {
     for (const char* clip : kPreloaded) assets_.sound(kFiles.clip(clip));
     firstTime_.fill(true);
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
-    // The snapshot's pictures are read ahead, so that the photo does not wait for them.
+    // The snapshot's pictures are read ahead, so that the photo does not wait for them; so are the frames
+    // that name a kind and the burst that follows the photo.
     for (const char* picture : {kLens, kPhotoFrame, kPhotoMask}) assets_.picture(kFiles.picture(picture));
+    for (const Presentation& shown : kPresentations) assets_.picture(shown.frameFile);
+    kFiles.particles(assets_, {kBurst});
     addShelf();
     audio::playMusic(kFiles.clip(kMusic), true);
     run(sequence(wait(1), call([this] { headBigSmall(); }), call([this] { shelf_->setTouchEnabled(true); })));

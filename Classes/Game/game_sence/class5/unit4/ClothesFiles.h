@@ -13,6 +13,10 @@ inline constexpr const char* kSheets[] = {"game_ui",      "role_pz", "rw_luo",
                                           "styleCollect", "renwu",   "Clothes_airport1"};
 inline constexpr const char* kBackdrop = "airportClothesBg.png";
 inline constexpr const char* kExit = "h47_exit.png";
+// The effects of a press, of a good find and of the game's end.
+inline constexpr const char* kPressOk = "press_ok.plist";
+inline constexpr const char* kGood = "good.plist";
+inline constexpr const char* kGameEnd = "game_end.plist";
 
 // ---- Frames ----
 // A traveller's frames; the two of the showing levels are "rw00" and so on.

@@ -61,6 +61,7 @@ bool VXCVUIV_JQClothes::initRes() {
     setTouchEnabled(true);
     kFiles.preload(assets_, {"pen.mp3", "pubpotato.mp3"});
     for (const char* sheet : kSheets) assets_.sheet(kFiles.picture(sheet) + ".plist");
+    kFiles.particles(assets_, {kPressOk, kGood, kGameEnd});
     add(Sprite::fromFile(kFiles.picture(kBackdrop)), {.z = 0, .scale = 2, .anchor = {0, 0}});
     boardLeft_ = int(width() / 2 - 431);
     board_ = add(Sprite::fromFrame("g_ui0.png"),
@@ -228,8 +229,7 @@ void VXCVUIV_JQClothes::rebuildBoard() {
 // ---- Effects ----
 
 void VXCVUIV_JQClothes::addPar(int type, Vec2 at, float scale) {
-    constexpr std::pair<const char*, int> kParticles[] = {
-        {"press_ok.plist", 109}, {"good.plist", 110}, {"game_end.plist", 110}};
+    constexpr std::pair<const char*, int> kParticles[] = {{kPressOk, 109}, {kGood, 110}, {kGameEnd, 110}};
     const auto& [file, z] = kParticles[type];
     add(Particles::once(kFiles.picture(file)), {.at = at, .z = z, .scale = scale});
 }
