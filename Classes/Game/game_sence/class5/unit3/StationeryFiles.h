@@ -43,6 +43,9 @@ inline void loadShopSheets(SceneAssets& assets, int roleType) {
 inline constexpr const char* kCheckoutSheet = "stationery_buchong.plist";
 inline constexpr const char* kListBackdrop = "h43_bg_gouwudan.png";
 inline constexpr const char* kCheckoutBackdrop = "h43_bg_2728.png";
+// Particle effects: the goods dropping into the trolley, stars, the customer leaving, a level passed and the
+// game won.
+inline constexpr const char* kIntoTrolley = "put_in_che.plist";
 inline constexpr const char* kStar = "star.plist";
 inline constexpr const char* kCustomerLeaves = "rw_back.plist";
 inline constexpr const char* kLevelDone = "level_ok.plist";

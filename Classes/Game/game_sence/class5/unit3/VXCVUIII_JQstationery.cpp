@@ -60,6 +60,7 @@ bool VXCVUIII_JQstationery::initRes() {
                              "pubpotato.mp3"});
     app().role_type = (app().role_type + 1) % 3;
     loadShopSheets(assets_, app().role_type);
+    kFiles.particles(assets_, {kIntoTrolley, kStar});
 
     addShelf();
     app().buy_list_id = {};
@@ -420,7 +421,7 @@ void VXCVUIII_JQstationery::release(bool counts) {
 }
 
 void VXCVUIII_JQstationery::addPar(Node& node, int type, Vec2 at, float scale, int z) {
-    const char* file = type == 1 ? "put_in_che.plist" : type == 10 ? kStar : nullptr;
+    const char* file = type == 1 ? kIntoTrolley : type == 10 ? kStar : nullptr;
     if (!file) return;
     node.add(Particles::once(kFiles.picture(file)), {.at = at, .z = z, .scale = scale});
 }

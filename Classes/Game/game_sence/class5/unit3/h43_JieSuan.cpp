@@ -27,6 +27,7 @@ bool h43_JieSuan::initRes() {
     kFiles.sheet(assets_, kCheckoutSheet);
     // The shop that loaded these goes while this scene lives.
     loadShopSheets(assets_, app().role_type);
+    kFiles.particles(assets_, {kStar, kCustomerLeaves, kLevelDone, kSuccess});
     rng::seedFromClock();
     app().list_index = 0;
     till_state = kKeys;

@@ -94,7 +94,7 @@ void VXCVUV_qelAccessory::scheduleGuide() {
 
 void VXCVUV_qelAccessory::pointAt(H48ItemSprite& item) {
     const Vec2 start{dressed_->x(), dressed_->y() + dressed_->height() * 0.25f};
-    guider_ = std::make_unique<H48GameGuider>(*this, "res/PublicImage/pub_hand.png", false, start);
+    guider_ = std::make_unique<H48GameGuider>(*this, kHand, false, start);
     guider_->AddTarget(&item);
     guider_->Next(0);
 }

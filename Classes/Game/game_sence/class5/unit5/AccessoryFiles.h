@@ -26,6 +26,8 @@ inline constexpr const char* kThermometerFill = "h48_wenduji2.png";
 inline constexpr const char* kRightChoice = "h48_rightChoose.plist";
 inline constexpr const char* kHeadShadow = "h48_shadow.plist";
 inline constexpr const char* kFlowers = "h48_flower1.plist";
+// The hand that points at an item, of the pack's shared pictures.
+inline constexpr const char* kHand = "res/PublicImage/pub_hand.png";
 
 // ---- Frames ----
 inline constexpr const char* kBackdrop = "h48_changjing.png";

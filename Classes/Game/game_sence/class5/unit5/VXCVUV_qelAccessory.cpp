@@ -51,6 +51,8 @@ bool VXCVUV_qelAccessory::init() {
     // A touch that was cut short by leaving must not lock the shelf of the next visit.
     H48ItemSprite::touchLocked = false;
     for (const char* sheet : kSheets) kFiles.sheet(assets_, fmt::format("{}.plist", sheet));
+    kFiles.particles(assets_, {kRightChoice, kHeadShadow, kFlowers});
+    assets_.picture(kHand);
     level_ = 0;
     loadAllAnimations();
     addLayout();
@@ -68,6 +70,9 @@ VXCVUV_qelAccessory::~VXCVUV_qelAccessory() {
 
 void VXCVUV_qelAccessory::loadAllAnimations() {
     for (const char* pack : kSharedPacks) packs().loadAnimations(kFiles.picture(accessory::pack(pack)));
+    // Every model's, for the level that brings it on.
+    for (const Level& each : kLevels)
+        for (const char* mood : kMoods) packs().loadAnimations(kFiles.picture(moodPack(each.model, mood)));
 }
 
 void VXCVUV_qelAccessory::loadAudio() {
@@ -225,10 +230,6 @@ void VXCVUV_qelAccessory::startLevel() {
 }
 
 void VXCVUV_qelAccessory::initLevelData() {
-    if (level_ > 0)
-        for (const char* mood : kMoods)
-            packs().freeAnimations(kFiles.picture(moodPack(kLevels[level_ - 1].model, mood)));
-    for (const char* mood : kMoods) packs().loadAnimations(kFiles.picture(moodPack(level().model, mood)));
     for (H48GameRole* model : {dressed_.get(), target_.get()}) {
         model->stopActions();
         model->run(standing());

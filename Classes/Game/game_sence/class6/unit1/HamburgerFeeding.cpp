@@ -71,8 +71,6 @@ void VXCVIUI_QelHamburger::reInit() {
     }
     if (customer_) customer_->removeFromParent();
     customer_ = nullptr;
-    for (const char* sheet : kRoleSheets)
-        assets_.dropSheet(kFiles.picture(roleFile(customer().sheetPrefix, sheet, "plist")));
     role_ = -1;
     run(sequence(wait(0), call([this] { startGame(); })));
 }

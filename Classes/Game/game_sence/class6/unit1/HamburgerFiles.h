@@ -22,8 +22,8 @@ inline constexpr const char* kSheets[] = {"uiThings",
                                           "bg_List"};
 // A customer's sheets: its prefix and one of these, walk, talk, spicy, smile, heart and eat.
 inline constexpr const char* kRoleSheets[] = {"zoulu", "shuohua", "la", "xiao", "taoxin", "chi"};
-inline std::string roleFile(std::string_view prefix, std::string_view sheet, std::string_view type) {
-    return fmt::format("{}{}.{}", prefix, sheet, type);
+inline std::string roleSheet(std::string_view prefix, std::string_view sheet) {
+    return fmt::format("{}{}.plist", prefix, sheet);
 }
 
 inline constexpr const char* kTopBar = "top_bar.png";

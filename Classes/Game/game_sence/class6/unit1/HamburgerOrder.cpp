@@ -37,8 +37,6 @@ void VXCVIUI_QelHamburger::randomRole() {
     if (role_ != -1) return;
     rng::seedFromClock();
     role_ = rng::draw() % 3;
-    for (const char* sheet : kRoleSheets)
-        kFiles.sheet(assets_, roleFile(customer().sheetPrefix, sheet, "plist"));
     customer_ =
         add(Sprite::fromFrame(std::string(customer().first)), {.z = 0, .scale = 2, .anchor = {0, 0.5f}});
     customer_->setPosition({-3 * customer_->width(), 0.55f * height()});

@@ -59,10 +59,10 @@ bool VXCVIUI_QelHamburger::init() {
     menuPlaces_.fill(-1);
     // The word frames of the unit's sheets stay loaded: the base has just loaded them.
     for (const char* sheet : kSheets) kFiles.sheet(assets_, fmt::format("{}.plist", sheet));
-    // Each round loads the sheets of the customer who comes; their pictures are read ahead.
+    // Every customer's sheets, for whichever comes in a round.
     for (const Customer& each : kCustomerTable)
-        for (const char* sheet : kRoleSheets)
-            assets_.picture(kFiles.picture(roleFile(each.sheetPrefix, sheet, "png")));
+        for (const char* sheet : kRoleSheets) kFiles.sheet(assets_, roleSheet(each.sheetPrefix, sheet));
+    kFiles.particles(assets_, {kSparkle, kBurst});
     for (std::string_view clip : kClips) assets_.sound(kFiles.clip(clip));
     for (const Ingredient& each : kIngredients) assets_.sound(kFiles.clip(each.clip));
     for (const Customer& each : kCustomerTable)

@@ -47,6 +47,7 @@ bool VXCVIUII_JQWesternFood::initRes() {
     setTouchEnabled(true);
     kFiles.preload(assets_, {kPen, kPotato});
     loadSheets(assets_);
+    kFiles.particles(assets_, {kFoodInBox});
     addLayout();
     for (auto& list : app().chosen_foods) list.clear();
     return true;

@@ -43,6 +43,7 @@ bool h46_Yecan::initRes() {
     kFiles.preload(assets_, {kPotato});
     // The restaurant loaded these; holding them too keeps them when it goes.
     loadSheets(assets_);
+    kFiles.particles(assets_, {kSuccess});
     kFiles.play(kAmbience, true);
     fillShortLists();
     addLayout();
