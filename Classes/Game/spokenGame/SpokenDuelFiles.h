@@ -16,7 +16,9 @@ inline std::string issueFile(int issue, std::string_view name) {
     return fmt::format("updateRes/ti_{}/{}", issue, name);
 }
 inline constexpr const char* kSentences = "img/speakinfo.plist";
-inline constexpr const char* kSentencePictures = "img/";
+inline std::string sentencePicture(int issue, std::string_view name) {
+    return issueFile(issue, fmt::format("img/{}", name));
+}
 
 inline std::string promptClip(int number) {
     return fmt::format("speak_PubAudio{}.mp3", number);

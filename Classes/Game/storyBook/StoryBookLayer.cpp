@@ -18,6 +18,9 @@ constexpr int kOverlayTag = 101;
 bool StoryBookLayer::init() {
     if (!Layer::init()) return false;
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    VX_StoryLoadingLayer::readAhead(assets_);
+    for (int page = StoryBook::kCover; page <= book_.pageCount(); ++page)
+        assets_.picture(book_.backBookPageImage(page));
     initInterface();
     host().storyRecordDeleteRecordFiles();
     setTouchEnabled(true);

@@ -76,6 +76,7 @@ protected:
     Ref<Sprite> picture_;
     Ref<Sprite> speaker_;
     Ref<Menu> shareMenu_;
+    SceneAssets assets_;
 
 private:
     void takeAnswered(bool stored);
@@ -83,7 +84,6 @@ private:
     VX_StoryLoadingLayer& showOverlay(VX_StoryLoadingLayer::Type type);
 
     const char* deviceName_;  // as the analytics events have it
-    SceneAssets assets_;
     Ref<Node> introduction_;
     audio::EffectId effect_ = 0;
     bool pictureIsStale_ = false;

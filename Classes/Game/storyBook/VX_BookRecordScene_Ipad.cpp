@@ -24,6 +24,8 @@ Ref<Scene> VX_BookRecordScene_Ipad::scene(int book, const std::string& title) {
 }
 
 void VX_BookRecordScene_Ipad::initInterface() {
+    for (const char* picture : {kEndPage, kEndTexts[0], kEndTexts[1]})
+        assets_.picture(kFiles.picture(picture));
     add(make<ColourLayer>(Colour{253, 253, 253, 253}), {.z = -1});
     add(Menu::of(MenuItem::fromFrames(kTabletBack[0], kTabletBack[1], [this] { backStudyLayer(); })),
         {.at = fit(85, 1455), .z = 9900});

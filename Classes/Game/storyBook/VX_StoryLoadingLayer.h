@@ -14,6 +14,8 @@ public:
     explicit VX_StoryLoadingLayer(Type type) : type_(type) {}
     static Ref<VX_StoryLoadingLayer> create(Type type) { return make<VX_StoryLoadingLayer>(type); }
     static VX_StoryLoadingLayer* shareStoryLoadingLayer() { return Current<VX_StoryLoadingLayer>::get(); }
+    // Loads the overlay's frames for the book that shows it, so that the overlay reads no file.
+    static void readAhead(SceneAssets& assets);
 
     void recordRecoreUploadSuccessed() { uploadAnswered(true); }
     void recordRecoreUploadFailed() { uploadAnswered(false); }
@@ -41,7 +43,6 @@ private:
     const Type type_;
     std::optional<bool> uploaded_;
     std::function<void()> saved_;
-    SceneAssets assets_;
     Ref<Label> message_;
     Ref<Sprite> leaveButton_;
     Ref<Sprite> stayButton_;

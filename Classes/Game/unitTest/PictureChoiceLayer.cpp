@@ -173,7 +173,7 @@ bool PictureChoiceLayer::randomQuestion() {
     TestScene& test = driver();
     const Value& question = test.entryOf(drawn->key);
     test.setMatchUnit(question);
-    const Value matched = test.matchedDictionary();
+    const Value& matched = test.matchedDictionary();
     const std::vector<std::string> options = drawOptions(drawn->key, matched, int(slots.size()));
     for (size_t place = 0; place < options.size(); ++place) {
         const std::string& key = options[place];

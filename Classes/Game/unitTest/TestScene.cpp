@@ -39,6 +39,13 @@ const KindLook kKinds[kQuestionKindCount] = {
 constexpr const char* kProgressTimer = "progressTimerUpdate";
 constexpr int kTicksAQuestion = 10;
 
+// One of the five units whose words the review asks about.
+std::optional<int> namedUnit(const Value& entry) {
+    const int matched = entry["match_unit"].toInt();
+    if (matched >= 1 && matched < kReviewUnit) return matched;
+    return std::nullopt;
+}
+
 Ref<Label> addCount(Node& parent, const std::string& text, float x) {
     return parent.add(Label::create(text, kFont, 50), {.at = fitSecond(x, 1206, Pin::Centre)});
 }
@@ -66,14 +73,28 @@ bool TestScene::init() {
 void TestScene::getGameData() {
     const Value table = Value::load(kFiles.picture(kTable));
     kindNames_ = table["GameKindsDic"];
+    letters_ = table["GraphemeList"];
     levelPlan_ = table[fmt::format("level{}", level)];
     for (const Value& name : levelPlan_["gametype"]) kindsLeft_.push_back(name.text());
     total_ = levelPlan_["gamecount"].toInt();
     if (!isReview()) {
         assets_.sheet(PersonalApi::unitPath(level, unit, sentenceSheet(level, unit)));
+        readMatchedDictionaries(dictionaryOf(unit));
         return;
     }
     collectReviewPool();
+}
+
+const Value& TestScene::dictionaryOf(int matched) {
+    auto [entry, added] = dictionaries_.try_emplace(matched);
+    if (added)
+        entry->second = Value::load(PersonalApi::unitPath(level, matched, unitDictionary(level, matched)));
+    return entry->second;
+}
+
+// The questions take their other cards from the dictionary of the unit that an entry names.
+void TestScene::readMatchedDictionaries(const Value& words) {
+    for (const Value& entry : words) dictionaryOf(matchUnitOf(entry));
 }
 
 // Only the entries with a sentence, so that no entry is asked twice in the whole review.
@@ -83,7 +104,7 @@ void TestScene::collectReviewPool() {
         assets_.sheet(PersonalApi::unitPath(level, each, sentenceSheet(level, each)));
         assets_.sheet(PersonalApi::unitPath(level, each, wordSheet(level, each)));
         const std::string file = PersonalApi::unitPath(level, each, unitDictionary(level, each));
-        const Value words = Value::load(file);
+        const Value& words = dictionaryOf(each);
         for (int index = 0; index < words.size(); ++index) {
             const std::string& key = words.keys()[index];
             if (!words.at(index)["s_img"] ||
@@ -198,22 +219,21 @@ const Value& TestScene::entryOf(const std::string& key) const {
     return isReview() ? reviewDictionary_[key] : wordDictionary()[key];
 }
 
+int TestScene::matchUnitOf(const Value& entry) const {
+    return namedUnit(entry).value_or(isReview() ? 1 : unit);
+}
+
 void TestScene::setMatchUnit(const Value& entry) {
-    const int matched = entry["match_unit"].toInt();
-    if (matched >= 1 && matched < kReviewUnit) {
-        matchUnit_ = matched;
-        return;
-    }
-    debugLog("an entry names no unit of its own: {}", entry["match_unit"].text());
-    matchUnit_ = isReview() ? 1 : unit;
+    if (!namedUnit(entry)) debugLog("an entry names no unit of its own: {}", entry["match_unit"].text());
+    matchUnit_ = matchUnitOf(entry);
 }
 
 std::string TestScene::getMathPath(std::string_view relative) const {
     return PersonalApi::unitPath(level, matchUnit_, relative);
 }
 
-Value TestScene::matchedDictionary() const {
-    return Value::load(getMathPath(unitDictionary(level, matchUnit_)));
+const Value& TestScene::matchedDictionary() {
+    return dictionaryOf(matchUnit_);
 }
 
 void TestScene::gameEnd() {

@@ -42,7 +42,9 @@ public:
     void setMatchUnit(const Value& entry);
     std::string getMathPath(std::string_view relative) const;
     // The "images/l%d_unit%dInfo.plist" of the current match unit.
-    Value matchedDictionary() const;
+    const Value& matchedDictionary();
+    // The letters' numbers in the plan, for the spelling questions.
+    const Value& letters() const { return letters_; }
 
     // A question has been answered; and the layer's style has no question left.
     void updateSortPlayTimes();
@@ -55,6 +57,10 @@ private:
     void onEnter() override { enterGame(); }
 
     void getGameData();
+    // A unit's dictionary, read once as the test sets up: the questions look it up in the middle of the game.
+    const Value& dictionaryOf(int matched);
+    void readMatchedDictionaries(const Value& words);
+    int matchUnitOf(const Value& entry) const;
     void collectReviewPool();
     void createTestGameProgress();
     void getGameStyle();
@@ -78,11 +84,13 @@ private:
     std::vector<int> styleQueue_;
     TestQuestionKind kind_ = TestQuestionKind::WordHearing;
     Value kindNames_;
+    Value letters_;
     Value styles_;  // of the current kind
     int questionsLeft_ = 0;
     int style_ = 0;
     std::array<Tally, kPartCount> tallies_{};
     Value reviewDictionary_;
+    std::map<int, Value> dictionaries_;      // by unit, as read
     std::vector<std::string> reviewSource_;  // what the review pool is filled from
     std::vector<std::string> poolSource_;    // the current kind's, in units 1 to 5
     std::vector<std::string> pool_;

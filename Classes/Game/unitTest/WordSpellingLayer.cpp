@@ -47,7 +47,7 @@ bool WordSpellingLayer::init() {
 }
 
 void WordSpellingLayer::initQuestionData() {
-    letterTable_ = Value::load(kFiles.picture(kTable))["GraphemeList"];
+    letterTable_ = driver().letters();
 }
 
 void WordSpellingLayer::gameLayerEnter() {

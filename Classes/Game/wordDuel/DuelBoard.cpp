@@ -22,6 +22,7 @@ bool DuelBoard::init() {
     assets_.sheet(kHeadSheet);
     files().sheet(assets_, kBasicSheet);
     files().sheet(assets_, kEndSheet);
+    readAhead(assets_);
 
     rows_ = kTurnOrders;
     const Fit screen = fit();

@@ -51,6 +51,8 @@ protected:
     void openGate(Ref<ParentGateBase> gate);
     virtual void replay() { director().runScene(zhongJianLayer::scene()); }
     virtual bool logsHome() const { return true; }
+    // The effects that its stages show, read as the board sets up.
+    virtual void readAhead(SceneAssets& /*assets*/) {}
     void particles(const std::string& file, float scale);
     int target() const { return target_; }
     void fadeOutPictures();

@@ -160,6 +160,11 @@ void VXM_XKFightLayer::nextStage() {
     ++stage_;
 }
 
+void VXM_XKFightLayer::readAhead(SceneAssets& assets) {
+    files().particles(assets, {kStageBurst, kWinBurst});
+    assets.particles(kRightBurst);
+}
+
 void VXM_XKFightLayer::ending() {
     showPieces({2, 3, 4});
     particles(kRightBurst, 1.5f);

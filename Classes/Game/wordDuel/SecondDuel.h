@@ -65,6 +65,7 @@ private:
     void share() override;
     void replay() override;
     bool logsHome() const override { return false; }
+    void readAhead(SceneAssets& assets) override;
     void showPieces(std::initializer_list<int> shown, std::initializer_list<int> hidden = {});
 
     std::array<Ref<Sprite>, 4> pieces_;

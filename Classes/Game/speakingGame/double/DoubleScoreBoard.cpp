@@ -85,7 +85,6 @@ bool DoubleScoreBoard::setUp(int first, int second, int target) {
     setTouchEnabled(true);
     titleKind_ = 0;
     if (tablet_) kPracticeFiles.preload(assets_, {kEnd});
-    kPracticeFiles.sheet(assets_, kScoreSheet);
 
     add(make<ColourLayer>(kBlack.withAlpha(tablet_ ? 180 : 190)), {.z = 1, .tag = 10});
     content_ = add(make<Layer>(), {.z = tablet_ ? 10 : 11, .scale = 0});
@@ -101,8 +100,7 @@ bool DoubleScoreBoard::setUp(int first, int second, int target) {
 }
 
 void DoubleScoreBoard::readAhead(SceneAssets& assets) {
-    const std::string sheet = kPracticeFiles.picture(kScoreSheet);
-    assets.picture(sheet.substr(0, sheet.rfind('.')) + ".png");
+    kPracticeFiles.sheet(assets, kScoreSheet);
     for (const char* picture : {kShareLine, kCrown, kPlate}) assets.picture(kPracticeFiles.picture(picture));
     assets.picture(kPublic.picture(kBoardPanel));
 }

@@ -24,7 +24,8 @@ Verdict verdictOf(int child, int parent);
 
 class DoubleScoreBoard : public Layer, public GateParent {
 public:
-    // Reads the board's pictures ahead, for the practice that opens it after its last item.
+    // Loads the board's frames and reads its pictures ahead, for the practice that opens it after its last
+    // item.
     static void readAhead(SceneAssets& assets);
     // Opens the parental gate, which sends the share.
     void shareEvent();

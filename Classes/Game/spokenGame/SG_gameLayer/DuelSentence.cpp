@@ -43,7 +43,7 @@ void SG_gameLayerBase::showQuestion() {
     const float d = host().sbc_getAudioDuration(teacherAudio_, 2, 0);
 
     kRecordEffects.play(kPictureShows);
-    picture_->setFile(issueFile(issue_, fmt::format("{}{}", kSentencePictures, pictures_[i])));
+    picture_->setFile(sentencePicture(issue_, pictures_[i]));
     label_->setText(text);
     ttfToFitScreen(*label_, board_->width());
     openBoard();

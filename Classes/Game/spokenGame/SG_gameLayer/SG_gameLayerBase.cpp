@@ -36,6 +36,7 @@ void SG_gameLayerBase::preload() {
     kPracticeFiles.sheet(assets_, kHeadSheet);
     kPracticeFiles.sheet(assets_, kTivokSheet);
     kFiles.sheet(assets_, kMascotSheet);
+    for (const char* mic : {kMicWaiting, kMicRecording}) assets_.picture(kFiles.picture(mic));
     host().sbc_initSBC();
     for (int prompt : kPreloadedPrompts) assets_.sound(kPrompts.clip(promptClip(prompt)));
     kRecordEffects.preload(assets_, {kPictureShows, kScoreShows});
@@ -58,6 +59,7 @@ void SG_gameLayerBase::readSentences() {
         sentences_.push_back(text);
         wordFlags_.push_back(entry["isword"].text());
         pictures_.push_back(entry["img"].text());
+        assets_.picture(sentencePicture(issue_, pictures_.back()));
         teacherClips_.push_back(entry["audio1"].text());
     }
 }
