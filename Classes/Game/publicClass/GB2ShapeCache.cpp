@@ -31,15 +31,18 @@ b2FixtureDef definitionOf(const Value& entry) {
 }  // namespace
 
 bool GB2ShapeCache::addShapesWithFile(const std::string& file) {
-    return read(file, 1);
+    return read(Value::load(file), file, 1);
 }
 
 bool GB2ShapeCache::addShapesWithFile(const std::string& file, float scale) {
-    return read(file, scale + 0.02f);
+    return addShapes(Value::load(file), file, scale);
 }
 
-bool GB2ShapeCache::read(const std::string& file, float polygonFactor) {
-    const Value content = Value::load(file);
+bool GB2ShapeCache::addShapes(const Value& content, const std::string& file, float scale) {
+    return read(content, file, scale + 0.02f);
+}
+
+bool GB2ShapeCache::read(const Value& content, const std::string& file, float polygonFactor) {
     const Value& metadata = content["metadata"];
     const float pointsPerMetre = metadata["ptm_ratio"].toFloat();
     if (metadata["format"].toInt() != 1 || pointsPerMetre <= 0) {

@@ -19,6 +19,9 @@ public:
     // The polygons grow by `scale` + 0.02, so that a shape fits its picture drawn at that scale; circles
     // keep their size.
     bool addShapesWithFile(const std::string& file, float scale);
+    // The same from a file's content read before, so that shapes of a new scale read no file; the file
+    // names it in the log.
+    bool addShapes(const Value& content, const std::string& file, float scale);
 
     // False, and logged, for a shape it does not have.
     bool addFixturesToBody(b2Body& body, const std::string& shape) const;
@@ -48,7 +51,7 @@ private:
         float polygonFactor;
     };
 
-    bool read(const std::string& file, float polygonFactor);
+    bool read(const Value& content, const std::string& file, float polygonFactor);
     static Shape shapeOf(const Value& body, const Reading& reading);
     static void addCircle(Shape& shape, Fixture fixture, const Value& circle, const Reading& reading);
     static void addPolygons(Shape& shape, const Fixture& fixture, const Value& polygons,

@@ -37,6 +37,7 @@ bool VXQDBeatMonsterLayer::init() {
     // monster standing in it.
     PersonalApi::addBatchNode(kFiles.picture(kSheet), *this, 1);
     kFiles.sheet(assets_, fmt::format("{}.plist", kSheet));
+    kFiles.particles(assets_, {kSparks});
     PersonalApi::creatSpriteByPlist(kFiles.picture(kScenery), "sprites", *this, false, Pin::Centre);
     addSpeakerButton();
     add(Sprite::fromFile(kFiles.picture(kBackdrop)), {.at = centred({1024, 768}), .z = -1, .scale = 2});

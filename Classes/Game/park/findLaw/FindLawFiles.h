@@ -13,6 +13,8 @@ inline constexpr const char* kBackdrop = "busBG.png";
 inline constexpr const char* kBuses[] = {"h6_car1.png", "h6_car2.png", "h6_car3.png"};
 inline constexpr const char* kBoard = "h6_bl.png";
 inline constexpr const char* kQuestionMark = "h6_wenhao.png";
+// The burst where the right picture takes the question mark's place, from the pack's public pictures.
+inline constexpr const char* kRightBurst = "res/PublicImage/pub_par_right.plist";
 
 inline constexpr const char* kMusic = "h6_bgauido.mp3";
 inline constexpr const char* kClick = "h6_click.wav";

@@ -47,6 +47,7 @@ bool FindLawLayer::init() {
     gate_ = true;
 
     kFiles.sheet(assets_, kSheet);
+    assets_.particles(kRightBurst);
     add(Sprite::fromFile(kFiles.picture(kBackdrop)), {.at = fit(1024, 768), .z = 0, .scale = 2});
     bus_ = add(Sprite::fromFrame(kBuses[0]), {.at = fit(-1024, 850), .z = 1, .tag = kBusTag, .scale = 2});
     for (int board = 0; board < 4; ++board)
@@ -191,7 +192,7 @@ void FindLawLayer::release(Vec2 /*point*/, bool audible) {
 }
 
 void FindLawLayer::dropRight(const Ref<parkMySprite>& choice, parkMySprite& mark, Vec2 markPoint) {
-    add(Particles::once("res/PublicImage/pub_par_right.plist"), {.at = markPoint, .z = 99});
+    add(Particles::once(kRightBurst), {.at = markPoint, .z = 99});
     if (!wrongDrop_) {
         progressPlus();
         scorePlus(1);

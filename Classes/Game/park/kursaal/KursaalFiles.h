@@ -16,6 +16,8 @@ inline constexpr const char* kFence = "h18fence.png";
 // The horns' places, below the screen.
 inline constexpr const char* kHorns = "h18_kursaal.plist";
 inline constexpr const char* kBox = "h18box.png";
+// The sparks over a right box's picture, from the pack's public pictures.
+inline constexpr const char* kSparks = "res/PublicImage/xiao.plist";
 // A horn, from closed (1) to popped (4).
 inline std::string hornFrame(int step) {
     return fmt::format("h18horn{:04}.png", step);

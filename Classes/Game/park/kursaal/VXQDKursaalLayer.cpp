@@ -46,6 +46,7 @@ bool VXQDKursaalLayer::init() {
     questionCount_ = 0;
     promptBusy_ = false;
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    assets_.particles(kSparks);
     addProgressBar(fit({859, 1458}), isLongGame() ? 10 : 6);
     addScenery();
     greateBalloon();
@@ -205,7 +206,7 @@ void VXQDKursaalLayer::rightBox(Sprite& box) {
         sequence(scaleTo(0.4f, kPictureScale + 0.4f), scaleTo(0.4f, kPictureScale), wait(0.2f), hide()));
     rightShowWord();
     removeChild(kParticleTag);
-    add(Particles::once("res/PublicImage/xiao.plist"),
+    add(Particles::once(kSparks),
         {.at = toLocal(box.toWorld(picture->position())), .z = 999, .tag = kParticleTag});
 
     rng::seedFromClock();

@@ -53,6 +53,7 @@ bool VXQDPyramidLayer::init() {
 
     const std::string sheet = kFiles.picture(kSheet);
     assets_.sheet(sheet + ".plist");
+    kFiles.particles(assets_, {kPharaoh});
     pyramid_ = PersonalApi::addBatchNode(sheet, *this, 1);
     PersonalApi::creatSpriteByPlist(kFiles.picture(kPlaces), "sprites", *pyramid_, false, Pin::Centre);
     addSpeakerButton();

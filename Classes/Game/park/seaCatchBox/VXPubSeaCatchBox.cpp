@@ -27,6 +27,7 @@ bool VXPubSeaCatchBox::init() {
     h_ = height();
     rng::seedFromClock();
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    assets_.particles(kEndBurst);
     stepTime_ = 1;
     driftOffset_ = 0;
     stage_ = 1;

@@ -14,6 +14,8 @@ inline constexpr const char* kPelmet = "h16_bg3.png";
 // The hats of the three stages, and what they have in common.
 inline constexpr const char* kHatFrames[] = {"h16_mz_0003.png", "h16_mz_0002.png", "h16_mz_0001.png"};
 inline constexpr const char* kAnyHat = "h16_mz_*";
+// The burst over a right answer, from the pack's public pictures.
+inline constexpr const char* kRightBurst = "res/PublicImage/pub_par_right.plist";
 
 inline constexpr const char* kMusic = "h16_bg.mp3";
 inline constexpr const char* kUp = "h16_up.wav";

@@ -43,6 +43,7 @@ bool VXM_QelHatGame::init() {
     words_ = words();
 
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    assets_.particles(kRightBurst);
     const Size window = windowSize();
     add(Sprite::fromFrame(kStage), {.at = windowCentre(), .scale = 2});
     const auto curtain = add(Sprite::fromFile(kFiles.picture(kCurtain)), {.anchor = {0, 1}});
@@ -284,8 +285,7 @@ void VXM_QelHatGame::chooseRight(MySprite& picture) {
 
 void VXM_QelHatGame::showWordWhenRight(MySprite& picture) {
     TempGameBaseLayer::showWord(picture.objName(), {picture.x(), 0.15f * height()}, 1.0f, true);
-    add(Particles::once("res/PublicImage/pub_par_right.plist"),
-        {.at = picture.position(), .z = picture.z() + 1});
+    add(Particles::once(kRightBurst), {.at = picture.position(), .z = picture.z() + 1});
     picture.run(scaleTo(0.25f, 1.2f));
 }
 

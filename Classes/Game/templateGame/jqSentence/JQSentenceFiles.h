@@ -40,6 +40,7 @@ inline constexpr const char* kGreeting = "i{}_dazhaohu_0001.png";
 inline constexpr const char* kHand = "res/PublicImage/pub_hand.png";
 inline constexpr const char* kQuestionBubble = "res/PublicImage/h24_kuang02.png";
 inline constexpr const char* kTallQuestionBubble = "res/PublicImage/h24_kuang03.png";
+inline constexpr const char* kPlainPictures[] = {kHand, kQuestionBubble, kTallQuestionBubble};
 
 inline constexpr const char* kMusic = "h13_bg.mp3";
 inline constexpr const char* kHello = "hi.mp3";

@@ -62,6 +62,7 @@ bool VXM_JQSentence::init() {
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     if (level == 1 && unit == 5) kFiles.sheet(assets_, kClothesSheet);
     kUnitWords.sheet(assets_, sentenceSheet(level, unit));
+    for (const char* picture : kPlainPictures) assets_.picture(picture);
     kFiles.preload(assets_, {kHello, kCardsUp, kRight, kJump, kWrong, kNotThat, kCheer});
     if (!loadData()) return true;
 

@@ -87,7 +87,7 @@ void VXM_QDPotatoSpellLayer::openTick() {
 
 void VXM_QDPotatoSpellLayer::initPhysics() {
     shapeScale_ = chips_.front().chipThree_scalex;
-    GB2ShapeCache::sharedGB2ShapeCache().addShapesWithFile(kFiles.picture(kShapes), shapeScale_);
+    GB2ShapeCache::sharedGB2ShapeCache().addShapes(shapes_, kFiles.picture(kShapes), shapeScale_);
 
     mouseJoint_ = nullptr;
     selected_ = nullptr;

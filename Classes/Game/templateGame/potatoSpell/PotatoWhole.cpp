@@ -91,16 +91,11 @@ void VXM_QDPotatoSpellLayer::removeSprite() {
     wordSlots_.empty() ? gameOver() : addAsyncImage();
 }
 
+// The food sheet stays loaded from the set-up, so the next word waits only for its picture.
 void VXM_QDPotatoSpellLayer::addAsyncImage() {
-    objects_ = Value::load(kFiles.picture(objectFile(objectSet)));
     getCharacter();
     if (gameIsOver_) return;
-    loadInBackground(kFiles.picture(foodTexture(objectSet)), [this](Ref<Texture>) { addPlist(); });
-}
-
-void VXM_QDPotatoSpellLayer::addPlist() {
-    addFoodSheet();
-    goNext();
+    loadInBackground(kFiles.picture(foodTexture(objectSet)), [this](Ref<Texture>) { goNext(); });
 }
 
 void VXM_QDPotatoSpellLayer::gameOver() {

@@ -61,6 +61,7 @@ bool VXM_QDPotatoSpellLayer::init() {
     W = width();
     H = height();
     objects_ = Value::load(kFiles.picture(objectFile(objectSet)));
+    shapes_ = Value::load(kFiles.picture(kShapes));
 
     add(Sprite::fromFile(kFiles.picture(kBackdrop)), {.at = windowCentre(), .z = -1, .tag = kBackgroundTag})
         ->setScale(5.6f, 4);

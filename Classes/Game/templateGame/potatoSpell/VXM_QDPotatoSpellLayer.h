@@ -83,7 +83,6 @@ private:
     void recordScroe() { wrongCount_ = 0; }
     void removeSprite();
     void addAsyncImage();
-    void addPlist();
     void gameOver();
     void playWordEfc(const std::string& clip) const { audio::playEffect(clip); }
     // By its number.
@@ -113,7 +112,9 @@ private:
     Ref<Armature> knife_;
     Ref<Sprite> potato_;
     Ref<Sprite> paper_;
+    // The object file and the shape file, read at set-up for every word.
     Value objects_;
+    Value shapes_;
     std::vector<Ref<Sprite>> limbs_;
     std::vector<Ref<Sprite>> headAndAdornment_;
     std::vector<Ref<Sprite>> pieces_;  // one per letter, in the word's order

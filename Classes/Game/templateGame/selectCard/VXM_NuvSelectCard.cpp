@@ -19,6 +19,7 @@ constexpr const char* kIdleTimer = "reStartGame";
 bool VXM_NuvSelectCard::init() {
     if (!TempGameBaseLayer::init()) return false;
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    kFiles.particles(assets_, {kSparkle});
     kFiles.preload(assets_, {kRight, kWrong, kCardsOut});
 
     const Value looks =

@@ -67,6 +67,7 @@ bool VXM_QelTelevision::init() {
     lateLevel_ = level >= 3 ? 1 : 0;
     debugLog("in_LevelNumber:{}", lateLevel_);
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    kFiles.particles(assets_, {kStars});
 
     add(Sprite::fromFrame(kRoom), {.at = windowCentre(), .scale = 2});
     addTivokLogo(*this, 4, 0, false);

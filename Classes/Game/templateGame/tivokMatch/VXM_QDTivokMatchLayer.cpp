@@ -46,8 +46,7 @@ void VXM_QDTivokMatchLayer::playMyAudio(const std::string& clip) const {
 // A place drops a plate of its shape from a point of the window; one that cannot is left out.
 std::vector<Value> VXM_QDTivokMatchLayer::usablePlaces(int level) const {
     std::vector<Value> usable;
-    const Value points = Value::load(kFiles.picture(kPoints));
-    for (const Value& place : points[fmt::format("level{}", level)]) {
+    for (const Value& place : allPlaces_[fmt::format("level{}", level)]) {
         const Vec2 at{place["x"].toFloat(), place["y"].toFloat()};
         if (frameCache().contains(place["image"].text() + ".png") && at.x > 0 && at.y > 0) {
             usable.push_back(place);
@@ -64,6 +63,8 @@ bool VXM_QDTivokMatchLayer::init() {
     GB2ShapeCache::sharedGB2ShapeCache().addShapesWithFile(kFiles.picture(kShapes));
     kFiles.sheet(assets_, kSheet);
     if (level <= 2) kFiles.sheet(assets_, unitSheet(level, unit));
+    kFiles.particles(assets_, {kStars});
+    allPlaces_ = Value::load(kFiles.picture(kPoints));
     listener_ = std::make_unique<MyContactListener>();
 
     const auto box = add(Sprite::fromFile(kFiles.picture(kBox)), {.at = fit(1024, 768), .z = 0, .scale = 2});

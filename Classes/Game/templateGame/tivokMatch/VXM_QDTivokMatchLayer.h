@@ -65,6 +65,8 @@ private:
     std::unique_ptr<PhysicsStage> stage_;
     int roundCount_ = 3;
     int round_ = 1;
+    // The places of every level, as read at set-up, and those of the round.
+    Value allPlaces_;
     std::vector<Value> places_;
     int nextPlace_ = 0;
     std::vector<Ref<VXFruitPlateSprite>> plates_;
