@@ -278,7 +278,9 @@ bool checkScreens(std::ostream& out, double slowness) {
         out << "files read on the engine's thread in the frames that set nothing up:\n";
         for (const auto& [screen, figures] : first.screens) {
             for (const std::string& file : figures.lateFiles)
-                out << fmt::format("    {}: {}\n", screen->name, file);
+                out << fmt::format(
+                    "    {}: {}\n", screen->name,
+                    std::filesystem::relative(file, Device::packFolder() + "/resources").string());
         }
     }
     for (const std::string& fault : faults) out << "FAILED: " << fault << "\n";
