@@ -17,6 +17,8 @@ inline constexpr const char* kLitRoom = "h15_lbj_0001.png";
 inline constexpr const char* kDarkRoom = "h15_hbj_0001.png";
 inline constexpr const char* kGlow = "h15_gg_0001.png";
 inline constexpr const char* kConfetti = "zhixie.plist";
+// The hand that shows the first party's candles their holes.
+inline constexpr const char* kHand = "res/PublicImage/pub_hand.png";
 // The popper's burst, as many as the guest is old.
 inline std::string popperBurst(int age) {
     return fmt::format("brithday{}.plist", age);

@@ -43,6 +43,8 @@ bool VXCIUIII_QDBrithday::init() {
     addTivokLogo(*this, 4, 99, true);
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     assets_.picture(kFiles.picture(kDarkRoom));  // the room with the lights out, read ahead for the party
+    assets_.picture(kHand);
+    kFiles.particles(assets_, {kConfetti});
     kFiles.preload(assets_, {kMusic});
 
     const Value list = Value::load(kFiles.picture(kScene));
@@ -59,6 +61,7 @@ bool VXCIUIII_QDBrithday::init() {
     stand_ = cake_->add(Sprite::fromFrame(kStandLit), {.at = {575, 500}, .z = -1, .scale = 2});
     PersonalApi::creatSpriteByPlist(kFiles.picture(kScene), "sprites", *this, false, Pin::Auto);
     agesLeft_ = PersonalApi::getNumbersArr(6, 6);
+    for (int age : agesLeft_) assets_.particles(kFiles.picture(popperBurst(age)));
     dark_ = add(make<ColourLayer>(kBlack.withAlpha(kDarkOpacity)), {.z = kDarkZ, .hidden = true});
     setTouchPriority(kFirstTouchPriority + 1);
     return true;
@@ -200,8 +203,7 @@ void VXCIUIII_QDBrithday::candleHoleAppear() {
     }
     candleMode_ = true;
     setCanTouch();
-    if (firstParty_ && !hand_)
-        hand_ = add(Sprite::fromFile("res/PublicImage/pub_hand.png"), {.z = 999, .hidden = true});
+    if (firstParty_ && !hand_) hand_ = add(Sprite::fromFile(kHand), {.z = 999, .hidden = true});
 }
 
 void VXCIUIII_QDBrithday::holePrompt(Node& hole) {

@@ -24,6 +24,8 @@ inline constexpr const char* kJuicer = "h36_Juicer.png";
 inline constexpr const char* kTick = "h36_dui.png";
 inline constexpr const char* kJuiceDone = "h36_particel1.plist";
 inline constexpr const char* kHappy = "h36_particel2.plist";
+// The bubble of the sentence that names the juice.
+inline constexpr const char* kSentenceBubble = "res/PublicImage/h24_kuang01.png";
 
 // Frames. A cup ("h36_cup_red.png"), as the menu names them, and its mark when its juice is done.
 inline std::string cupFrame(auto colour) {

@@ -43,6 +43,9 @@ bool VXCIIUI_QelColorfulJuice::init() {
 
 void VXCIIUI_QelColorfulJuice::loadAssets() {
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    assets_.picture(kFiles.picture(kTick));
+    assets_.picture(kSentenceBubble);
+    kFiles.particles(assets_, {kJuiceDone, kHappy});
 
     kFiles.preload(
         assets_,
@@ -158,8 +161,7 @@ void VXCIIUI_QelColorfulJuice::JuiceMenuBtnClick(Juice juice) {
 }
 
 void VXCIIUI_QelColorfulJuice::playEffectColorType() {
-    const auto bubble = add(Sprite::fromFile("res/PublicImage/h24_kuang01.png"),
-                            {.at = centred(recipe().sentenceAt), .z = 2});
+    const auto bubble = add(Sprite::fromFile(kSentenceBubble), {.at = centred(recipe().sentenceAt), .z = 2});
     bubble->add(Sprite::fromFrame(fmt::format("unit5_{}_juzi.png", recipe().colour)),
                 {.at = {14, 24}, .anchor = {0, 0}});
     kFiles.play(juiceSentence(recipe().colour));

@@ -14,6 +14,9 @@ inline constexpr const char* kShowerSpray = "h31_pentou_list.plist";
 inline constexpr const char* kWholeFaceSparkles = "h31_zhengti_list.plist";
 inline constexpr const char* kHairSparkles = "h31_toufa_list.plist";
 inline constexpr const char* kSmileSparkles = "h31_xiao_list.plist";
+// The bubble of what the face says, and its taller one for the forehead.
+inline constexpr const char* kBubble = "res/PublicImage/h24_kuang02.png";
+inline constexpr const char* kTallBubble = "res/PublicImage/h24_kuang03.png";
 
 // The tools, in the order of their stages.
 inline constexpr const char* kToothpaste = "h31_yaogao.png";

@@ -121,6 +121,8 @@ bool VXCIIUII_QelMyFace::init() {
 
 void VXCIIUII_QelMyFace::loadAssets() {
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    for (const char* bubble : {kBubble, kTallBubble}) assets_.picture(bubble);
+    kFiles.particles(assets_, {kShowerSpray, kWholeFaceSparkles, kHairSparkles, kSmileSparkles});
     kFiles.preload(assets_, {kMusic, faceSays(10), faceSays(11), faceSays(12), faceSays(13), kPleased,
                              kTongueOut, kPimplesGone, kFoaming, kShowering, kRubbingHair, kBrushing,
                              germSqueak(1), germSqueak(2), germSqueak(3), germSqueak(4)});
@@ -175,12 +177,11 @@ void VXCIIUII_QelMyFace::showProblem() {
 
     const Problem& problem = kProblems[int(style_)];
     const bool tall = style_ == Style::Forehead;
-    const SpeechBubble bubble{
-        .file = tall ? "res/PublicImage/h24_kuang03.png" : "res/PublicImage/h24_kuang02.png",
-        .at = centred({1612, tall ? 1248 : 1244}),
-        .sentenceFrame = problem.sentenceFrame,
-        .sentenceAt = centred(tall ? Vec2{1648, 1248} : Vec2{1652, 1240}),
-        .mirrored = true};
+    const SpeechBubble bubble{.file = tall ? kTallBubble : kBubble,
+                              .at = centred({1612, tall ? 1248 : 1244}),
+                              .sentenceFrame = problem.sentenceFrame,
+                              .sentenceAt = centred(tall ? Vec2{1648, 1248} : Vec2{1652, 1240}),
+                              .mirrored = true};
     run(sequence(wait(problem.sentenceDelay), call([this, bubble] { showSpeechBubble(*this, bubble); }),
                  kFiles.playing(problem.sentenceClip)));
     if (problem.dirtyClip) run(sequence(wait(problem.dirtyDelay), kFiles.playing(problem.dirtyClip)));

@@ -12,9 +12,14 @@ inline std::string fruitSheet(int number) {
     return fmt::format("h33_fruitimage{}.plist", number);
 }
 inline constexpr const char* kBackground = "h33_bg.png";
+// The bubble of the man's sentences.
+inline constexpr const char* kBubble = "res/PublicImage/h24_kuang03a.png";
+// The hand that shows what to drag and where to tap.
+inline constexpr const char* kHand = "res/PublicImage/pub_hand.png";
 // Each fruit's word board, word and clips, the clips among the unit's words.
 inline constexpr const char* kFruitInfo = "h33_falafelInfo.plist";
-// A stream of honey from the spoon, from 1.
+// The streams of honey from the spoon, and one of them, from 1.
+inline constexpr int kHoneyStreams = 3;
 inline std::string honeyStream(size_t number) {
     return fmt::format("h33_honey_{:04}.png", number);
 }

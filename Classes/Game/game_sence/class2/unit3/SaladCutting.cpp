@@ -36,7 +36,7 @@ void VXCIIUIII_QDFalafel::beginJuice() {
 
     plate_ = add(Sprite::fromFrame(kPlate), {.z = 1, .hidden = true});
     plateFruit_ = addFruit(*plate_);
-    hand_ = add(Sprite::fromFile("res/PublicImage/pub_hand.png"), {.z = 999, .hidden = true});
+    hand_ = add(Sprite::fromFile(kHand), {.z = 999, .hidden = true});
 }
 
 void VXCIIUIII_QDFalafel::showJuiceFruit() {

@@ -13,7 +13,7 @@ constexpr int kWatermelon = 9;
 constexpr int kBites = 4;
 
 // In the bowl's space.
-constexpr Vec2 kStreamTops[] = {{546, 869}, {662, 777}, {799, 602}};
+constexpr Vec2 kStreamTops[kHoneyStreams] = {{546, 869}, {662, 777}, {799, 602}};
 constexpr int kStreamWidth = 150;
 constexpr int kStreamLength = 620;
 constexpr int kHoneyStep = 5;

@@ -18,13 +18,16 @@ bool VXCIIUIII_QDFalafel::init() {
     if (!TempGameBaseLayer::init()) return false;
     preLoadEfc();
     for (int sheet = 1; sheet <= kFruitSheets; ++sheet) kFiles.sheet(assets_, fruitSheet(sheet));
+    for (int stream = 1; stream <= kHoneyStreams; ++stream)
+        assets_.picture(kFiles.picture(honeyStream(stream)));
+    assets_.picture(kHand);
+    fruitInfo_ = Value::load(kFiles.picture(kFruitInfo));
 
     add(Sprite::fromFile(kFiles.picture(kBackground)), {.at = windowCentre(), .z = -1, .scale = 2});
     carpet_ = add(Sprite::fromFrame("h33_carpet_0001.png"), {.at = fit({1024, 794}), .z = -1});
     carpet_->setScale(2 * width() / kMainDesign.width, 2);
     addTivokLogo(*this, 0, -1, true);
-    bubble_ = add(Sprite::fromFile("res/PublicImage/h24_kuang03a.png"),
-                  {.at = fit({354, 538}), .z = 999, .opacity = 0});
+    bubble_ = add(Sprite::fromFile(kBubble), {.at = fit({354, 538}), .z = 999, .opacity = 0});
     bubble_->setCascadesOpacity(true);
     sentence_ = bubble_->add(make<Sprite>(), {.at = {398, 114}});
     initSprite();
@@ -167,7 +170,7 @@ void VXCIIUIII_QDFalafel::selectFruitEnd() {
 
 void VXCIIUIII_QDFalafel::showOtherFruitWord(bool firstAudio) {
     const std::string word = kFruitWords[fruit_ - 1];
-    const Value info = Value::load(kFiles.picture(kFruitInfo))[word];
+    const Value& info = fruitInfo_[word];
     if (!info) return reportMissing("the word " + word);
     showOnBoard(*this, Sprite::fromFrame(info["word_board_img"].text()),
                 Sprite::fromFrame(info["word_img"].text()), {.at = fit(1470, 1336, Pin::Right), .z = 900});

@@ -66,6 +66,7 @@ private:
     Step step_ = Step::Choose;
     int fruit_ = 0;  // the one in hand, numbered from 1
     std::vector<int> chosen_;
+    Value fruitInfo_;  // by the fruits' words
     int fruitsCut_ = 0;
     int honeyLength_ = 0;
     int bites_ = 0;

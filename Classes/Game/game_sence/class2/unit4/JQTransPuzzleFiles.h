@@ -18,6 +18,9 @@ inline constexpr const char* kBackground = "s12VehiclePublicbg.png";
 inline constexpr const char* kOutlines = "LineList.plist";
 inline constexpr const char* kPieces = "VehicleChild.plist";
 inline constexpr const char* kSuccess = "successPuzzle.plist";
+// The bubbles of the animals' sentences.
+inline constexpr const char* kBubble = "res/PublicImage/h24_kuang02a.png";
+inline constexpr const char* kWideBubble = "res/PublicImage/h24_kuang03a.png";
 
 // Frames: a piece in the tray, and a vehicle's sentence.
 inline constexpr const char* kAnyPieceInTray = "*_small*";

@@ -38,7 +38,7 @@ struct VXCIIUIV_JQTransPuzzleLayer::Vehicle {
     bool smokes = false;
     const char* animalFrames;
     const char* animalVoice;
-    const char* bubble = "h24_kuang02a.png";
+    const char* bubble = kBubble;
     const char* sentence;
 };
 
@@ -51,7 +51,7 @@ const VXCIIUIV_JQTransPuzzleLayer::Vehicle VXCIIUIV_JQTransPuzzleLayer::kVehicle
      .smokes = true,
      .animalFrames = "mao",
      .animalVoice = "cat",
-     .bubble = "h24_kuang03a.png",
+     .bubble = kWideBubble,
      .sentence = "i2_u4_motorbike.png"},
     {.word = "truck",
      .stem = "truck",
@@ -98,8 +98,12 @@ bool VXCIIUIV_JQTransPuzzleLayer::init() {
     rng::seedFromClock();
     addTivokLogo(*this, 0, 0, false);
     for (const Vehicle& vehicle : kVehicles) vehiclesLeft_.push_back(&vehicle);
-    // Each round loads the sheet of its vehicle; their pictures are read ahead.
-    for (const Vehicle& vehicle : kVehicles) assets_.picture(pictureOf(vehicle));
+    // The vehicles' sheets are all loaded at once: no two have a frame name in common.
+    for (const Vehicle& vehicle : kVehicles) assets_.sheet(sheetOf(vehicle), pictureOf(vehicle));
+    for (const char* bubble : {kBubble, kWideBubble}) assets_.picture(bubble);
+    kFiles.particles(assets_, {kSuccess});
+    outlines_ = Value::load(kFiles.picture(kOutlines));
+    pieces_ = Value::load(kFiles.picture(kPieces));
     addPuzzleImage();
     add(Sprite::fromFile(kFiles.picture(kBackground)), {.at = windowCentre(), .z = -1, .scale = 2});
 
@@ -133,13 +137,16 @@ void VXCIIUIV_JQTransPuzzleLayer::startGame() {
     setTouchEnabled(true);
 }
 
+std::string VXCIIUIV_JQTransPuzzleLayer::sheetOf(const Vehicle& vehicle) {
+    return kFiles.picture(vehicleSheet(vehicle.stem)) + ".plist";
+}
+
 std::string VXCIIUIV_JQTransPuzzleLayer::pictureOf(const Vehicle& vehicle) {
     return kFiles.picture(vehicleSheet(vehicle.stem)) + (vehicle.compressed ? ".pvr.ccz" : ".png");
 }
 
 void VXCIIUIV_JQTransPuzzleLayer::addPuzzleImage() {
     vehicle_ = takeAtRandom(vehiclesLeft_);
-    assets_.sheet(kFiles.picture(vehicleSheet(vehicle_->stem)) + ".plist", pictureOf(*vehicle_));
     puzzle_ = add(make<Node>(), {.z = vehicle_->compressed ? 100 : 1});
 }
 
@@ -159,8 +166,7 @@ void VXCIIUIV_JQTransPuzzleLayer::addOtherChild() {
 // By the tags of their pieces.
 std::map<int, Ref<Sprite>> VXCIIUIV_JQTransPuzzleLayer::addOutlines() {
     std::map<int, Ref<Sprite>> outlines;
-    const Value list = Value::load(kFiles.picture(kOutlines));
-    for (const Value& entry : list[fmt::format("{}Child", vehicle_->stem)]) {
+    for (const Value& entry : outlines_[fmt::format("{}Child", vehicle_->stem)]) {
         // An outline that shows nothing, or below the window, leaves its piece out.
         if (!frameCache().contains(entry["lineImage"].text()) || pointOf(entry).y < 0) {
             debugLog("{}: an outline of the {} has no usable \"lineImage\" or place; it is left out",
@@ -176,8 +182,7 @@ std::map<int, Ref<Sprite>> VXCIIUIV_JQTransPuzzleLayer::addOutlines() {
 }
 
 void VXCIIUIV_JQTransPuzzleLayer::addScreenSprite(const std::map<int, Ref<Sprite>>& outlines) {
-    const Value list = Value::load(kFiles.picture(kPieces));
-    for (const Value& entry : list[fmt::format("{}Child", vehicle_->stem)]) {
+    for (const Value& entry : pieces_[fmt::format("{}Child", vehicle_->stem)]) {
         const int number = entry["tag"].toInt();
         if (!outlines.contains(number)) {
             debugLog("{}: piece {} of the {} has no outline", kPieces, number, vehicle_->word);
@@ -262,7 +267,7 @@ void VXCIIUIV_JQTransPuzzleLayer::addAudioAndWord() {
     showAnimalSay(fmt::format("jiaotonggongju_{}", vehicle_->animalFrames),
                   animalSays(vehicle_->animalVoice, vehicle_->word), 2);
     const auto sentence = Sprite::fromFrame(vehicle_->sentence);
-    showOnBoard(*this, Sprite::fromFile(fmt::format("res/PublicImage/{}", vehicle_->bubble)), sentence,
+    showOnBoard(*this, Sprite::fromFile(vehicle_->bubble), sentence,
                 {.at = fit(1024, 1380, Pin::TopLeft), .z = 1000}, 2.3f);
     sentence->setX(sentence->x() + 50);
     runAfter(3, [this] { showWord(vehicle_->word, stretched({1024, 1380}), 1, true); });

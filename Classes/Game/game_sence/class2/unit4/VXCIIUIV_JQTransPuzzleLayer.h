@@ -23,6 +23,7 @@ private:
         Vec2 slot;
     };
     static const Vehicle kVehicles[];
+    static std::string sheetOf(const Vehicle& vehicle);
     static std::string pictureOf(const Vehicle& vehicle);
 
     bool init() override;
@@ -51,6 +52,7 @@ private:
     void GotoNextLevel();
     void gameOver() { gameCompleted(); }
 
+    Value outlines_, pieces_;  // of every vehicle, by the stems of their names
     std::vector<const Vehicle*> vehiclesLeft_;
     const Vehicle* vehicle_ = nullptr;
     Ref<Node> puzzle_;

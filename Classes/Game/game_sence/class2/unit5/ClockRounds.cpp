@@ -48,7 +48,7 @@ void VXCIIUV_JQMakeClockLayer::animalComIn() {
 
 void VXCIIUV_JQMakeClockLayer::lionSayAction() {
     lion_->run(act("lion", 2, 1, 4));
-    showSpeechBubble(*this, {.file = "res/PublicImage/h24_kuang01.png",
+    showSpeechBubble(*this, {.file = kQuestionBubble,
                              .at = fit(538, 1308, Pin::TopLeft),
                              .sentenceFrame = "unit4_whattime_juzi.png",
                              .sentenceAt = fit(638, 1308, Pin::TopLeft),
@@ -58,7 +58,7 @@ void VXCIIUV_JQMakeClockLayer::lionSayAction() {
 
 void VXCIIUV_JQMakeClockLayer::OneAnimalSayAction() {
     animal_->run(act(isRabbitsRound() ? "rabbit" : "rat", 2, 1, 4));
-    showSpeechBubble(*this, {.file = "res/PublicImage/h24_kuang02.png",
+    showSpeechBubble(*this, {.file = kAnswerBubble,
                              .at = fit(1338, 198, Pin::BottomRight),
                              .sentenceFrame = fmt::format("unit4_{}_juzi.png", kNumberWords[hour_ - 1]),
                              .sentenceAt = fit(1308, 196, Pin::BottomRight)});

@@ -11,6 +11,9 @@ inline constexpr const char* kSheets[] = {"ClockImage.plist", "ClockImage2.plist
                                           "ClockImage4.plist"};
 inline constexpr const char* kBackground = "h34_bg0.png";
 inline constexpr const char* kPartSparkles = "h34_zhongbiao_list.plist";
+// The bubbles of the lion's question and of the animal's answer.
+inline constexpr const char* kQuestionBubble = "res/PublicImage/h24_kuang01.png";
+inline constexpr const char* kAnswerBubble = "res/PublicImage/h24_kuang02.png";
 
 // Frames. The parts of the machine.
 inline constexpr const char* kBigGear = "h34_gear1.png";

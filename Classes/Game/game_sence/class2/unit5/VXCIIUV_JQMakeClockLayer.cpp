@@ -75,6 +75,8 @@ bool VXCIIUV_JQMakeClockLayer::init() {
     // The faces come on the tray in pictures of their own; they are read ahead.
     for (int index = 0; index < std::ssize(kFaceIcons); ++index)
         assets_.picture(kFiles.picture(clockFrame(4 * index + 1)));
+    for (const char* bubble : {kQuestionBubble, kAnswerBubble}) assets_.picture(bubble);
+    kFiles.particles(assets_, {kPartSparkles});
 
     add(Sprite::fromFile(kFiles.picture(kBackground)), {.at = windowCentre(), .scale = 2});
     addMachine();

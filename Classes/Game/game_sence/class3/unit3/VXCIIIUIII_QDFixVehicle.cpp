@@ -28,6 +28,9 @@ bool VXCIIIUIII_QDFixVehicle::init() {
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     assets_.picture(kFiles.picture(kSecondCarBody));
     kUnitWords.sheet(assets_, kSentences);
+    kFiles.particles(assets_, {kStars});
+    for (int vehicle = 1; vehicle <= std::ssize(kVehicles); ++vehicle)
+        assets_.particles(kFiles.picture(endEffect(vehicle)));
 
     boardFrame_ = add(Sprite::fromFrame(kSmallFrame), {.z = 999, .opacity = 0});
     boardFrame_->setFlippedX(true);
