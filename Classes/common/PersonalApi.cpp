@@ -115,9 +115,14 @@ bool isWholeSprite(const Value& entry) {
 
 std::vector<Ref<Sprite>> creatSpriteByPlist(const std::string& file, const std::string& key, Node& parent,
                                             bool rawPositions, Pin pin) {
-    const Value list = Value::load(file);
+    return creatSpriteByPlist(Value::load(file), file, key, parent, rawPositions, pin);
+}
+
+std::vector<Ref<Sprite>> creatSpriteByPlist(const Value& contents, const std::string& file,
+                                            const std::string& key, Node& parent, bool rawPositions,
+                                            Pin pin) {
     std::vector<Ref<Sprite>> sprites;
-    for (const Value& entry : list[key]) {
+    for (const Value& entry : contents[key]) {
         if (!isWholeSprite(entry)) {
             debugLog("{}: a sprite of \"{}\" has no usable name, place or flags; it is left out", file, key);
             continue;

@@ -76,6 +76,9 @@ bool isWholeSprite(const Value& entry);
 // the file's name and left out.
 std::vector<Ref<Sprite>> creatSpriteByPlist(const std::string& file, const std::string& key, Node& parent,
                                             bool rawPositions, Pin pin);
+// The same from the file's contents, read before.
+std::vector<Ref<Sprite>> creatSpriteByPlist(const Value& contents, const std::string& file,
+                                            const std::string& key, Node& parent, bool rawPositions, Pin pin);
 // Placed by percentages of the word duel's screen.
 Ref<Sprite> qmNewSpriteWithFrameName(const std::string& frame, float xPercent, float yPercent, float scale,
                                      float rotation, float anchorX, float anchorY);

@@ -12,6 +12,8 @@ inline constexpr const char* kSheets[] = {"newIceimage.plist",       "s186animal
                                           "bg_List.plist",           "s186juzi.plist"};
 inline constexpr const char* kTray = "h21_tp_0001.png";
 inline constexpr const char* kWellDone = "dewell.plist";
+// The bubble of what the customer likes.
+inline constexpr const char* kBubble = "res/PublicImage/h24_kuang03.png";
 
 // What the tray offers, by the first part of its frames: "h21_danjuan_0001.png" to "h21_danjuan_0006.png".
 inline constexpr const char* kContainer = "h21_danjuan_";

@@ -51,6 +51,8 @@ bool VXCIUII_QelIceCreamAndJuice::init() {
     for (const char* flavour : kFlavourWords)
         kFiles.preload(assets_, {sentenceClip(kLion, flavour), sentenceClip(kRabbit, flavour)});
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    assets_.picture(kBubble);
+    kFiles.particles(assets_, {kWellDone});
 
     treat_ = add(make<Node>(), {.z = 20});
     addTivokLogo(*this, 0, 999, false);
@@ -248,7 +250,7 @@ void VXCIUII_QelIceCreamAndJuice::OrnamentSptComeOut() {
 void VXCIUII_QelIceCreamAndJuice::showSentence(int flavour) {
     const std::string word = kFlavourWords[flavour];
     const bool lion = isLion();
-    showSpeechBubble(*this, {.file = "res/PublicImage/h24_kuang03.png",
+    showSpeechBubble(*this, {.file = kBubble,
                              .at = fit(lion ? Vec2{912, 1116} : Vec2{878, 928}, Pin::Left),
                              .sentenceFrame = fmt::format("unit9_{}_juzi.png", word),
                              .sentenceAt = fit(lion ? Vec2{940, 1114} : Vec2{906, 926}, Pin::Left),

@@ -17,6 +17,8 @@ inline constexpr const char* kLampPicture = "h19_taideng.png";
 inline constexpr const char* kTablePicture = "h19_zhuozi.png";
 inline constexpr const char* kSmiles = "h19_xiao_list.plist";
 inline constexpr const char* kBoardSparkles = "h19_banzi_list.plist";
+// The bubble of what a found pet says.
+inline constexpr const char* kBubble = "res/PublicImage/h24_kuang01a.png";
 
 // Frames. A running pet's all begin so.
 inline constexpr const char* kRunningPet = "h19_dwzd_";

@@ -116,7 +116,7 @@ void VXCIUIV_JQfoundPetLayer::addBanbiao() {
 }
 
 void VXCIUIV_JQfoundPetLayer::showWordJuzi(float x, float y, const std::string& image) {
-    showSpeechBubble(*this, {.file = "res/PublicImage/h24_kuang01a.png",
+    showSpeechBubble(*this, {.file = kBubble,
                              .at = fit(x, y, Pin::Left),
                              .sentenceFrame = image,
                              .sentenceAt = fit(x + 20, y, Pin::Left),

@@ -27,6 +27,8 @@ bool VXCIUIV_JQfoundPetLayer::init() {
     preLoadEfc();
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     assets_.sheet("res/PublicImage/pub_pics1.plist");
+    assets_.picture(kBubble);
+    kFiles.particles(assets_, {kSmiles, kBoardSparkles});
 
     std::vector<int> all{1, 2, 3, 4, 5, 6};
     PersonalApi::shuffleBySwaps(all, 100);

@@ -13,6 +13,7 @@ bool VXCIIIUIV_JQlitterFoodLayer::init() {
     assets_.sound(kFiles.clip(kMusic));
     for (const char* clip : kPreloaded) assets_.sound(kFiles.clip(clip));
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    for (const char* frame : {kSpeechFrame, kAnswerFrame}) assets_.picture(frame);
     addShop();
     audio::playMusic(kFiles.clip(kMusic), true);
     setTouchEnabled(true);

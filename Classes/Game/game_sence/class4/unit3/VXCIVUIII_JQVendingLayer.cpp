@@ -11,6 +11,8 @@ bool VXCIVUIII_JQVendingLayer::init() {
     rng::seedFromClock();
     preloadClips();
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    for (const char* bubble : {kBubble, kWideBubble}) assets_.picture(bubble);
+    kFiles.particles(assets_, {kBurst});
     addMachine();
     audio::playMusic(kFiles.clip(kMusic), true);
     setTouchEnabled(true);

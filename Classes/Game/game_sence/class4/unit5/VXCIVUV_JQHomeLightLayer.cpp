@@ -41,6 +41,8 @@ bool VXCIVUV_JQHomeLightLayer::init() {
     assets_.sheet(kSentences);
     const std::string patches = kFiles.picture(kPatchSheet);
     assets_.sheet(patches + ".plist", patches + ".pvr.ccz");
+    assets_.picture(kBubble);
+    kFiles.particles(assets_, {kRightBurst});
     patchNode_ = PersonalApi::addBatch(patches, *this, 1);
     torchSound_ = true;
     add(Sprite::fromFile(kFiles.picture(kBackdrop)), {.at = windowCentre(), .scale = 2});
@@ -50,6 +52,7 @@ bool VXCIVUV_JQHomeLightLayer::init() {
     patchList_ = Value::load(kFiles.picture(kPatchList));
     roomButtons_ = Value::load(kFiles.picture(kRoomButtons));
     darkRooms_ = Value::load(kFiles.picture(kDarkRooms));
+    roomOfButton_ = Value::load(kFiles.picture(kButtonRooms));
     for (const std::string& key : roomButtons_.keys()) {
         debugLog("the key is {}", key);
         if (isPlayable(key)) roomsLeft_.push_back(key);
@@ -125,7 +128,6 @@ void VXCIVUV_JQHomeLightLayer::addAllSprite() {
     buttonRooms_.clear();
     std::vector<std::string> frames(std::begin(kButtonFrames), std::end(kButtonFrames));
     std::vector<Vec2> points(std::begin(kLeftPoints), std::end(kLeftPoints));
-    const Value toRoom = Value::load(kFiles.picture(kButtonRooms));
     const int current = rng::draw() % int(roomsLeft_.size());
     const std::string key = roomsLeft_[current];
     const std::string rightFrame = roomButtons_[key].text();
@@ -142,7 +144,7 @@ void VXCIVUV_JQHomeLightLayer::addAllSprite() {
             add(Menu::of(item), {.at = fit(point->x + 60, point->y + 800, Pin::Left), .tag = tag});
         menu->run(moveTo(0.5f, fit(point->x + 60, point->y - 20, Pin::Left)));
         buttons_.push_back(menu);
-        buttonRooms_[tag] = toRoom[frame].text();
+        buttonRooms_[tag] = roomOfButton_[frame].text();
         std::erase(frames, frame);
         points.erase(point);
         kFiles.play(kButtonDrop);

@@ -43,7 +43,7 @@ private:
     bool torchSound_ = true;
     std::vector<std::string> roomsLeft_;
     std::map<int, std::string> buttonRooms_;
-    Value patchList_, roomButtons_, darkRooms_;
+    Value patchList_, roomButtons_, darkRooms_, roomOfButton_;
     std::vector<Ref<Sprite>> patches_;
     std::vector<Ref<Menu>> buttons_;
     Ref<Node> patchNode_;

@@ -69,7 +69,7 @@ void VXCVUI_Nuv_Aquarium::toBeDirty() {
     if (algae->width() > 0 && algae->height() > 0)
         algae->setScale(glass_->width() / algae->width(), 0.85f * glass_->height() / algae->height());
     algae->run(fadeIn(5));
-    for (const Value& point : Value::load(kFiles.picture(kDirtSpots))) {
+    for (const Value& point : dirtSpotPlaces_) {
         const char* frame = kDirtSpotLooks[rng::draw() % 2 == 1 ? 1 : 0];
         const auto spot = tank_->add(Sprite::fromFrame(frame),
                                      {.at = point.toPoint() + Vec2{200, 0}, .z = -1, .opacity = 0});
@@ -217,7 +217,7 @@ void VXCVUI_Nuv_Aquarium::showSentence(MySprite& sprite) {
 void VXCVUI_Nuv_Aquarium::addSentence(const std::string& name) {
     const bool inked = name == "dirty" && dirtCause_ == 2;
     if (!inked) {
-        add(Sprite::fromFile("res/PublicImage/h24_kuang01.png"), {.at = fit(1696, 1276), .z = 100})
+        add(Sprite::fromFile(kSentenceBubble), {.at = fit(1696, 1276), .z = 100})
             ->run(sequence(wait(1.5f), removeSelf()));
         add(Sprite::fromFrame(fmt::format("unit7_{}_juzi.png", name)), {.at = fit(1652, 1276), .z = 100})
             ->run(sequence(wait(1), call([this] { setIsPlaySoundFalse(); }), wait(0.5f), removeSelf()));

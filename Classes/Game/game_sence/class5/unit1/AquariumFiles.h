@@ -14,6 +14,8 @@ inline constexpr const char* kContinue = "niou.png";
 inline constexpr const char* kBubbles = "h32_shuipao_list.plist";
 // Where the dirt spots lie in the tank.
 inline constexpr const char* kDirtSpots = "h32posInfo.plist";
+// The bubble of the narrator's sentences.
+inline constexpr const char* kSentenceBubble = "res/PublicImage/h24_kuang01.png";
 
 // ---- Frames ----
 inline constexpr const char* kHand = "h32_wabrishou0002.png";

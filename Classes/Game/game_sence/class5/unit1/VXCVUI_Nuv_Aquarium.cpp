@@ -59,6 +59,9 @@ bool VXCVUI_Nuv_Aquarium::init() {
     PersonalApi::randomlySort(kinds_);
     fishKind_ = rng::draw() % 3 + 1;
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    assets_.picture(kSentenceBubble);
+    kFiles.particles(assets_, {kBubbles});
+    dirtSpotPlaces_ = Value::load(kFiles.picture(kDirtSpots));
 
     add(Sprite::fromFrame("h32_touming.png"), {.at = windowCentre(), .z = 0, .scale = 2});
     add(Sprite::fromFrame("h32_bg1.png"), {.at = windowCentre(), .z = 0, .scale = 2});

@@ -174,6 +174,7 @@ private:
     std::vector<Ref<MySprite>> offered_;
     std::vector<Ref<MySprite>> inTank_;
     std::vector<Vec2> judgePoints_;
+    Value dirtSpotPlaces_;
     std::vector<Ref<Sprite>> dirtSpots_;
 };
 

@@ -30,8 +30,8 @@ bool VXCVUII_QDZoo::init() {
     scene_ = Value::load(kFiles.picture(kScene));
     if (!zoo::isComplete(scene_)) return true;  // logged; back still works
     createAnimalHead();
-    const auto foods =
-        PersonalApi::creatSpriteByPlist(kFiles.picture(kScene), "foodsprites", *foodBoard_, false, Pin::Auto);
+    const auto foods = PersonalApi::creatSpriteByPlist(scene_, kFiles.picture(kScene), "foodsprites",
+                                                       *foodBoard_, false, Pin::Auto);
     for (int slot = 1; slot <= 3; ++slot)
         foodSlots_.push_back(*std::ranges::find(foods, slot, [](const auto& food) { return food->tag(); }));
 

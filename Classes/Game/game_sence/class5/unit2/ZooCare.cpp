@@ -133,7 +133,7 @@ void VXCVUII_QDZoo::eatFood() {
     // The spots of the last turn that stayed clean go; each turn lays all nine afresh.
     for (int tag = 1001; tag <= 1009; ++tag)
         while (Node* old = child(tag)) old->removeFromParent();
-    PersonalApi::creatSpriteByPlist(kFiles.picture(kScene), "dungsprites", *this, false, Pin::Auto);
+    PersonalApi::creatSpriteByPlist(scene_, kFiles.picture(kScene), "dungsprites", *this, false, Pin::Auto);
     kFiles.play(kVictory);
     foodBoard_->run(sequence(wait(0.5f), moveTo(1, fit({402, 2185})), call([this] { beginCleanDung(); })));
 }

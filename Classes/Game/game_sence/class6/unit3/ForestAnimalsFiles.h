@@ -12,6 +12,13 @@ inline constexpr const char* kSheets[] = {"h29animal_pics1.plist", "h29animal_pi
 // The scenery, and where the animals hide and come out.
 inline constexpr const char* kInfo = "s129InfoList.plist";
 inline constexpr const char* kFlash = "s129flashOne.plist";
+// The burst over a wild animal's word.
+inline constexpr const char* kWordBurst = "res/PublicImage/pub_par_right.plist";
+// The bubbles of what the lion and the girl say, the woodpecker's wider.
+inline constexpr const char* kBubble = "res/PublicImage/h24_kuang01a.png";
+inline constexpr const char* kWideBubble = "res/PublicImage/h24_kuang03a.png";
+// The logo that a found animal's card brings.
+inline constexpr const char* kLogo = "res/PublicImage/logo_brown.png";
 // The cards that a found animal shows on.
 inline constexpr const char* kGreenCard = "h29_greenbg.png";
 inline constexpr const char* kPinkCard = "h29_pinkbg.png";

@@ -49,6 +49,9 @@ bool QDForestAnimalsLayer::init() {
     for (const char* animal : kWordsLoaded) kFiles.preload(assets_, {wordClip(animal)});
     rng::seedFromClock();
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
+    for (const char* picture : {kBubble, kWideBubble, kLogo}) assets_.picture(picture);
+    kFiles.particles(assets_, {kFlash});
+    assets_.particles(kWordBurst);
 
     info_ = Value::load(kFiles.picture(kInfo));
     placeScenery(info_["infoAry"]);
@@ -285,8 +288,7 @@ void QDForestAnimalsLayer::lionsay(const MySprite& animal) {
 
 void QDForestAnimalsLayer::sayThatis(const std::string& name) {
     kFiles.play(namingClip(name));
-    const auto bubble = Sprite::fromFile(name == "woodpecker" ? "res/PublicImage/h24_kuang03a.png"
-                                                              : "res/PublicImage/h24_kuang01a.png");
+    const auto bubble = Sprite::fromFile(name == "woodpecker" ? kWideBubble : kBubble);
     bubble->add(Sprite::fromFrame(sentenceFrame(name)),
                 {.at = {(name == "owl" ? 90 : 20) + bubble->width() / 2, bubble->height() / 2}});
     add(bubble, {.at = oldGetFitPosition({760, 156}, Pin::BottomLeft), .z = 100});
@@ -305,7 +307,7 @@ void QDForestAnimalsLayer::animalOut(const MySprite& animal) {
 }
 
 void QDForestAnimalsLayer::wildAnimalShowWord(const MySprite& animal) {
-    add(Particles::once("res/PublicImage/pub_par_right.plist"), {.at = fitted({1024, 768}), .z = 100});
+    add(Particles::once(kWordBurst), {.at = fitted({1024, 768}), .z = 100});
     const forest::Animal* kind = forest::animalOf(animal.tag());
     if (!kind) return;
     const Vec2 at = fitted({1020, 460});
@@ -326,8 +328,7 @@ void QDForestAnimalsLayer::littleGirlAniamtion() {
 
 void QDForestAnimalsLayer::sayWhatsthat() {
     kFiles.play(kWhatsThat);
-    const auto bubble =
-        add(Sprite::fromFile("res/PublicImage/h24_kuang01a.png"), {.at = fitted({412, 1264}), .z = 100});
+    const auto bubble = add(Sprite::fromFile(kBubble), {.at = fitted({412, 1264}), .z = 100});
     bubble->add(Sprite::fromFrame(kQuestion), {.at = {301, 72}});
     bubble->run(sequence(wait(2), removeSelf()));
 }

@@ -52,6 +52,7 @@ bool VXCVIUIV_JQSensory::init() {
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     assets_.picture(kFiles.picture(kHandsPicture));
     assets_.sheet(kSentenceSheet);
+    assets_.picture(kSentenceBubble);
     add(Sprite::fromFile(kFiles.picture(kBackdrop)),
         {.at = fitSecond(960, 640, Pin::Centre), .z = 0, .tag = 1, .scale = 2});
     shucaiEngter();

@@ -50,6 +50,8 @@ bool VXCVIIUV_QelAtHome::init() {
     if (!TempGameBaseLayer::init()) return false;
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     assets_.sheet(kPublicSheet);
+    for (const char* picture : {kCloset, kLamp}) assets_.picture(kFiles.picture(picture));
+    for (const Piece& each : kPieces) assets_.picture(each.sentenceFrame);
     audio::playMusic(kFiles.clip(kMusic), true);
     const Size window = windowSize();
     add(Sprite::fromFrame(kBackdrop), {.at = window.centre(), .z = 0, .scale = 2});
