@@ -40,6 +40,8 @@ bool SpeakWordsLayer::init() {
     kFiles.preload(assets_, {kEnergy, kPictureShows, kScoreShows, kNoVoice, kVoice});
     kPracticeFiles.preload(assets_, {kMicrophone});
     for (int prompt : kPreloadedPrompts) assets_.sound(promptClip(prompt));
+    // The backdrop is read beside the sheets, on the reading threads.
+    assets_.picture(kFiles.picture(kBackdrop));
     kFiles.sheet(assets_, kWordSheet);
     kFiles.sheet(assets_, kMascotSheet);
 

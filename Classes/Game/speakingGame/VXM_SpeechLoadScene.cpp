@@ -51,6 +51,8 @@ bool VXM_SpeechLoadScene::init() {
     armed_ = true;
     setTouchEnabled(true);
 
+    // The words' large backdrop is read on the reading threads while the rest is set up.
+    if (type == 0) textureCache().readAhead(kFiles.picture(kBackdrop));
     addBackButton();
     for (const std::string& sheet : sheets()) frameCache().loadSheet(sheet);
     if (type == 0) wordsIntro();
