@@ -24,6 +24,9 @@ class Fonts {
 public:
     Fonts() { FT_Init_FreeType(&library_); }
 
+    // The system's list, which the first sorting would otherwise load.
+    void prepare() { FcInit(); }
+
     // Null if the system has no usable font at all.
     FT_Face faceFor(const std::string& name, char32_t character) {
         const FcFontSet* fonts = sorted(name);
@@ -184,6 +187,10 @@ private:
 };
 
 }  // namespace
+
+void prepareFonts() {
+    processWide<Fonts>().prepare();
+}
 
 Size measureText(const std::string& text, const TextStyle& style) {
     return Paragraph(text, style).size();

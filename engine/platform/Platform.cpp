@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Text.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -144,6 +145,7 @@ void setApplicationFactory(std::function<std::unique_ptr<Application>()> factory
 void surfaceMade(int width, int height) {
     renderer().contextLost();
     renderer().prepareShaders();
+    prepareFonts();
     surfaceResized(width, height);
     life().hasSurface = true;
     life().simulatedUntil = currentClock().steadySeconds();
