@@ -21,7 +21,7 @@ struct PlacedGlyph {
     Vec2 at;             // its lower left in the measured box
 };
 
-// Loads the system's list of fonts now, as the engine starts, and not with the first label in a frame of play.
+// Loads the system's list of fonts now, as the surface is made, not with the first label in a frame of play.
 void prepareFonts();
 
 Size measureText(const std::string& text, const TextStyle& style);
