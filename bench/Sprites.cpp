@@ -181,8 +181,10 @@ void fillByBareLoop(benchmark::State& state) {
     });
 }
 
+// Each row runs three times and the ratios take its best, so that a moment of load on the machine does not
+// decide them.
 void add(const char* name, auto function, auto... arguments) {
-    benchmark::RegisterBenchmark(name, function, arguments...)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name, function, arguments...)->Unit(benchmark::kMillisecond)->Repetitions(3);
 }
 
 }  // namespace
