@@ -181,20 +181,24 @@ void fillByBareLoop(benchmark::State& state) {
     });
 }
 
-// Each row runs three times and the ratios take its best, so that a moment of load on the machine does not
-// decide them.
+// The rows run in five rounds, one round after another, and the ratios take each row's best: a while of load
+// on the machine then weighs on every row alike.
+constexpr int kRounds = 5;
+
 void add(const char* name, auto function, auto... arguments) {
-    benchmark::RegisterBenchmark(name, function, arguments...)->Unit(benchmark::kMillisecond)->Repetitions(3);
+    benchmark::RegisterBenchmark(name, function, arguments...)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
 
 void registerSprites() {
-    add("sprites/frame/engine", drawByEngine, Motion::ByHand, Reach::WholeFrame);
-    add("sprites/frame/SDL2", drawBySdl);
-    add("sprites/beforeGL/engine", drawByEngine, Motion::ByHand, Reach::BeforeGl);
-    add("sprites/beforeGL/bareLoop", fillByBareLoop);
-    add("sprites/beforeGL/engineByActions", drawByEngine, Motion::ByActions, Reach::BeforeGl);
+    for (int round = 0; round < kRounds; ++round) {
+        add("sprites/frame/engine", drawByEngine, Motion::ByHand, Reach::WholeFrame);
+        add("sprites/frame/SDL2", drawBySdl);
+        add("sprites/beforeGL/engine", drawByEngine, Motion::ByHand, Reach::BeforeGl);
+        add("sprites/beforeGL/bareLoop", fillByBareLoop);
+        add("sprites/beforeGL/engineByActions", drawByEngine, Motion::ByActions, Reach::BeforeGl);
+    }
 }
 
 }  // namespace bench
