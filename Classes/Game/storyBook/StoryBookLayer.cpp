@@ -18,7 +18,7 @@ constexpr int kOverlayTag = 101;
 bool StoryBookLayer::init() {
     if (!Layer::init()) return false;
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
-    VX_StoryLoadingLayer::readAhead(assets_);
+    VX_StoryLoadingLayer::loadFrames(assets_);
     for (int page = StoryBook::kCover; page <= book_.pageCount(); ++page)
         assets_.picture(book_.backBookPageImage(page));
     initInterface();

@@ -7,12 +7,13 @@ namespace game {
 
 using namespace story;
 
-void VX_StoryLoadingLayer::readAhead(SceneAssets& assets) {
+void VX_StoryLoadingLayer::loadFrames(SceneAssets& assets) {
     kFiles.sheet(assets, kOverlaySheet);
 }
 
 bool VX_StoryLoadingLayer::init() {
     if (!Layer::init()) return false;
+    loadFrames(assets_);
     add(make<ColourLayer>(kBlack.withAlpha(200)));
     message_ = add(Label::create("loading……", kHeadingFont, 50, kGold),
                    {.at = middle() - Vec2{0, 300}, .z = 2, .hidden = true});

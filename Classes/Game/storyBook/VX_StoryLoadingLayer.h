@@ -14,8 +14,9 @@ public:
     explicit VX_StoryLoadingLayer(Type type) : type_(type) {}
     static Ref<VX_StoryLoadingLayer> create(Type type) { return make<VX_StoryLoadingLayer>(type); }
     static VX_StoryLoadingLayer* shareStoryLoadingLayer() { return Current<VX_StoryLoadingLayer>::get(); }
-    // Loads the overlay's frames for the book that shows it, so that the overlay reads no file.
-    static void readAhead(SceneAssets& assets);
+    // Loads the overlay's frames. The book does so as it sets up; the overlay does so again as it comes in,
+    // which reads no file while the frames are still in their cache.
+    static void loadFrames(SceneAssets& assets);
 
     void recordRecoreUploadSuccessed() { uploadAnswered(true); }
     void recordRecoreUploadFailed() { uploadAnswered(false); }
@@ -43,6 +44,7 @@ private:
     const Type type_;
     std::optional<bool> uploaded_;
     std::function<void()> saved_;
+    SceneAssets assets_;
     Ref<Label> message_;
     Ref<Sprite> leaveButton_;
     Ref<Sprite> stayButton_;

@@ -85,6 +85,8 @@ bool DoubleScoreBoard::setUp(int first, int second, int target) {
     setTouchEnabled(true);
     titleKind_ = 0;
     if (tablet_) kPracticeFiles.preload(assets_, {kEnd});
+    // Read already by the practice, unless its frames have gone from their cache since.
+    kPracticeFiles.sheet(assets_, kScoreSheet);
 
     add(make<ColourLayer>(kBlack.withAlpha(tablet_ ? 180 : 190)), {.z = 1, .tag = 10});
     content_ = add(make<Layer>(), {.z = tablet_ ? 10 : 11, .scale = 0});
