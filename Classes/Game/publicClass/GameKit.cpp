@@ -39,6 +39,10 @@ void GameFiles::preload(SceneAssets& assets, std::initializer_list<std::string_v
     for (std::string_view name : names) assets.sound(clip(name));
 }
 
+void GameFiles::readAhead(SceneAssets& assets, std::initializer_list<std::string_view> names) const {
+    for (std::string_view name : names) assets.picture(picture(name));
+}
+
 void GameFiles::particles(SceneAssets& assets, std::initializer_list<std::string_view> names) const {
     for (std::string_view name : names) assets.particles(picture(name));
 }

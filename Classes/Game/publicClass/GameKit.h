@@ -36,6 +36,9 @@ struct GameFiles {
     Action playing(std::string_view clip) const;
 
     void preload(SceneAssets& assets, std::initializer_list<std::string_view> clips) const;
+    // Pictures read ahead on the reading threads, for sprites that the screen makes later or beside its
+    // sheets.
+    void readAhead(SceneAssets& assets, std::initializer_list<std::string_view> names) const;
     // Particle effects among the pictures, read ahead for the moments that show them.
     void particles(SceneAssets& assets, std::initializer_list<std::string_view> names) const;
     // A sprite sheet among the pictures, unloaded with the screen.

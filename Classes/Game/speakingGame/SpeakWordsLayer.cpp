@@ -41,7 +41,7 @@ bool SpeakWordsLayer::init() {
     kPracticeFiles.preload(assets_, {kMicrophone});
     for (int prompt : kPreloadedPrompts) assets_.sound(promptClip(prompt));
     // The backdrop is read beside the sheets, on the reading threads.
-    assets_.picture(kFiles.picture(kBackdrop));
+    kFiles.readAhead(assets_, {kBackdrop});
     kFiles.sheet(assets_, kWordSheet);
     kFiles.sheet(assets_, kMascotSheet);
 

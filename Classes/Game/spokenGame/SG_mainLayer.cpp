@@ -108,7 +108,7 @@ bool SG_mainLayerBase::init() {
     if (!Layer::init()) return false;
     audio::stopMusic();
     kPracticeFiles.sheet(assets_, kHeadSheet);
-    assets_.picture(kFiles.picture(kPlayPressed));
+    kFiles.readAhead(assets_, {kPlayPressed});
     addBackdrop();
     addTitle();
     addParent();

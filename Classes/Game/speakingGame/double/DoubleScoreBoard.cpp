@@ -103,8 +103,8 @@ bool DoubleScoreBoard::setUp(int first, int second, int target) {
 
 void DoubleScoreBoard::readAhead(SceneAssets& assets) {
     kPracticeFiles.sheet(assets, kScoreSheet);
-    for (const char* picture : {kShareLine, kCrown, kPlate}) assets.picture(kPracticeFiles.picture(picture));
-    assets.picture(kPublic.picture(kBoardPanel));
+    kPracticeFiles.readAhead(assets, {kShareLine, kCrown, kPlate});
+    kPublic.readAhead(assets, {kBoardPanel});
 }
 
 // One shares the two averages, the other closes the board.

@@ -36,7 +36,7 @@ void SG_gameLayerBase::preload() {
     kPracticeFiles.sheet(assets_, kHeadSheet);
     kPracticeFiles.sheet(assets_, kTivokSheet);
     kFiles.sheet(assets_, kMascotSheet);
-    for (const char* mic : {kMicWaiting, kMicRecording}) assets_.picture(kFiles.picture(mic));
+    kFiles.readAhead(assets_, {kMicWaiting, kMicRecording});
     host().sbc_initSBC();
     for (int prompt : kPreloadedPrompts) assets_.sound(kPrompts.clip(promptClip(prompt)));
     kRecordEffects.preload(assets_, {kPictureShows, kScoreShows});

@@ -107,7 +107,7 @@ bool VXM_JQConveyorbelt::init() {
     rng::seedFromClock();
     suitcases_ = level == 1 && unit == 1;
     // The large pictures are read beside the sheets, on the reading threads.
-    for (const char* picture : {kBackdrop, kStrip}) assets_.picture(kFiles.picture(picture));
+    kFiles.readAhead(assets_, {kBackdrop, kStrip});
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     if (level != 1) kFiles.sheet(assets_, unitSheet(level, unit));
     const bool rowsRead = readRows();

@@ -84,7 +84,7 @@ bool VXCIUI_NuvLab::init() {
 void VXCIUI_NuvLab::loadAssets() {
     colourInfo_ = Value::load(kFiles.picture(kColourInfo));
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
-    for (const char* liquid : {kVinegarLiquid, kSodaLiquid}) assets_.picture(kFiles.picture(liquid));
+    kFiles.readAhead(assets_, {kVinegarLiquid, kSodaLiquid});
     assets_.picture(kSpeechBubble);
     assets_.particles(kSparkle);
     kFiles.preload(assets_, {kMusic, kInk, wiggleClip(1), wiggleClip(2), kBubbling, kClick, kPlaced, kPour,

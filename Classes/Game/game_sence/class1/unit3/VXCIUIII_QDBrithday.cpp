@@ -42,7 +42,7 @@ bool VXCIUIII_QDBrithday::init() {
     if (!TempGameBaseLayer::init()) return false;
     addTivokLogo(*this, 4, 99, true);
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
-    assets_.picture(kFiles.picture(kDarkRoom));  // the room with the lights out, read ahead for the party
+    kFiles.readAhead(assets_, {kDarkRoom});  // the room with the lights out, read ahead for the party
     assets_.picture(kHand);
     kFiles.particles(assets_, {kConfetti});
     kFiles.preload(assets_, {kMusic});

@@ -43,7 +43,7 @@ bool VXCIIUI_QelColorfulJuice::init() {
 
 void VXCIIUI_QelColorfulJuice::loadAssets() {
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
-    assets_.picture(kFiles.picture(kTick));
+    kFiles.readAhead(assets_, {kTick});
     assets_.picture(kSentenceBubble);
     kFiles.particles(assets_, {kJuiceDone, kHappy});
 

@@ -29,7 +29,7 @@ bool VXCIIIUI_QelFamily::init() {
     camera_.emplace(unitPicture(kPhotoFrame));
     camera_->readAhead(assets_);
     // What the grades show later: the guides' pointer, the bubbles' frame and the celebration's flowers.
-    assets_.picture(kFiles.picture(kPointer));
+    kFiles.readAhead(assets_, {kPointer});
     assets_.picture(kBubbleFrame);
     kFiles.particles(assets_, {kFlowers});
     for (const auto& [clip, seconds] : family_.m_Sound2PlayTime) assets_.sound(kFiles.clip(clip));

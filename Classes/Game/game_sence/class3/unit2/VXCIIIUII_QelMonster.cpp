@@ -35,7 +35,7 @@ bool VXCIIIUII_QelMonster::init() {
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     // The snapshot's pictures are read ahead, so that the photo does not wait for them; so are the frames
     // that name a kind and the burst that follows the photo.
-    for (const char* picture : {kLens, kPhotoFrame, kPhotoMask}) assets_.picture(kFiles.picture(picture));
+    kFiles.readAhead(assets_, {kLens, kPhotoFrame, kPhotoMask});
     for (const Presentation& shown : kPresentations) assets_.picture(shown.frameFile);
     kFiles.particles(assets_, {kBurst});
     addShelf();

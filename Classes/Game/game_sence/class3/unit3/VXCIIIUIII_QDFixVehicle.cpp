@@ -26,7 +26,7 @@ bool VXCIIIUIII_QDFixVehicle::init() {
     addTivokLogo(*layerTwo_, 0, -1, true);
 
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
-    assets_.picture(kFiles.picture(kSecondCarBody));
+    kFiles.readAhead(assets_, {kSecondCarBody});
     kUnitWords.sheet(assets_, kSentences);
     kFiles.particles(assets_, {kStars});
     for (int vehicle = 1; vehicle <= std::ssize(kVehicles); ++vehicle)

@@ -45,7 +45,7 @@ bool VXCIIIUV_QelJobs::init() {
     PersonalApi::resetDesignSize();
     if (!TempGameBaseLayer::init()) return false;
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
-    assets_.picture(kFiles.picture(kSentenceBoard));
+    kFiles.readAhead(assets_, {kSentenceBoard});
     assets_.sheet(kPublicSheet);
     audio::playMusic(kFiles.clip(kMusic), true);
     const float W = width(), H = height();

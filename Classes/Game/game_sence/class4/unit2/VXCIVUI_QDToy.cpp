@@ -43,7 +43,7 @@ bool VXCIVUI_QDToy::init() {
 
 void VXCIVUI_QDToy::preLoadEfc() {
     kFiles.preload(assets_, {kMusic});
-    assets_.picture(kFiles.picture(kDoorBackdrop));
+    kFiles.readAhead(assets_, {kDoorBackdrop});
     kFiles.particles(assets_, {kToyBurst, kBoxBurst});
     for (int n = 1; n <= 3; ++n) kFiles.preload(assets_, {thanksClip(n), niceBoxClip(n)});
     for (int n = 1; n <= 4; ++n) kFiles.preload(assets_, {niceClip(n)});

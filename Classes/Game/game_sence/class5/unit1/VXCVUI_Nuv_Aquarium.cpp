@@ -59,7 +59,7 @@ bool VXCVUI_Nuv_Aquarium::init() {
     PersonalApi::randomlySort(kinds_);
     fishKind_ = rng::draw() % 3 + 1;
     // The large pictures are read beside the sheets, on the reading threads.
-    for (const char* picture : {kTank, kGlass, kContinue}) assets_.picture(kFiles.picture(picture));
+    kFiles.readAhead(assets_, {kTank, kGlass, kContinue});
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     assets_.picture(kSentenceBubble);
     kFiles.particles(assets_, {kBubbles});

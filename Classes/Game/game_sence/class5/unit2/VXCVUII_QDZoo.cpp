@@ -21,7 +21,7 @@ bool VXCVUII_QDZoo::init() {
     kFiles.preload(assets_, {kMusic, kSurroundings, kBoardDown, kWelcome, kPickHelp, kCrateHelp, kClick,
                              kBoxDown, kBoxMoves, kCrateTapped, kTurnEnds, kHappy, kHealth, kVictory, kPoo,
                              kSweepHelp, kDislike, kBrushTaken, kIntoTheBucket});
-    assets_.picture(kFiles.picture(kGlow));
+    kFiles.readAhead(assets_, {kGlow});
     add(Sprite::fromFile(kFiles.picture(kBackdrop)), {.at = fit({1024, 768}), .z = 0, .scale = 2});
     addTivokLogo(*this, 4, 0, true);
     headBoard_ = add(Sprite::fromFrame(kHeadBoard), {.at = fit({419, 2185}), .z = 9});

@@ -50,7 +50,7 @@ bool VXCVIUIV_JQSensory::init() {
     if (count == 0 || count == 2) userDefaults::setInteger("GameCount", 1);
     if (count == 1) userDefaults::setInteger("GameCount", 2);
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
-    assets_.picture(kFiles.picture(kHandsPicture));
+    kFiles.readAhead(assets_, {kHandsPicture});
     assets_.sheet(kSentenceSheet);
     assets_.picture(kSentenceBubble);
     add(Sprite::fromFile(kFiles.picture(kBackdrop)),

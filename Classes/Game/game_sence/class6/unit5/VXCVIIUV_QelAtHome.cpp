@@ -50,7 +50,7 @@ bool VXCVIIUV_QelAtHome::init() {
     if (!TempGameBaseLayer::init()) return false;
     for (const char* sheet : kSheets) kFiles.sheet(assets_, sheet);
     assets_.sheet(kPublicSheet);
-    for (const char* picture : {kCloset, kLamp}) assets_.picture(kFiles.picture(picture));
+    kFiles.readAhead(assets_, {kCloset, kLamp});
     for (const Piece& each : kPieces) assets_.picture(each.sentenceFrame);
     audio::playMusic(kFiles.clip(kMusic), true);
     const Size window = windowSize();
